@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, when any is missing.
+# Quick when everything is there: it only asks dpkg.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+)
+if [ "${ZORVA_NATIVE_ONLY:-0}" != 1 ]; then
+  packages+=(
+    g++-mingw-w64-x86-64 wine wine64
+    xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick
+    locales fonts-liberation fonts-dejavu-core libcairo2-dev
+  )
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO=sudo
+if [[ " ${missing[*]} " == *" wine"* ]] && ! dpkg --print-foreign-architectures | grep -q i386; then
+  : # 64-bit Wine alone is enough for the 64-bit programs
+fi
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

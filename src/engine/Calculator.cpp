@@ -1,0 +1,337 @@
+// The calculation engine: key dispatch, the key handlers and the display refresh.
+//
+// Failing steps (division by zero, overflow, a text that is not a number, a negative length)
+// throw EngineFailure. DispatchKey and ClearCalc catch it: the rest of the handler is skipped,
+// texts already staged are still shown.
+#include "engine/Calculator.h"
+
+#include <cmath>
+
+namespace zorva {
+namespace {
+
+bool StartsWith(std::u16string_view text, std::u16string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool EndsWith(std::u16string_view text, std::u16string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+double Finite(double x) {
+    if (!std::isfinite(x)) throw EngineFailure{};
+    return x;
+}
+
+constexpr int32_t Code(KeyAction a) { return static_cast<int32_t>(a); }
+
+}  // namespace
+
+Calculator::Calculator(KeystrokeLibrary& keystrokes, char16_t regionalDecimal)
+    : keystrokes_(keystrokes), format_(regionalDecimal) {}
+
+void Calculator::BuildKeypad(int32_t calcType, const LanguageState& language) {
+    calcType_ = calcType;
+    keys_ = BuildKeyTable(calcType, language);
+    ClearCalc();
+}
+
+void Calculator::DispatchKey() {
+    if (!CurrentKeyIsValid()) return;
+    const KeyAction action = CurrentKeyRecord().action;
+    try {
+        switch (action) {
+            case KeyAction::Digit: DigitKey(); break;
+            case KeyAction::Clear:
+            case KeyAction::ClearAll: ClearCalc(); break;
+            case KeyAction::Close:
+                if (onClose_) onClose_();
+                return;  // the window is closing: nothing more for this press
+            case KeyAction::Backspace: DeleteLastChar(); break;
+            case KeyAction::MemoryStore:
+            case KeyAction::MemoryRecall:
+            case KeyAction::MemoryClear:
+            case KeyAction::MemoryAdd: MemoryKey(); break;
+            case KeyAction::Negate:
+            case KeyAction::Percent:
+            case KeyAction::SquareRoot:
+            case KeyAction::Reciprocal: FunctionKey(); break;
+            case KeyAction::ClearEntry: ClearEntry(); break;
+            case KeyAction::Add:
+            case KeyAction::Multiply:
+            case KeyAction::Subtract:
+            case KeyAction::Divide: OperatorKey(); break;
+            case KeyAction::Equals: EqualsKey(); break;
+            case KeyAction::DecimalPoint: AddDecimalPoint(); break;
+        }
+    } catch (const EngineFailure&) {
+        // The failing handler is abandoned; the steps below still run.
+    }
+    // A number can be extended after the decimal key, the sign key and backspace; every
+    // other non-digit key starts a new one.
+    if (action != KeyAction::Digit && action != KeyAction::DecimalPoint && action != KeyAction::Negate &&
+        action != KeyAction::Backspace) {
+        startNewNumber_ = true;
+    }
+    if (action != KeyAction::Clear && action != KeyAction::ClearAll) RefreshDisplay();
+}
+
+void Calculator::ClearCalc() {
+    signToggled_ = false;
+    accumulator_ = 0;
+    lastOperand_ = 0;
+    pendingOp_ = 0;
+    newInputText_ = u"0";
+    newOutputText_ = u"0";
+    startNewNumber_ = true;
+    // The compact keypad presses Enter in the host application, until the first switch.
+    if (calcType_ == kCompactKeypad && !keypadSwitched_) PressVirtualKey(keystrokes_, kVkReturn);
+    try {
+        RefreshDisplay();
+    } catch (const EngineFailure&) {
+        // A failing refresh leaves the lines as they were; the calculation is cleared anyway.
+    }
+}
+
+void Calculator::DigitKey() {
+    const char16_t digit = static_cast<char16_t>(CurrentKeyRecord().keyCode);
+    if (startNewNumber_) {
+        signToggled_ = false;
+        if (TrimSpaces(expressionLine_) == u"0") expressionLine_.clear();
+        numberLine_.clear();
+        startNewNumber_ = false;
+    }
+    newInputText_.assign(numberLine_).push_back(digit);
+    newOutputText_.assign(expressionLine_).push_back(digit);
+    awaitingOperand_ = false;
+}
+
+void Calculator::ClearEntry() {
+    if (awaitingOperand_) return;
+    // The number is cut from the end of the expression only when the expression really ends
+    // with it (after a result or a function key it does not).
+    if (EndsWith(expressionLine_, numberLine_)) {
+        newOutputText_.assign(LeftOf(expressionLine_,
+                                     static_cast<std::ptrdiff_t>(expressionLine_.size() - numberLine_.size())));
+        if (newOutputText_.empty()) newOutputText_ = u"0";
+    } else {
+        newOutputText_.assign(expressionLine_);
+    }
+    newInputText_ = u"0";
+    signToggled_ = false;
+}
+
+void Calculator::DeleteLastChar() {
+    // Backspace edits only a number being typed; results and the record stay as they are.
+    if (numberLine_.empty() || startNewNumber_) return;
+    const auto shorterBy1 = [](std::u16string_view text) {
+        return LeftOf(text, static_cast<std::ptrdiff_t>(text.size()) - 1);
+    };
+    newOutputText_.assign(shorterBy1(expressionLine_));
+    newInputText_.assign(shorterBy1(numberLine_));
+    // Never leave a non-number behind (a lone "-" after a sign change): clear the entry.
+    if (numberLine_.size() == 1 || !format_.IsNumber(newInputText_)) ClearEntry();
+}
+
+void Calculator::AddDecimalPoint() {
+    if (startNewNumber_) {
+        newInputText_ = u"0";
+        newInputText_.push_back(decimalSeparator_);
+        newOutputText_.assign(expressionLine_).append(newInputText_);
+        startNewNumber_ = false;
+    } else {
+        newInputText_.assign(numberLine_).push_back(decimalSeparator_);
+        newOutputText_.assign(expressionLine_).push_back(decimalSeparator_);
+    }
+}
+
+void Calculator::OperatorKey() {
+    const KeyAction action = CurrentKeyRecord().action;
+    const std::u16string& caption = CurrentKeyRecord().caption;
+    if (pendingOp_ == 0) {
+        pendingOp_ = Code(action);
+        const auto number = TrimSpaces(numberLine_);
+        accumulator_ = number.empty() ? 0 : format_.TextToNumber(number);
+        awaitingOperand_ = true;
+        newOutputText_.assign(expressionLine_).append(u" ").append(caption).append(u" ");
+    } else if (awaitingOperand_) {
+        if (Code(action) == pendingOp_) return;
+        // An operator right after another replaces it.
+        lastOp_ = pendingOp_;
+        pendingOp_ = Code(action);
+        expressionLine_.resize(LeftOf(expressionLine_, static_cast<std::ptrdiff_t>(expressionLine_.size()) - 2).size());
+        newOutputText_.assign(expressionLine_).append(caption).append(u" ");
+    } else {
+        // Chained evaluation, strictly left to right.
+        ApplyPendingOp(format_.TextToNumber(numberLine_));
+        pendingOp_ = Code(action);
+        awaitingOperand_ = true;
+        newOutputText_.assign(expressionLine_).append(u" ").append(caption).append(u" ");
+    }
+}
+
+void Calculator::ApplyPendingOp(double x) {
+    switch (static_cast<KeyAction>(pendingOp_)) {
+        case KeyAction::Add: accumulator_ = Finite(accumulator_ + x); break;
+        case KeyAction::Subtract: accumulator_ = Finite(accumulator_ - x); break;
+        case KeyAction::Multiply: accumulator_ = Finite(accumulator_ * x); break;
+        case KeyAction::Divide:
+            if (x == 0) throw EngineFailure{};
+            accumulator_ = Finite(accumulator_ / x);
+            break;
+        default: break;
+    }
+    newInputText_ = ShortNumberText(accumulator_);
+}
+
+void Calculator::EqualsKey() {
+    if (pendingOp_ > 0) {
+        lastOp_ = pendingOp_;
+        lastOperand_ = format_.TextToNumber(numberLine_);
+    } else {
+        if (lastOp_ <= 0) {
+            pendingOp_ = 0;
+            return;
+        }
+        // Repeat the last operation with the last operand, whatever number is shown.
+        pendingOp_ = lastOp_;
+    }
+    ApplyPendingOp(lastOperand_);
+    newOutputText_.assign(expressionLine_).append(u" ").append(CurrentKeyRecord().caption).append(u" ");
+    format_.AppendNumberText(accumulator_, newOutputText_);
+    newOutputText_.push_back(u' ');
+    pendingOp_ = 0;
+}
+
+void Calculator::FunctionKey() {
+    const CalculatorKey& key = CurrentKeyRecord();
+    double x = format_.TextToNumber(numberLine_);
+    switch (key.action) {
+        case KeyAction::Percent:
+            if (pendingOp_ == Code(KeyAction::Add) || pendingOp_ == Code(KeyAction::Subtract) ||
+                pendingOp_ == Code(KeyAction::Multiply)) {
+                x = Finite(Finite(accumulator_ / 100) * x);
+            } else if (pendingOp_ == Code(KeyAction::Divide)) {
+                x = x / 100;
+            } else {
+                x = 0;
+            }
+            break;
+        case KeyAction::Reciprocal:
+            if (x == 0) throw EngineFailure{};
+            x = Finite(1 / x);
+            break;
+        case KeyAction::SquareRoot:
+            if (x < 0) throw EngineFailure{};
+            x = std::sqrt(x);
+            break;
+        case KeyAction::Negate: ToggleSign(); return;
+        default: return;
+    }
+    lastOperand_ = x;
+    if (pendingOp_ > 0 && !awaitingOperand_) {
+        ApplyPendingOp(x);
+        newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u" = ");
+        newOutputText_.append(ShortNumberText(accumulator_));
+        awaitingOperand_ = true;
+        pendingOp_ = 0;
+    } else {
+        newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u" = ");
+        newOutputText_.append(ShortNumberText(x));
+        newInputText_ = format_.NumberToText(x);
+        accumulator_ = x;
+    }
+    newInputText_ = format_.ShortenNumberText(newInputText_);
+}
+
+void Calculator::ToggleSign() {
+    if (awaitingOperand_) return;
+    const auto negateValue = [this] {
+        const double x = format_.TextToNumber(numberLine_);
+        newInputText_ = format_.NumberToText(0 - x);
+        // The number at the end of the expression is replaced by its negation.
+        const auto expression = TrimSpaces(expressionLine_);
+        const auto n = static_cast<std::ptrdiff_t>(expression.size()) -
+                       static_cast<std::ptrdiff_t>(TrimSpaces(numberLine_).size());
+        newOutputText_.assign(LeftOf(expression, n));
+        format_.AppendNumberText(0 - x, newOutputText_);
+    };
+    if (!signToggled_) {
+        signToggled_ = true;
+        negateValue();
+        return;
+    }
+    signToggled_ = false;
+    if (StartsWith(numberLine_, u"-")) {
+        // The second press works on the text: 0.50 became -0.5, and now becomes 0.5.
+        newInputText_.assign(numberLine_, 1);
+        newOutputText_.assign(LeftOf(expressionLine_, static_cast<std::ptrdiff_t>(expressionLine_.size()) -
+                                                          static_cast<std::ptrdiff_t>(numberLine_.size())));
+        newOutputText_.append(newInputText_);
+    } else {
+        negateValue();
+    }
+}
+
+void Calculator::MemoryKey() {
+    const CalculatorKey& key = CurrentKeyRecord();
+    const double x = format_.TextToNumber(numberLine_);
+    switch (key.action) {
+        case KeyAction::MemoryStore: memory_ = x; break;
+        case KeyAction::MemoryRecall:
+            newInputText_ = ShortNumberText(memory_);
+            newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u"  ");
+            format_.AppendNumberText(memory_, newOutputText_);
+            newOutputText_.push_back(u' ');
+            break;
+        case KeyAction::MemoryAdd:
+            memory_ = Finite(memory_ + x);
+            accumulator_ = memory_;
+            pendingOp_ = 0;
+            break;
+        case KeyAction::MemoryClear:
+            memory_ = 0;
+            ClearEntry();
+            break;
+        default: break;
+    }
+}
+
+std::u16string Calculator::ShortNumberText(double x) const {
+    return format_.ShortenNumberText(format_.NumberToText(x));
+}
+
+void Calculator::RefreshDisplay() {
+    StripLeadingZeros();
+    if (InputAcceptable()) {
+        if (!newOutputText_.empty()) expressionLine_.assign(newOutputText_);
+        if (!newInputText_.empty()) numberLine_.assign(newInputText_);
+    }
+    newOutputText_.clear();
+    newInputText_.clear();
+}
+
+bool Calculator::InputAcceptable() const {
+    if (newInputText_.size() > kNumberLineLength) return false;
+    if (!CurrentKeyIsValid() || CurrentKeyRecord().action != KeyAction::DecimalPoint) return true;
+    // After the decimal key: refuses a second separator in one number.
+    return format_.IsNumber(newInputText_);
+}
+
+void Calculator::StripLeadingZeros() {
+    StripLeadingZeros(newOutputText_);
+    StripLeadingZeros(newInputText_);
+}
+
+void Calculator::StripLeadingZeros(std::u16string& text) const {
+    // A zero directly before a decimal separator stays ("0.5"); results carry the regional
+    // separator, typed numbers the face's, and both protect their zero.
+    std::size_t drop = 0;
+    while (text.size() - drop > 1 && text[drop] == u'0' && text[drop + 1] != decimalSeparator_ &&
+           text[drop + 1] != format_.Regional()) {
+        ++drop;
+    }
+    text.erase(0, drop);
+}
+
+}  // namespace zorva

@@ -1,0 +1,27 @@
+// The keystroke library the calculator works beside: opened at start, closed at every close
+// request, and used to press Enter into the host application when the compact keypad clears.
+#pragma once
+
+#include <cstdint>
+
+namespace zorva {
+
+class KeystrokeLibrary {
+public:
+    virtual ~KeystrokeLibrary() = default;
+    // False when the library cannot start; the program then ends before showing anything.
+    virtual bool InitDll() = 0;
+    virtual void UnInitDll() = 0;
+    // up: 0 = the key goes down, 1 = it comes up.
+    virtual void SendKey(int16_t virtualKey, uint8_t up) = 0;
+};
+
+inline constexpr int16_t kVkReturn = 13;
+
+// One press of a virtual key: down, then up, with nothing in between.
+inline void PressVirtualKey(KeystrokeLibrary& library, int16_t virtualKey) {
+    library.SendKey(virtualKey, 0);
+    library.SendKey(virtualKey, 1);
+}
+
+}  // namespace zorva
