@@ -1,0 +1,77 @@
+// Geometry of the calculator face per keypad: window size and corner, where the two display
+// lines sit, their fonts and colours, the key image margin, and the resources of each face.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Geometry.h"
+
+namespace zorva {
+
+// A control's placement: left, top, width, height in face pixels.
+struct Box {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+
+    constexpr bool Contains(Point p) const {
+        return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height;
+    }
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+// 0x00RRGGBB.
+using Rgb = uint32_t;
+
+constexpr Rgb MakeRgb(uint8_t r, uint8_t g, uint8_t b) {
+    return (Rgb{r} << 16) | (Rgb{g} << 8) | Rgb{b};
+}
+
+struct FaceGeometry {
+    Size window;              // the whole window, also the face bitmap's size
+    Size cornerEllipse;       // of the rounded window region
+    Box output;               // the expression line, lblOutput
+    float outputFontPoints;   // bold, before FontScale
+    Rgb outputBackground;
+    Box input;                // the number line, lblInput
+    float inputFontPoints;    // bold, before FontScale
+    int32_t keyImageMargin;   // m of the pressed look
+};
+
+inline constexpr FaceGeometry kFullFace{
+    {173, 211}, {14, 14}, {8, 5, 140, 22}, 6.5f, MakeRgb(192, 192, 192), {8, 29, 156, 25}, 17.0f, 1};
+inline constexpr FaceGeometry kCompactFace{
+    {221, 251}, {18, 18}, {14, 10, 166, 33}, 10.0f, MakeRgb(255, 255, 0), {14, 47, 165, 32}, 18.0f, 2};
+
+// Every keypad type but 1 gets the compact face.
+constexpr const FaceGeometry& FaceGeometryFor(int32_t calcType) {
+    return calcType == 1 ? kFullFace : kCompactFace;
+}
+
+// The buffer that holds the pixels under a pressed key: the largest key with its margin.
+inline constexpr Size kKeyImageBufferSize{120, 60};
+
+// Resource identifiers of a face: its bitmap (one per keypad and decimal separator) and icon.
+struct FaceResources {
+    int32_t bitmapId;
+    int32_t iconId;
+    friend bool operator==(const FaceResources&, const FaceResources&) = default;
+};
+
+inline constexpr int32_t kFullFaceBitmapBase = 10006;
+inline constexpr int32_t kCompactFaceBitmapBase = 10008;
+inline constexpr int32_t kCommaFaceOffset = 4;
+inline constexpr int32_t kFullIconId = 102;
+inline constexpr int32_t kCompactIconId = 101;
+
+constexpr FaceResources FaceResourcesFor(int32_t calcType, char16_t separator) {
+    const int32_t offset = separator == u',' ? kCommaFaceOffset : 0;
+    return calcType == 1 ? FaceResources{kFullFaceBitmapBase + offset, kFullIconId}
+                         : FaceResources{kCompactFaceBitmapBase + offset, kCompactIconId};
+}
+
+// The send-to-page icons are 30 x 30 images.
+inline constexpr Size kAddToPageSize{30, 30};
+
+}  // namespace zorva
