@@ -1,0 +1,63 @@
+// What the calculator window's logic asks of a real window. A platform shell implements it;
+// the logic decides everything, the view only carries it out. Positions are face or screen
+// pixels.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/Geometry.h"
+#include "window/FaceGeometry.h"
+
+namespace zorva {
+
+class CalculatorView {
+public:
+    virtual ~CalculatorView() = default;
+
+    // The two display lines: lblInput (number line) and lblOutput (expression line).
+    virtual void ShowLines(std::u16string_view number, std::u16string_view expression) = 0;
+
+    // Places lblInput and sets the bold fonts (points, already scaled) of both lines and
+    // lblOutput's background colour.
+    virtual void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints, float outputFontPoints) = 0;
+    // Loads the face bitmap and the window icons (icons also to the owner chain). A missing
+    // resource library leaves the window without them; nothing is reported.
+    virtual void LoadFaceResources(const FaceResources& resources) = 0;
+    // Gives the window its rounded region (from (0, 0) to the face size, with the corner
+    // ellipse), places lblOutput, sizes the window to the face, and repaints it.
+    virtual void ApplyFaceShape(const FaceGeometry& face) = 0;
+    // Sizes the off-screen key image buffer.
+    virtual void SizeKeyImageBuffer(Size size) = 0;
+    // Puts the window into (or out of) the topmost band without moving, sizing or activating it.
+    virtual void SetAlwaysOnTop(bool on) = 0;
+
+    // The pressed look: plain pixel copies on the window's surface and the key image buffer.
+    virtual void CopyWindowToBuffer(const Box& source) = 0;  // to the buffer at (0, 0)
+    virtual void CopyWithinWindow(const Box& source, Point destination) = 0;
+    virtual void CopyBufferToWindow(Size size, Point destination) = 0;  // from the buffer at (0, 0)
+
+    // Pointer capture from a press on the face until its release.
+    virtual void CapturePointer() = 0;
+    virtual void ReleasePointer() = 0;
+    // Hands the window to the system's move loop; returns when the move has ended.
+    virtual void BeginWindowMove() = 0;
+    // Shows the keypad-type pop-up modally under the pointer; returns the keypad type it
+    // leaves (the given one when it was dismissed).
+    virtual int32_t ShowKeypadPopup(int32_t calcType) = 0;
+    // Starts a text drag of the expression line (copy only); returns when the drag has ended.
+    virtual void StartTextDrag(std::u16string_view text) = 0;
+
+    // The window's rectangle in screen pixels, and a move of its top-left corner.
+    virtual Rect WindowRect() = 0;
+    virtual void MoveWindow(Point topLeft) = 0;
+    virtual void Show() = 0;
+    // Moves the hidden focus holder (Text1) out of view, left of the face.
+    virtual void HideFocusHolder() = 0;
+    // Gives the keyboard focus back to the focus holder.
+    virtual void FocusFocusHolder() = 0;
+    // Ends the program on the next turn of the message loop (the exit timer).
+    virtual void EndProgram() = 0;
+};
+
+}  // namespace zorva
