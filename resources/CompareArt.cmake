@@ -1,5 +1,6 @@
 # Runs the art generator into a fresh folder and checks that it writes exactly the committed
 # images, byte for byte, and no other files. Arguments: GENERATOR, COMMITTED, FRESH.
+cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE "${FRESH}")
 execute_process(COMMAND "${GENERATOR}" --out "${FRESH}" --previews RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
