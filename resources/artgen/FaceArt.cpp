@@ -147,7 +147,7 @@ KeyMetrics MetricsFor(int32_t calcType, const Mapping& m) {
     const PixelBox tile = m.Key(KeypadRows(calcType)[1].rect);  // a digit key
     const PixelBox cap = CapOf(tile, k);
     k.capRadius = m.Small() ? 1.0 : std::max(2.0, cap.Height() / 9.0);
-    k.digitPx = std::round(cap.Height() * (m.Small() ? 0.78 : 0.66));
+    k.digitPx = std::round(cap.Height() * (m.Small() ? 0.78 : 0.70));
     k.digitHeight = k.digitPx * 0.729;  // the digits' height in DejaVu Sans Bold
     k.stroke = std::max(1, static_cast<int>(std::lround(k.digitHeight * 0.19)));
     return k;
@@ -181,7 +181,8 @@ int BarLength(const KeyMetrics& k, double factor) {
     return n;
 }
 
-void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap, double cx, double cy) {
+void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap, const Mapping& m, double cx,
+                double cy) {
     const int t = k.stroke;
     switch (mark) {
         case Mark::Plus: {
@@ -225,19 +226,19 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
             break;
         }
         case Mark::Root: {
-            const double h = std::round(k.digitHeight * 1.1);
-            const double w = std::round(k.digitHeight * 1.2);
-            const double x0 = std::round(cx - w / 2) + 0.5;
-            const double y0 = std::round(cy - h / 2) + t / 2.0;
-            const double lw = t * 0.95;
+            const double h = std::round(k.digitHeight * 1.2);
+            const double w = std::round(k.digitHeight * 1.25);
+            const double lw = t * 1.1;
+            const double x0 = std::round(cx - w / 2);
+            const double y0 = std::round(cy - h / 2) + lw / 2;
             cairo_set_line_width(cr, lw);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-            cairo_move_to(cr, x0 - 0.5, y0 + h * 0.58);
-            cairo_line_to(cr, x0 + w * 0.2, y0 + h * 0.48);
-            cairo_line_to(cr, x0 + w * 0.42, y0 + h - lw / 2);
-            cairo_line_to(cr, x0 + w * 0.66, y0);
-            cairo_line_to(cr, x0 + w + 0.5, y0);
+            cairo_move_to(cr, x0, y0 + h * 0.55);
+            cairo_line_to(cr, x0 + w * 0.18, y0 + h * 0.47);
+            cairo_line_to(cr, x0 + w * 0.42, y0 + h - lw);
+            cairo_line_to(cr, x0 + w * 0.68, y0);
+            cairo_line_to(cr, x0 + w + 1, y0);
             cairo_stroke(cr);
             break;
         }
@@ -258,9 +259,10 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
             break;
         }
         case Mark::Cross: {
-            const double a = std::max(1.5, std::floor(cap.Width() * 0.5) / 2.0 - 0.5);
-            cairo_set_line_width(cr, std::max(1.0, t * 0.85));
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+            // Arms reaching to within a pixel and a half of the cap's face.
+            const double a = std::max(1.5, (cap.Width() - 2) / 2.0 - 1.5);
+            cairo_set_line_width(cr, m.Small() ? 1.0 : std::max(1.6, t * 0.85));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
             cairo_move_to(cr, cx - a, cy - a);
             cairo_line_to(cr, cx + a, cy + a);
             cairo_move_to(cr, cx + a, cy - a);
@@ -299,7 +301,7 @@ void DrawLegend(cairo_t* cr, const LegendFont& font, const Legend& legend, const
             ShowText(cr, text, std::round(cx - (ink.x + ink.width / 2)), baseline);
             break;
         }
-        default: DrawSymbol(cr, legend.mark, k, cap, cx, cy); break;
+        default: DrawSymbol(cr, legend.mark, k, cap, m, cx, cy); break;
     }
 }
 
@@ -336,6 +338,43 @@ void DrawBody(cairo_t* cr, const FacePalette& pal, const PixelBox& all, double r
     FillRoundedGradient(cr, all.Inset(2, 2, 2, 2), radius - 2, pal.bodyTop, pal.bodyBottom);
 }
 
+// Where the maker's name goes: in the full keypad the gap in the top key row between the
+// backspace and clear-entry keys, in the compact keypad the band under the number line, from
+// the left edge of the digit keys.
+struct BrandPlace {
+    double x;        // left edge, or centre when centred
+    double centreY;
+    bool centred;
+    double pixelSize;
+};
+
+BrandPlace BrandPlaceFor(int32_t calcType) {
+    const FaceGeometry& g = FaceGeometryFor(calcType);
+    const auto rows = KeypadRows(calcType);
+    if (IsFullKeypad(calcType)) {
+        const Rect back = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Backspace))].rect;
+        const Rect entry = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::ClearEntry))].rect;
+        return {(back.right + 1 + entry.left) / 2.0, (back.top + back.bottom + 1) / 2.0, true, 11};
+    }
+    const Rect clear = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Clear))].rect;
+    const Rect seven = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Digit, '7'))].rect;
+    return {static_cast<double>(seven.left), (g.input.top + g.input.height + clear.top) / 2.0, false, 13};
+}
+
+// The maker's name, engraved: dark letters with a light edge below them.
+void DrawBrand(cairo_t* cr, const LegendFont& font, const FacePalette& pal, int32_t calcType) {
+    constexpr const char* kBrand = "ZORVA";
+    const BrandPlace place = BrandPlaceFor(calcType);
+    font.Select(cr, place.pixelSize);
+    const Ink ink = TextInk(cr, kBrand);
+    const double x = std::round(place.centred ? place.x - (ink.x + ink.width / 2) : place.x - ink.x);
+    const double y = std::round(place.centreY - (ink.y + ink.height / 2));
+    SetColour(cr, pal.bodyLight);
+    ShowText(cr, kBrand, x, y + 1);
+    SetColour(cr, pal.brand);
+    ShowText(cr, kBrand, x, y);
+}
+
 void DrawFace(cairo_t* cr, const LegendFont& font, int32_t calcType, char16_t separator, const Mapping& m,
               Colour outside, bool showZero) {
     const FaceGeometry& g = FaceGeometryFor(calcType);
@@ -366,6 +405,8 @@ void DrawFace(cairo_t* cr, const LegendFont& font, int32_t calcType, char16_t se
                  std::round(input.CentreY() - (ink.y + ink.height / 2)));
     }
 
+    if (!m.Small()) DrawBrand(cr, font, pal, calcType);
+
     const KeyMetrics k = MetricsFor(calcType, m);
     for (const KeyRow& row : KeypadRows(calcType)) DrawKey(cr, font, pal, row, separator, k, m);
 }
@@ -390,6 +431,37 @@ Surface PopupPicture(const LegendFont& font, int32_t calcType) {
     const Mapping m{static_cast<double>(size.width) / g.window.width,
                     static_cast<double>(size.height) / g.window.height};
     DrawFace(cr.get(), font, calcType, u'.', m, kPopupBackground, true);
+    return s;
+}
+
+Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const int> keys) {
+    const int w = cairo_image_surface_get_width(face.get());
+    const int h = cairo_image_surface_get_height(face.get());
+    Surface s = NewSurface(w, h);
+    Context cr = NewContext(s);
+    cairo_set_source_surface(cr.get(), face.get(), 0, 0);
+    cairo_paint(cr.get());
+    const int m = FaceGeometryFor(calcType).keyImageMargin;
+    for (int index : keys) {
+        const Rect r = KeypadRows(calcType)[static_cast<size_t>(index)].rect;
+        // The pressed look's copy: the key's image moved one pixel right and down; with a
+        // margin of 1 the key's own top row and left column stay, with 2 the row above and
+        // the column left of it move in.
+        const int from = m == 1 ? 0 : 1;
+        const int width = r.right - r.left + 1 - (m == 1 ? 1 : 0);
+        const int height = r.bottom - r.top + 1 - (m == 1 ? 1 : 0);
+        Surface copy = NewSurface(width, height);
+        {
+            Context c = NewContext(copy);
+            cairo_set_source_surface(c.get(), s.get(), -(r.left - from), -(r.top - from));
+            cairo_set_operator(c.get(), CAIRO_OPERATOR_SOURCE);
+            cairo_paint(c.get());
+        }
+        const int to = m == 1 ? 1 : 0;
+        cairo_set_source_surface(cr.get(), copy.get(), r.left + to, r.top + to);
+        cairo_rectangle(cr.get(), r.left + to, r.top + to, width, height);
+        cairo_fill(cr.get());
+    }
     return s;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "Canvas.h"
 #include "engine/Geometry.h"
@@ -26,6 +27,10 @@ Surface IconImage(int32_t calcType, int size);
 
 // The 30 x 30 send-to-page image, raised (index 0) or pressed (index 1).
 Surface AddToPageImage(const LegendFont& font, int index);
+
+// A copy of a face with the given keys drawn pressed, as the window draws a held key (for
+// looking at the pressed look).
+Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const int> keys);
 
 // The colour of the face outside the rounded window shape (cut away by the window region).
 Colour OutsideColour(int32_t calcType);

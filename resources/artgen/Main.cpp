@@ -44,6 +44,11 @@ constexpr IconFile kIconFiles[] = {
 constexpr int kIconSizes[] = {16, 32, 48};
 constexpr int kPreviewFactor = 3;
 
+// Keys shown held down in the previews of the pressed look: apart from each other, so that
+// each press shows alone (indices into the key tables: backspace, MC, 5, =; and 5, C, 0, =).
+const std::vector<int> kPressedFull{4, 20, 6, 17};
+const std::vector<int> kPressedCompact{6, 4, 15, 17};
+
 // Writes a picture as BMP and PNG, and its enlarged PNG preview when asked.
 void WritePicture(const Surface& s, const std::filesystem::path& out, const std::string& name, bool previews) {
     WriteBmp(s, (out / (name + ".bmp")).string());
@@ -55,7 +60,15 @@ int Run(const std::filesystem::path& out, const std::string& fontPath, bool prev
     const LegendFont font(fontPath);
     std::filesystem::create_directories(out);
     if (previews) std::filesystem::create_directories(out / "preview");
-    for (const FaceFile& f : kFaceFiles) WritePicture(FaceImage(font, f.calcType, f.separator), out, f.name, previews);
+    for (const FaceFile& f : kFaceFiles) {
+        const Surface face = FaceImage(font, f.calcType, f.separator);
+        WritePicture(face, out, f.name, previews);
+        if (previews) {
+            const std::vector<int>& keys = IsFullKeypad(f.calcType) ? kPressedFull : kPressedCompact;
+            WritePng(Enlarged(WithKeysPressed(face, f.calcType, keys), kPreviewFactor),
+                     (out / "preview" / (std::string(f.name) + "-pressed-3x.png")).string());
+        }
+    }
     WritePicture(PopupPicture(font, kFullKeypad), out, "popup-full", previews);
     WritePicture(PopupPicture(font, kCompactKeypad), out, "popup-compact", previews);
     for (int i = 0; i < 2; ++i) WritePicture(AddToPageImage(font, i), out, "addtopage-" + std::to_string(i), previews);

@@ -19,13 +19,13 @@ constexpr IconPalette kFullIcon{{0x2E3034}, {0xCDD0D4}, {0x9FA3A8}, {0xCFD8BE}, 
 constexpr IconPalette kCompactIcon{{0x5A4608}, {0xFFE040}, {0xF0B800}, {0xD3DCC1}, {0xFFFFFB}, {0xB0AA94},
                                    {0x3C3C3C}, {0x1C1C1C}, {0xE4503E}, {0x8C2319}};
 
-// Splits [from, to) into n cells with gaps, each cell's edges on whole pixels.
-PixelBox Cell(int x0, int x1, int y0, int y1, int gap, int cols, int rows, int col, int row) {
-    const double pitchX = static_cast<double>(x1 - x0 + gap) / cols;
-    const double pitchY = static_cast<double>(y1 - y0 + gap) / rows;
-    return {x0 + static_cast<int>(std::lround(col * pitchX)), y0 + static_cast<int>(std::lround(row * pitchY)),
-            x0 + static_cast<int>(std::lround((col + 1) * pitchX)) - gap,
-            y0 + static_cast<int>(std::lround((row + 1) * pitchY)) - gap};
+// One of cols x rows equal cells with gaps between them, the grid centred in the box.
+PixelBox Cell(const PixelBox& box, int gap, int cols, int rows, int col, int row) {
+    const int w = (box.Width() - (cols - 1) * gap) / cols;
+    const int h = (box.Height() - (rows - 1) * gap) / rows;
+    const int x0 = box.x0 + (box.Width() - (cols * w + (cols - 1) * gap)) / 2;
+    const int y0 = box.y0 + (box.Height() - (rows * h + (rows - 1) * gap)) / 2;
+    return {x0 + col * (w + gap), y0 + row * (h + gap), x0 + col * (w + gap) + w, y0 + row * (h + gap) + h};
 }
 
 }  // namespace
@@ -45,21 +45,19 @@ Surface IconImage(int32_t calcType, int size) {
     FillRoundedGradient(cr, body.Inset(1, 1, 1, 1), radius - 1, pal.bodyTop, pal.bodyBottom);
 
     const int pad = size >= 32 ? static_cast<int>(std::lround(size / 10.0)) : 2;
-    const int gap = size >= 32 ? std::max(1, size / 24) : 1;
+    const int gap = size >= 48 && !full ? 2 : 1;
     const PixelBox inner = body.Inset(pad, pad, pad, pad);
     const int lcdHeight = static_cast<int>(std::lround(size * 0.2));
     const PixelBox lcd{inner.x0, inner.y0, inner.x1, inner.y0 + lcdHeight};
     FillBox(cr, lcd.Inset(-1, -1, -1, -1), pal.rim);
     FillBox(cr, lcd, pal.lcd);
-    if (size >= 32) {
-        // A "0" on the display, as a few dark pixels at its right end.
-        const int h = lcdHeight - 2 * std::max(1, size / 24) - 1;
-        const int w = std::max(3, h * 2 / 3);
-        const PixelBox zero{lcd.x1 - 2 - w, lcd.CentreY() > 0 ? static_cast<int>(lcd.CentreY() - h / 2.0) : 0, 0, 0};
-        const PixelBox z{zero.x0, zero.y0, zero.x0 + w, zero.y0 + h};
-        const int t = std::max(1, size / 24);
-        FillBox(cr, z, Colour{0x1A1A1A});
-        FillBox(cr, z.Inset(t, t, t, t), pal.lcd);
+    if (size >= 48) {
+        // A "0" at the display's right end.
+        const int h = lcdHeight - 4;
+        const int w = std::max(3, static_cast<int>(std::lround(h * 0.6)));
+        const PixelBox zero{lcd.x1 - 2 - w, lcd.y0 + 2, lcd.x1 - 2, lcd.y0 + 2 + h};
+        FillBox(cr, zero, Colour{0x1A1A1A});
+        FillBox(cr, zero.Inset(1, 1, 1, 1), pal.lcd);
     }
 
     const int cols = full ? 4 : 3;
@@ -67,7 +65,7 @@ Surface IconImage(int32_t calcType, int size) {
     const int top = lcd.y1 + pad;
     for (int row = 0; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
-            const PixelBox key = Cell(inner.x0, inner.x1, top, inner.y1, gap, cols, rows, col, row);
+            const PixelBox key = Cell({inner.x0, top, inner.x1, inner.y1}, gap, cols, rows, col, row);
             const bool op = col == cols - 1;
             const bool clear = op && row == 0;
             const Colour face = clear ? pal.clearKey : op ? pal.operatorKey : pal.digit;
