@@ -17,7 +17,9 @@ namespace {
 enum class Tone : uint8_t { Digit, Operator, Equals, Memory, Clear, Close, Count };
 
 // What a key's legend is: a text, its digit, the face's separator, or a drawn symbol.
-enum class Mark : uint8_t { Text, Digit, Separator, Plus, Minus, Times, Divide, Equals, Root, Backspace, Cross };
+enum class Mark : uint8_t {
+    Text, Digit, Separator, Plus, Minus, PlusMinus, Times, Divide, Equals, Root, Backspace, Cross
+};
 
 // The legend of each kind of key: tone, mark, text and the text's size relative to a digit.
 struct Legend {
@@ -37,7 +39,7 @@ constexpr Legend kLegends[] = {
     {KeyAction::MemoryRecall, Tone::Memory, Mark::Text, "MR", 0.8},
     {KeyAction::MemoryClear, Tone::Memory, Mark::Text, "MC", 0.8},
     {KeyAction::MemoryAdd, Tone::Memory, Mark::Text, "M+", 0.8},
-    {KeyAction::Negate, Tone::Digit, Mark::Text, "+/\u2212", 0.78},
+    {KeyAction::Negate, Tone::Digit, Mark::PlusMinus},
     {KeyAction::ClearAll, Tone::Clear, Mark::Text, "C"},
     {KeyAction::ClearEntry, Tone::Clear, Mark::Text, "CE", 0.86},
     {KeyAction::Percent, Tone::Operator, Mark::Text, "%", 0.92},
@@ -119,11 +121,19 @@ struct Mapping {
     double sx = 1;
     double sy = 1;
 
+    bool uniformKeys = false;  // keys with gaps keep equal sizes and a gap when reduced
+
     int X(int v) const { return static_cast<int>(std::lround(v * sx)); }
     int Y(int v) const { return static_cast<int>(std::lround(v * sy)); }
     bool Small() const { return sx < 0.75; }
-    // A key's rectangle includes its right and bottom edges.
-    PixelBox Key(const Rect& r) const { return {X(r.left), Y(r.top), X(r.right + 1), Y(r.bottom + 1)}; }
+    // A key's rectangle includes its right and bottom edges. Keys that touch (the full keypad)
+    // keep touching; keys with gaps keep equal sizes, a pixel less, and the gaps take the rounding.
+    PixelBox Key(const Rect& r) const {
+        if (!uniformKeys) return {X(r.left), Y(r.top), X(r.right + 1), Y(r.bottom + 1)};
+        const int w = static_cast<int>(std::lround((r.right + 1 - r.left) * sx)) - 1;
+        const int h = static_cast<int>(std::lround((r.bottom + 1 - r.top) * sy)) - 1;
+        return {X(r.left), Y(r.top), X(r.left) + w, Y(r.top) + h};
+    }
     PixelBox Control(const Box& b) const { return {X(b.left), Y(b.top), X(b.left + b.width), Y(b.top + b.height)}; }
 };
 
@@ -194,6 +204,22 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
         case Mark::Minus:
             FillSpans(cr, CentredSpan(cx, BarLength(k, 1.0)), CentredSpan(cy, t));
             break;
+        case Mark::PlusMinus: {
+            // "+/−" set as a fraction: a small plus above left, a minus below right, a slash.
+            const int n = BarLength(k, 0.55);
+            const double px = cx - k.digitHeight * 0.47, py = cy - k.digitHeight * 0.3;
+            const double mx = cx + k.digitHeight * 0.47, my = cy + k.digitHeight * 0.36;
+            FillSpans(cr, CentredSpan(px, n), CentredSpan(py, t));
+            FillSpans(cr, CentredSpan(px, t), CentredSpan(py, n));
+            FillSpans(cr, CentredSpan(mx, n), CentredSpan(my, t));
+            const double a = k.digitHeight * 0.5;
+            cairo_set_line_width(cr, std::max(1.0, t * 0.9));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            cairo_move_to(cr, cx + a * 0.32, cy - a * 0.9);
+            cairo_line_to(cr, cx - a * 0.32, cy + a * 0.9);
+            cairo_stroke(cr);
+            break;
+        }
         case Mark::Equals: {
             const int gap = t + (k.digitHeight > 8 ? 2 : 1);
             const Span all = CentredSpan(cy, 2 * t + gap);
@@ -261,7 +287,7 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
         case Mark::Cross: {
             // Arms reaching to within a pixel and a half of the cap's face.
             const double a = std::max(1.5, (cap.Width() - 2) / 2.0 - 1.5);
-            cairo_set_line_width(cr, m.Small() ? 1.0 : std::max(1.6, t * 0.85));
+            cairo_set_line_width(cr, m.Small() ? 1.0 : std::max(1.4, t * 0.75));
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
             cairo_move_to(cr, cx - a, cy - a);
             cairo_line_to(cr, cx + a, cy + a);
@@ -291,14 +317,24 @@ void DrawLegend(cairo_t* cr, const LegendFont& font, const Legend& legend, const
                      legend.size >= 0.99 ? "0" : nullptr);
             break;
         case Mark::Separator: {
-            // On the digits' baseline, drawn larger than a digit's dot so that it reads at once.
+            // On the digits' baseline, with a round dot about twice a digit's stroke, so that it
+            // reads at once; the comma is the font's, sized so that its head matches the dot.
             font.Select(cr, k.digitPx);
             const Ink zero = TextInk(cr, "0");
             const double baseline = std::round(cy - (zero.y + zero.height / 2));
-            const std::string text = separator == u',' ? "," : ".";
-            font.Select(cr, std::round(k.digitPx * 1.5));
-            const Ink ink = TextInk(cr, text);
-            ShowText(cr, text, std::round(cx - (ink.x + ink.width / 2)), baseline);
+            const int dot = static_cast<int>(std::lround(k.digitHeight * 0.4));
+            if (separator != u',') {
+                const Span x = CentredSpan(cx, dot);
+                RoundedBoxPath(cr, x.start, baseline - dot, x.end, baseline, dot * 0.4);
+                cairo_fill(cr);
+                break;
+            }
+            double px = k.digitPx * 1.5;
+            font.Select(cr, px);
+            px = std::round(px * dot / TextInk(cr, ",").width);
+            font.Select(cr, px);
+            const Ink ink = TextInk(cr, ",");
+            ShowText(cr, ",", std::round(cx - (ink.x + ink.width / 2)), baseline);
             break;
         }
         default: DrawSymbol(cr, legend.mark, k, cap, m, cx, cy); break;
@@ -429,7 +465,7 @@ Surface PopupPicture(const LegendFont& font, int32_t calcType) {
     Surface s = NewSurface(size.width, size.height);
     Context cr = NewContext(s);
     const Mapping m{static_cast<double>(size.width) / g.window.width,
-                    static_cast<double>(size.height) / g.window.height};
+                    static_cast<double>(size.height) / g.window.height, !IsFullKeypad(calcType)};
     DrawFace(cr.get(), font, calcType, u'.', m, kPopupBackground, true);
     return s;
 }
