@@ -68,7 +68,8 @@ void FuzzCommandLine(FuzzedDataProvider& data) {
 }
 
 int32_t Coordinate(FuzzedDataProvider& data) {
-    return data.ConsumeBool() ? data.ConsumeIntegral<int32_t>() : data.ConsumeIntegralInRange<int32_t>(-4000, 8000);
+    return data.ConsumeBool() ? data.ConsumeIntegral<int32_t>()
+                              : data.ConsumeIntegralInRange<int32_t>(-4000, 8000);
 }
 
 void FuzzPlacement(FuzzedDataProvider& data) {
@@ -79,12 +80,15 @@ void FuzzPlacement(FuzzedDataProvider& data) {
         const auto handle = static_cast<std::intptr_t>(i + 1);
         source.enumerated.push_back(handle);
         if (data.ConsumeBool()) {
-            source.rects[handle] = Rect{Coordinate(data), Coordinate(data), Coordinate(data), Coordinate(data)};
+            source.rects[handle] =
+                Rect{Coordinate(data), Coordinate(data), Coordinate(data), Coordinate(data)};
         }
     }
     source.virtualSize = Size{Coordinate(data), Coordinate(data)};
-    source.dpiX = data.ConsumeBool() ? data.ConsumeFloatingPoint<double>() : data.ConsumeIntegralInRange(1, 400);
-    source.dpiY = data.ConsumeBool() ? data.ConsumeFloatingPoint<double>() : data.ConsumeIntegralInRange(1, 400);
+    source.dpiX =
+        data.ConsumeBool() ? data.ConsumeFloatingPoint<double>() : data.ConsumeIntegralInRange(1, 400);
+    source.dpiY =
+        data.ConsumeBool() ? data.ConsumeFloatingPoint<double>() : data.ConsumeIntegralInRange(1, 400);
     source.pointer = Point{Coordinate(data), Coordinate(data)};
     source.primarySize = Size{Coordinate(data), Coordinate(data)};
 
@@ -102,7 +106,8 @@ void FuzzPlacement(FuzzedDataProvider& data) {
 
     const int rounds = data.ConsumeIntegralInRange(1, 3);
     for (int round = 0; round < rounds; ++round) {
-        const TwipsRect start{Coordinate(data), Coordinate(data), data.ConsumeBool() ? Coordinate(data) : 2595,
+        const TwipsRect start{Coordinate(data), Coordinate(data),
+                              data.ConsumeBool() ? Coordinate(data) : 2595,
                               data.ConsumeBool() ? Coordinate(data) : 3165};
         test::FakeWindow window(start);
         const auto mode = static_cast<BoundsMode>(data.ConsumeIntegralInRange<int32_t>(-1, 3));
