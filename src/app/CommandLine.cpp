@@ -20,10 +20,14 @@ constexpr int64_t kExponentLimit = 1'000'000'000;
 // Hexadecimal and octal digits are counted only this far; beyond it the value clamps.
 constexpr uint64_t kPrefixedLimit = uint64_t{1} << 40;
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // The characters a field skips wherever they stand: blank, tab, line feed.
-bool IsSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool IsSkipped(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
 // A decimal number as read: sign, the significant digits (no leading zeros) and where the
 // decimal point stands before them, value = 0.digits x 10^lead.
@@ -154,7 +158,9 @@ int32_t ToInt32(const DecimalParts& parts) {
     return RoundHalfEven(parts.negative ? -value : value);
 }
 
-bool IsSettingBlank(char16_t c) { return IsSkipped(c) || c == u'\r'; }
+bool IsSettingBlank(char16_t c) {
+    return IsSkipped(c) || c == u'\r';
+}
 
 }  // namespace
 

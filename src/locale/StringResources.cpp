@@ -43,7 +43,9 @@ const StringTable& ProgramStringTable() {
     return kEmpty;
 }
 
-std::u16string LoadLangString(int32_t id) { return LoadLangString(id, ProgramStringTable()); }
+std::u16string LoadLangString(int32_t id) {
+    return LoadLangString(id, ProgramStringTable());
+}
 
 std::u16string LoadLangString(int32_t id, const StringTable& table) {
     // 1, 2. A buffer of NULs; the string goes in cut to fit, and n counts what went in.

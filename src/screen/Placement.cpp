@@ -15,7 +15,9 @@ struct Bounds {
     int64_t height = 0;
 };
 
-bool InTable(const MonitorTable& table, int32_t index) { return index >= 0 && index < table.MonitorCount(); }
+bool InTable(const MonitorTable& table, int32_t index) {
+    return index >= 0 && index < table.MonitorCount();
+}
 
 Bounds VirtualBounds(const MonitorTable& table) {
     return {table.VirtualLeft(), table.VirtualTop(), table.VirtualWidth(), table.VirtualHeight()};
@@ -31,8 +33,9 @@ Bounds MonitorOrVirtualBounds(const MonitorTable& table, int32_t index) {
 
 // Where a window of this size stands centred in bounds, halves to the even neighbour.
 Point CentredIn(const Bounds& bounds, int64_t width, int64_t height) {
-    return {RoundHalfEven(static_cast<double>(bounds.left) + static_cast<double>(bounds.width - width) / 2.0),
-            RoundHalfEven(static_cast<double>(bounds.top) + static_cast<double>(bounds.height - height) / 2.0)};
+    return {
+        RoundHalfEven(static_cast<double>(bounds.left) + static_cast<double>(bounds.width - width) / 2.0),
+        RoundHalfEven(static_cast<double>(bounds.top) + static_cast<double>(bounds.height - height) / 2.0)};
 }
 
 }  // namespace
