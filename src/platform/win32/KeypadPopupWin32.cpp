@@ -1,0 +1,331 @@
+// frmPopUpMenu as a Win32 window: turns its messages and the mouse hook's notices into calls on
+// the pop-up's behaviour and draws what that behaviour says.
+#include "KeypadPopupWin32.h"
+
+#include <iterator>
+#include <memory>
+#include <utility>
+
+#include "KeypadPopupResources.h"
+#include "popup/KeypadPopup.h"
+#include "screen/Rounding.h"
+
+namespace zorva::win32 {
+namespace {
+
+constexpr wchar_t kPopupClass[] = L"ZORVAkeypadPopup";
+// Posted by the mouse hook to the pop-up: the mouse was used somewhere on the screen.
+constexpr UINT kMouseUsed = WM_APP + 1;
+constexpr UINT_PTR kUnloadTimer = 1;
+constexpr UINT kUnloadTimerMilliseconds = 1;
+// SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE: into the topmost band, nothing else.
+constexpr UINT kOnTopFlags = 0x13;
+// Used when a caller passes no sensible scale.
+constexpr int32_t kDefaultTwipsPerPixel = 15;
+
+// Which picture of the program's resources shows which keypad.
+struct PictureResource {
+    int32_t calcType;
+    int resourceId;
+};
+constexpr PictureResource kPictureResources[] = {
+    {1, ZORVA_IDB_POPUP_FULL},
+    {2, ZORVA_IDB_POPUP_COMPACT},
+};
+
+// The mouse messages the hook reports as mouse use: every button and the wheels. Pointer
+// movement alone is no use: moving off the pop-up leaves it open until the next click.
+constexpr WPARAM kMouseUseMessages[] = {
+    WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONDOWN,
+    WM_MBUTTONUP,   WM_XBUTTONDOWN, WM_XBUTTONUP, WM_MOUSEWHEEL, WM_MOUSEHWHEEL,
+};
+
+bool IsMouseUse(WPARAM message) {
+    for (WPARAM use : kMouseUseMessages) {
+        if (use == message) return true;
+    }
+    return false;
+}
+
+COLORREF ToColorRef(Rgb rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+RECT ToRect(const Box& box) { return {box.left, box.top, box.left + box.width, box.top + box.height}; }
+
+int32_t PixelsFromTwips(int32_t twips, int32_t twipsPerPixel) {
+    return RoundHalfEven(static_cast<double>(twips) / twipsPerPixel);
+}
+
+// Owners of the handles the pop-up holds for its lifetime.
+class OwnedBitmap {
+public:
+    OwnedBitmap() = default;
+    explicit OwnedBitmap(HBITMAP bitmap) : bitmap_(bitmap) {}
+    OwnedBitmap(OwnedBitmap&& other) noexcept : bitmap_(std::exchange(other.bitmap_, nullptr)) {}
+    OwnedBitmap& operator=(OwnedBitmap&& other) noexcept {
+        std::swap(bitmap_, other.bitmap_);
+        return *this;
+    }
+    ~OwnedBitmap() {
+        if (bitmap_ != nullptr) DeleteObject(bitmap_);
+    }
+    HBITMAP Get() const { return bitmap_; }
+
+private:
+    HBITMAP bitmap_ = nullptr;
+};
+
+class PopupWindow;
+
+// The low-level mouse hook of one open pop-up, removed when switched off or destroyed. Its
+// callback only posts a notice to the pop-up; the pop-up decides what the notice means.
+class MouseHook {
+public:
+    MouseHook(HINSTANCE instance, HWND notified) {
+        notified_ = notified;
+        hook_ = SetWindowsHookExW(WH_MOUSE_LL, Callback, instance, 0);
+    }
+    MouseHook(const MouseHook&) = delete;
+    MouseHook& operator=(const MouseHook&) = delete;
+    ~MouseHook() { SwitchOff(); }
+
+    bool On() const { return hook_ != nullptr; }
+    void SwitchOff() {
+        if (hook_ != nullptr) static_cast<void>(UnhookWindowsHookEx(hook_));
+        hook_ = nullptr;
+        notified_ = nullptr;
+    }
+
+private:
+    static LRESULT CALLBACK Callback(int code, WPARAM message, LPARAM data) {
+        if (code == HC_ACTION && notified_ != nullptr && IsMouseUse(message)) {
+            static_cast<void>(PostMessageW(notified_, kMouseUsed, 0, 0));
+        }
+        return CallNextHookEx(nullptr, code, message, data);
+    }
+
+    // The hook procedure has no context of its own; one pop-up is open at a time.
+    static inline HWND notified_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
+class PopupWindow {
+public:
+    PopupWindow(HINSTANCE instance, HWND owner, int32_t calcType, int32_t twipsPerPixelX, int32_t twipsPerPixelY)
+        : instance_(instance),
+          owner_(owner),
+          logic_(calcType),
+          twipsPerPixelX_(twipsPerPixelX > 0 ? twipsPerPixelX : kDefaultTwipsPerPixel),
+          twipsPerPixelY_(twipsPerPixelY > 0 ? twipsPerPixelY : kDefaultTwipsPerPixel) {}
+    PopupWindow(const PopupWindow&) = delete;
+    PopupWindow& operator=(const PopupWindow&) = delete;
+    ~PopupWindow() {
+        hook_.reset();
+        if (window_ != nullptr) DestroyWindow(window_);
+    }
+
+    int32_t Run();
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool Load();
+    void LoadPictures();
+    void OnPaint();
+    void OnPointerMove(Point client);
+    void OnClick(Point client);
+    void OnMouseUsed();
+    void OnUnloadTimer();
+    void Unload() { open_ = false; }
+    TwipsRect FormTwips() const;
+
+    HINSTANCE instance_;
+    HWND owner_;
+    KeypadPopup logic_;
+    int32_t twipsPerPixelX_;
+    int32_t twipsPerPixelY_;
+    HWND window_ = nullptr;
+    bool open_ = false;
+    std::unique_ptr<MouseHook> hook_;
+    OwnedBitmap pictures_[std::size(kPictureResources)];
+};
+
+void RegisterPopupClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kPopupClass;
+    // A second registration fails harmlessly: the class is already there.
+    static_cast<void>(RegisterClassExW(&windowClass));
+}
+
+int32_t PopupWindow::Run() {
+    if (!Load()) return logic_.CalcType();
+    // Modal: the owner takes no input until the pop-up has gone.
+    const bool disableOwner = owner_ != nullptr && IsWindowEnabled(owner_);
+    if (disableOwner) EnableWindow(owner_, FALSE);
+    ShowWindow(window_, SW_SHOW);
+    open_ = true;
+    MSG message{};
+    while (open_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0) {
+            // The program is asked to end: leave the pop-up and let the outer loop see it.
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        if (got < 0) break;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    hook_.reset();
+    // The owner is enabled again before the pop-up goes, so that it becomes the active window.
+    if (disableOwner) EnableWindow(owner_, TRUE);
+    DestroyWindow(window_);
+    window_ = nullptr;
+    return logic_.CalcType();
+}
+
+// The pop-up's load: the highlight already surrounds the current keypad's picture; read the
+// pointer, go into the topmost band, then move under the pointer without any check against
+// the screen.
+bool PopupWindow::Load() {
+    RegisterPopupClass(instance_, WindowProc);
+    const int width = PixelsFromTwips(kPopupWidthTwips, twipsPerPixelX_);
+    const int height = PixelsFromTwips(kPopupHeightTwips, twipsPerPixelY_);
+    window_ = CreateWindowExW(0, kPopupClass, L"", WS_POPUP | WS_BORDER, 0, 0, width, height, owner_, nullptr,
+                              instance_, this);
+    if (window_ == nullptr) return false;
+    LoadPictures();
+    hook_ = std::make_unique<MouseHook>(instance_, window_);
+
+    POINT pointer{};
+    static_cast<void>(GetCursorPos(&pointer));
+    static_cast<void>(SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, kOnTopFlags));
+    const TwipsRect place = KeypadPopup::PlaceUnderPointer({pointer.x, pointer.y}, twipsPerPixelX_, twipsPerPixelY_);
+    static_cast<void>(SetWindowPos(window_, nullptr, PixelsFromTwips(place.left, twipsPerPixelX_),
+                                   PixelsFromTwips(place.top, twipsPerPixelY_), 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+    return true;
+}
+
+void PopupWindow::LoadPictures() {
+    for (std::size_t i = 0; i < std::size(kPictureResources); ++i) {
+        pictures_[i] = OwnedBitmap(static_cast<HBITMAP>(LoadImageW(
+            instance_, MAKEINTRESOURCEW(kPictureResources[i].resourceId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+    }
+}
+
+LRESULT CALLBACK PopupWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<PopupWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<PopupWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT PopupWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const Point client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    switch (message) {
+        case WM_ERASEBKGND: return 1;  // the paint covers every pixel
+        case WM_PAINT: OnPaint(); return 0;
+        case WM_MOUSEMOVE: OnPointerMove(client); return 0;
+        case WM_LBUTTONUP: OnClick(client); return 0;
+        case kMouseUsed: OnMouseUsed(); return 0;
+        case WM_TIMER:
+            if (wParam == kUnloadTimer) OnUnloadTimer();
+            return 0;
+        case WM_CLOSE: Unload(); return 0;  // closed from outside: nothing picked
+        case WM_DESTROY: open_ = false; return 0;
+        default: return DefWindowProcW(window_, message, wParam, lParam);
+    }
+}
+
+// Grey background, the two pictures, and the white highlight outline, drawn off screen first
+// so that a moving highlight does not flicker.
+void PopupWindow::OnPaint() {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(window_, &paint);
+    RECT client{};
+    GetClientRect(window_, &client);
+    HDC canvas = CreateCompatibleDC(dc);
+    HBITMAP canvasBitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ canvasPrevious = SelectObject(canvas, canvasBitmap);
+
+    HBRUSH background = CreateSolidBrush(ToColorRef(kPopupBackground));
+    FillRect(canvas, &client, background);
+    DeleteObject(background);
+
+    HDC source = CreateCompatibleDC(dc);
+    const auto pictures = PopupPictures();
+    for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
+        if (pictures_[i].Get() == nullptr) continue;
+        HGDIOBJ previous = SelectObject(source, pictures_[i].Get());
+        const Box& box = pictures[i].box;
+        static_cast<void>(BitBlt(canvas, box.left, box.top, box.width, box.height, source, 0, 0, SRCCOPY));
+        SelectObject(source, previous);
+    }
+    DeleteDC(source);
+
+    HBRUSH highlight = CreateSolidBrush(ToColorRef(kHighlightColour));
+    const RECT frame = ToRect(logic_.Highlight());
+    FrameRect(canvas, &frame, highlight);
+    DeleteObject(highlight);
+
+    static_cast<void>(BitBlt(dc, 0, 0, client.right, client.bottom, canvas, 0, 0, SRCCOPY));
+    SelectObject(canvas, canvasPrevious);
+    DeleteObject(canvasBitmap);
+    DeleteDC(canvas);
+    EndPaint(window_, &paint);
+}
+
+void PopupWindow::OnPointerMove(Point client) {
+    const Box before = logic_.Highlight();
+    logic_.OnPointerMove(client);
+    if (!(logic_.Highlight() == before)) InvalidateRect(window_, nullptr, FALSE);
+}
+
+// A click on a picture picks its keypad and unloads the pop-up at once.
+void PopupWindow::OnClick(Point client) {
+    if (!logic_.OnClick(client)) return;
+    hook_.reset();
+    Unload();
+}
+
+// Mouse use somewhere: with the pointer outside the pop-up, the hook is switched off and the
+// pop-up unloads on the unload timer's first tick.
+void PopupWindow::OnMouseUsed() {
+    if (!hook_ || !hook_->On()) return;  // a notice posted before the hook was switched off
+    POINT pointer{};
+    static_cast<void>(GetCursorPos(&pointer));
+    if (!logic_.OnMouseHook({pointer.x, pointer.y}, FormTwips(), twipsPerPixelX_, twipsPerPixelY_)) return;
+    hook_->SwitchOff();
+    static_cast<void>(SetTimer(window_, kUnloadTimer, kUnloadTimerMilliseconds, nullptr));
+}
+
+void PopupWindow::OnUnloadTimer() {
+    static_cast<void>(KillTimer(window_, kUnloadTimer));
+    Unload();
+}
+
+TwipsRect PopupWindow::FormTwips() const {
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    return {outer.left * twipsPerPixelX_, outer.top * twipsPerPixelY_, (outer.right - outer.left) * twipsPerPixelX_,
+            (outer.bottom - outer.top) * twipsPerPixelY_};
+}
+
+}  // namespace
+
+int32_t RunKeypadPopup(HINSTANCE instance, HWND owner, int32_t calcType, int32_t twipsPerPixelX,
+                       int32_t twipsPerPixelY) {
+    PopupWindow popup(instance, owner, calcType, twipsPerPixelX, twipsPerPixelY);
+    return popup.Run();
+}
+
+}  // namespace zorva::win32

@@ -1,0 +1,228 @@
+// Drag-and-drop of plain text out of the program: a data object that hands out the text in
+// the standard text formats, a drop source with the default cursors, and the OLE drag loop.
+#include "TextDragWin32.h"
+
+#include <ole2.h>
+
+#include <cstring>
+#include <iterator>
+#include <new>
+#include <string>
+#include <utility>
+
+namespace zorva::win32 {
+namespace {
+
+// Owns one reference to a COM object.
+template <typename Interface>
+class ComRef {
+public:
+    // Takes over a reference the caller already holds (a new object starts with one).
+    explicit ComRef(Interface* adopted) : object_(adopted) {}
+    ComRef(const ComRef&) = delete;
+    ComRef& operator=(const ComRef&) = delete;
+    ~ComRef() {
+        if (object_ != nullptr) object_->Release();
+    }
+    Interface* Get() const { return object_; }
+    Interface* operator->() const { return object_; }
+
+private:
+    Interface* object_;
+};
+
+// The reference count and IUnknown of the program's COM objects, each of which implements one
+// interface.
+template <typename Interface>
+class ComObject : public Interface {
+public:
+    ComObject() = default;
+    ComObject(const ComObject&) = delete;
+    ComObject& operator=(const ComObject&) = delete;
+    virtual ~ComObject() = default;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
+        if (object == nullptr) return E_POINTER;
+        if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, __uuidof(Interface))) {
+            *object = static_cast<Interface*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = --references_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+private:
+    ULONG references_ = 1;
+};
+
+// The formats the drag offers: the text in UTF-16 and in the system's ANSI code page, each in
+// global memory.
+constexpr CLIPFORMAT kTextFormats[] = {CF_UNICODETEXT, CF_TEXT};
+
+FORMATETC TextFormatEtc(CLIPFORMAT format) { return {format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL}; }
+
+bool IsOffered(CLIPFORMAT format) {
+    for (CLIPFORMAT offered : kTextFormats) {
+        if (offered == format) return true;
+    }
+    return false;
+}
+
+// Global memory holding a copy of the bytes; null when it cannot be had.
+HGLOBAL GlobalCopy(const void* bytes, std::size_t size) {
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (memory == nullptr) return nullptr;
+    void* target = GlobalLock(memory);
+    if (target == nullptr) {
+        GlobalFree(memory);
+        return nullptr;
+    }
+    std::memcpy(target, bytes, size);
+    GlobalUnlock(memory);
+    return memory;
+}
+
+// The text as a NUL-terminated string in the system's ANSI code page.
+std::string AnsiText(const std::wstring& text) {
+    const int length = static_cast<int>(text.size());
+    const int bytes = WideCharToMultiByte(CP_ACP, 0, text.c_str(), length, nullptr, 0, nullptr, nullptr);
+    std::string ansi(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
+    if (bytes > 0) WideCharToMultiByte(CP_ACP, 0, text.c_str(), length, ansi.data(), bytes, nullptr, nullptr);
+    return ansi;
+}
+
+// Lists the offered formats to a drop target that asks for them.
+class FormatList final : public ComObject<IEnumFORMATETC> {
+public:
+    explicit FormatList(ULONG next = 0) : next_(next) {}
+
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, FORMATETC* formats, ULONG* fetched) override {
+        if (formats == nullptr || (count > 1 && fetched == nullptr)) return E_POINTER;
+        ULONG given = 0;
+        while (given < count && next_ < std::size(kTextFormats)) formats[given++] = TextFormatEtc(kTextFormats[next_++]);
+        if (fetched != nullptr) *fetched = given;
+        return given == count ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
+        const ULONG left = static_cast<ULONG>(std::size(kTextFormats)) - next_;
+        const ULONG skipped = count < left ? count : left;
+        next_ += skipped;
+        return skipped == count ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Reset() override {
+        next_ = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumFORMATETC** copy) override {
+        if (copy == nullptr) return E_POINTER;
+        *copy = new (std::nothrow) FormatList(next_);
+        return *copy != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+
+private:
+    ULONG next_;
+};
+
+// The dragged text: handed out whole, as it was when the drag started.
+class TextData final : public ComObject<IDataObject> {
+public:
+    explicit TextData(std::wstring text) : text_(std::move(text)) {}
+
+    HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
+        if (format == nullptr || medium == nullptr) return E_POINTER;
+        const HRESULT offered = QueryGetData(format);
+        if (offered != S_OK) return offered;
+        HGLOBAL memory = nullptr;
+        if (format->cfFormat == CF_UNICODETEXT) {
+            memory = GlobalCopy(text_.c_str(), (text_.size() + 1) * sizeof(wchar_t));
+        } else {
+            const std::string ansi = AnsiText(text_);
+            memory = GlobalCopy(ansi.c_str(), ansi.size() + 1);
+        }
+        if (memory == nullptr) return E_OUTOFMEMORY;
+        medium->tymed = TYMED_HGLOBAL;
+        medium->hGlobal = memory;
+        medium->pUnkForRelease = nullptr;  // the receiver frees the memory
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
+        if (format == nullptr) return E_POINTER;
+        if (!IsOffered(format->cfFormat)) return DV_E_FORMATETC;
+        if (format->dwAspect != DVASPECT_CONTENT) return DV_E_DVASPECT;
+        if ((format->tymed & TYMED_HGLOBAL) == 0) return DV_E_TYMED;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* canonical) override {
+        if (canonical == nullptr) return E_POINTER;
+        canonical->ptd = nullptr;
+        return DATA_S_SAMEFORMATETC;
+    }
+    // The data is the calculator's; targets cannot change it.
+    HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override {
+        if (formats == nullptr) return E_POINTER;
+        *formats = nullptr;
+        if (direction != DATADIR_GET) return E_NOTIMPL;
+        *formats = new (std::nothrow) FormatList();
+        return *formats != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+    HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+        return OLE_E_ADVISENOTSUPPORTED;
+    }
+    HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+private:
+    std::wstring text_;
+};
+
+// Ends the drag when the buttons are up or Esc was pressed; the drag may have been started
+// with any button. Feedback keeps the keyboard focus on the focus holder.
+class TextSource final : public ComObject<IDropSource> {
+public:
+    explicit TextSource(HWND focusHolder) : focusHolder_(focusHolder) {}
+
+    HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escapePressed, DWORD keyState) override {
+        if (escapePressed) return DRAGDROP_S_CANCEL;
+        if ((keyState & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0) return DRAGDROP_S_DROP;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override {
+        if (focusHolder_ != nullptr) SetFocus(focusHolder_);
+        return DRAGDROP_S_USEDEFAULTCURSORS;
+    }
+
+private:
+    HWND focusHolder_;
+};
+
+}  // namespace
+
+TextDrag::TextDrag() {
+    // S_FALSE (already started on this thread) counts too and is balanced in the same way.
+    oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
+}
+
+TextDrag::~TextDrag() {
+    if (oleStarted_) OleUninitialize();
+}
+
+void TextDrag::Run(std::u16string_view text, HWND focusHolder) {
+    if (!oleStarted_) return;
+    const ComRef<IDataObject> data(new (std::nothrow) TextData(std::wstring(text.begin(), text.end())));
+    const ComRef<IDropSource> source(new (std::nothrow) TextSource(focusHolder));
+    if (data.Get() == nullptr || source.Get() == nullptr) return;
+    DWORD effect = DROPEFFECT_NONE;
+    // The outcome changes nothing here: dropped, refused and cancelled all end the same way.
+    static_cast<void>(DoDragDrop(data.Get(), source.Get(), DROPEFFECT_COPY, &effect));
+}
+
+}  // namespace zorva::win32
