@@ -1,14 +1,15 @@
 // A window of the end-to-end tests that takes part in drag-and-drop, captioned
 // "ZORVAdroptarget" and placed at (X, Y) with size 300 × 200:
 //
-//   droptarget copy LOGFILE X Y   accepts dropped text with the copy effect
-//   droptarget move LOGFILE X Y   accepts only the move effect: refuses a copy-only drag
-//   droptarget source TEXT X Y    drags TEXT (copy only) from a press anywhere in the window
+//   droptarget copy LOGFILE X Y          accepts dropped text with the copy effect
+//   droptarget move LOGFILE X Y          accepts only the move effect: refuses a copy-only drag
+//   droptarget source LOGFILE X Y TEXT   drags TEXT (copy only) from a press in the window
 //
-// A target writes to LOGFILE, in UTF-8, one line per event: "enter E" with the effects the
+// It writes to LOGFILE, in UTF-8, one line per event. A target: "enter E" with the effects the
 // source allows, "drop E" with the effect it answers, then "unicode TEXT" and "ansi TEXT" with
 // the text received in each format and "end"; "refused" when a drop came with no effect the
-// target takes, "leave" when the drag left the window or ended without a drop.
+// target takes, "leave" when the drag left the window or ended without a drop. A source:
+// "dragged" when its drag has ended.
 #include <windows.h>
 #include <shellapi.h>
 #include <ole2.h>
@@ -121,7 +122,10 @@ zorva::win32::TextDrag* textDrag = nullptr;
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_LBUTTONDOWN:
-            if (textDrag != nullptr) textDrag->Run(std::u16string(dragText.begin(), dragText.end()), window);
+            if (textDrag != nullptr) {
+                textDrag->Run(std::u16string(dragText.begin(), dragText.end()), window);
+                WriteLine("dragged");
+            }
             return 0;
         case WM_DESTROY: PostQuitMessage(0); return 0;
         default: return DefWindowProcW(window, message, wParam, lParam);
@@ -135,16 +139,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
     if (args == nullptr || count < 5) return 2;
     const std::wstring mode = args[1];
+    eventLog = _wfopen(args[2], L"wb");
     const int x = _wtoi(args[3]);
     const int y = _wtoi(args[4]);
 
     zorva::win32::TextDrag drag;  // starts OLE for the target as well
     if (mode == L"source") {
-        dragText = args[2];
+        if (count < 6) return 2;
+        dragText = args[5];
         textDrag = &drag;
     } else {
         moveOnly = mode == L"move";
-        eventLog = _wfopen(args[2], L"w");
     }
 
     WNDCLASSW windowClass{};

@@ -2,7 +2,7 @@
 // captioned "ZORVApopupdemo N" with N the keypad type; a right or middle press opens the
 // pop-up, a press on the text line at the top drags its text.
 //
-//   popupdemo TEXT [TWIPS_PER_PIXEL]
+//   popupdemo TEXT [TWIPS_PER_PIXEL [X Y]]   the window is 400 × 300 at (X, Y), default (400, 300)
 #include <windows.h>
 #include <shellapi.h>
 
@@ -59,6 +59,8 @@ int WINAPI wWinMain(HINSTANCE programInstance, HINSTANCE, PWSTR, int) {
     wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
     const std::wstring text = count > 1 ? args[1] : L"12 + 3 = 15 ";
     if (count > 2) twipsPerPixel = _wtoi(args[2]);
+    const int x = count > 4 ? _wtoi(args[3]) : 400;
+    const int y = count > 4 ? _wtoi(args[4]) : 300;
 
     zorva::win32::TextDrag drag;
     textDrag = &drag;
@@ -70,7 +72,7 @@ int WINAPI wWinMain(HINSTANCE programInstance, HINSTANCE, PWSTR, int) {
     windowClass.hbrBackground = CreateSolidBrush(RGB(60, 60, 140));
     windowClass.lpszClassName = L"ZORVApopupdemoWindow";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowW(L"ZORVApopupdemoWindow", L"", WS_POPUP | WS_VISIBLE, 400, 300, 400, 300, nullptr,
+    HWND window = CreateWindowW(L"ZORVApopupdemoWindow", L"", WS_POPUP | WS_VISIBLE, x, y, 400, 300, nullptr,
                                 nullptr, instance, nullptr);
     line = CreateWindowW(L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT | ES_MULTILINE, 10,
                          10, 300, 24, window, nullptr, instance, nullptr);
