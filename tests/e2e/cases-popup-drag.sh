@@ -373,3 +373,38 @@ case_expression_line_takes_no_dropped_text() {
   expect_core_lines 8 / 2 5 = || return 1
   close_calc
 }
+
+# --- the pop-up window alone, in a window of its own (popupdemo) ---
+
+# start_popupdemo TWIPS_PER_PIXEL X Y: the demo window (400 × 300) at (X, Y), its pop-up opened
+# with that scale. Wine leaves the demo's windows to themselves rather than to the window
+# manager, which would push a window that appears partly off screen back onto it.
+start_popupdemo() {
+  wine reg add 'HKCU\Software\Wine\AppDefaults\popupdemo.exe\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  session_spawn wine "$e2e/popupdemo.exe" '12 + 3 = 15 ' "$@"
+  demo_shown() { xdotool search --onlyvisible --name '^ZORVApopupdemo 1$' >/dev/null 2>&1; }
+  poll 30 demo_shown || fail "the demo window did not appear"
+}
+
+demo_type_is() { xdotool search --onlyvisible --name "^ZORVApopupdemo $1\$" >/dev/null 2>&1; }
+
+case_popup_near_the_screen_edge_lies_partly_off_screen() {
+  start_popupdemo 15 0 0 || return 1
+  open_popup 3 5 5 || return 1
+  expect_popup_under 5 5 || return 1
+  save_popup_artifact popup-off-screen
+  xdotool mousemove 300 250 click 1
+  poll 10 popup_closed || fail "the pop-up stayed open after a click outside" || return 1
+  demo_type_is 1 || fail "the keypad type changed"
+}
+
+case_popup_size_and_place_follow_the_twips_per_pixel() {
+  start_popupdemo 12 300 300 || return 1
+  open_popup 3 600 500 || return 1
+  # 2820 × 1650 twips are 235 × 137.5 pixels, 138 rounded to even; the left edge at
+  # 600 × 12 − 1410 twips is 482.5 pixels, 482 rounded to even; the top at 500 − 300 / 12.
+  [ "$popup_l $popup_t $popup_r $popup_b" = "482 475 717 613" ] ||
+    fail "pop-up at $popup_l $popup_t $popup_r $popup_b, expected 482 475 717 613" || return 1
+  click_picture 1
+  poll 10 demo_type_is 2 || fail "the pick did not reach the demo window"
+}
