@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "Handles.h"
 #include "KeypadPopupResources.h"
 #include "popup/KeypadPopup.h"
 #include "screen/Rounding.h"
@@ -55,25 +56,6 @@ int32_t PixelsFromTwips(int32_t twips, int32_t twipsPerPixel) {
     return RoundHalfEven(static_cast<double>(twips) / twipsPerPixel);
 }
 
-// Owners of the handles the pop-up holds for its lifetime.
-class OwnedBitmap {
-public:
-    OwnedBitmap() = default;
-    explicit OwnedBitmap(HBITMAP bitmap) : bitmap_(bitmap) {}
-    OwnedBitmap(OwnedBitmap&& other) noexcept : bitmap_(std::exchange(other.bitmap_, nullptr)) {}
-    OwnedBitmap& operator=(OwnedBitmap&& other) noexcept {
-        std::swap(bitmap_, other.bitmap_);
-        return *this;
-    }
-    ~OwnedBitmap() {
-        if (bitmap_ != nullptr) DeleteObject(bitmap_);
-    }
-    HBITMAP Get() const { return bitmap_; }
-
-private:
-    HBITMAP bitmap_ = nullptr;
-};
-
 class PopupWindow;
 
 // The low-level mouse hook of one open pop-up, removed when switched off or destroyed. Its
@@ -120,7 +102,7 @@ public:
     PopupWindow& operator=(const PopupWindow&) = delete;
     ~PopupWindow() {
         hook_.reset();
-        if (window_ != nullptr) DestroyWindow(window_);
+        if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
     }
 
     int32_t Run();
@@ -147,7 +129,7 @@ private:
     HWND window_ = nullptr;
     bool open_ = false;
     std::unique_ptr<MouseHook> hook_;
-    OwnedBitmap pictures_[std::size(kPictureResources)];
+    UniqueGdi<HBITMAP> pictures_[std::size(kPictureResources)];
 };
 
 void RegisterPopupClass(HINSTANCE instance, WNDPROC procedure) {
@@ -182,8 +164,9 @@ int32_t PopupWindow::Run() {
     }
     hook_.reset();
     // The owner is enabled again before the pop-up goes, so that it becomes the active window.
-    if (disableOwner) EnableWindow(owner_, TRUE);
-    DestroyWindow(window_);
+    // (When the owner itself was destroyed meanwhile, the pop-up went with it.)
+    if (disableOwner && IsWindow(owner_)) EnableWindow(owner_, TRUE);
+    if (IsWindow(window_)) DestroyWindow(window_);
     window_ = nullptr;
     return logic_.CalcType();
 }
@@ -213,7 +196,7 @@ bool PopupWindow::Load() {
 
 void PopupWindow::LoadPictures() {
     for (std::size_t i = 0; i < std::size(kPictureResources); ++i) {
-        pictures_[i] = OwnedBitmap(static_cast<HBITMAP>(LoadImageW(
+        pictures_[i].Reset(static_cast<HBITMAP>(LoadImageW(
             instance_, MAKEINTRESOURCEW(kPictureResources[i].resourceId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
     }
 }
@@ -253,34 +236,27 @@ void PopupWindow::OnPaint() {
     HDC dc = BeginPaint(window_, &paint);
     RECT client{};
     GetClientRect(window_, &client);
-    HDC canvas = CreateCompatibleDC(dc);
-    HBITMAP canvasBitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-    HGDIOBJ canvasPrevious = SelectObject(canvas, canvasBitmap);
+    const MemoryImage canvas(dc, client.right, client.bottom);
+    if (canvas) {
+        const UniqueGdi<HBRUSH> background(CreateSolidBrush(ToColorRef(kPopupBackground)));
+        FillRect(canvas.Dc(), &client, background.Get());
 
-    HBRUSH background = CreateSolidBrush(ToColorRef(kPopupBackground));
-    FillRect(canvas, &client, background);
-    DeleteObject(background);
+        const UniqueMemoryDc source(CreateCompatibleDC(dc));
+        const auto pictures = PopupPictures();
+        for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
+            if (!pictures_[i]) continue;  // a picture missing from the resources leaves grey
+            const Selection selected(source.Get(), pictures_[i].Get());
+            const Box& box = pictures[i].box;
+            static_cast<void>(
+                BitBlt(canvas.Dc(), box.left, box.top, box.width, box.height, source.Get(), 0, 0, SRCCOPY));
+        }
 
-    HDC source = CreateCompatibleDC(dc);
-    const auto pictures = PopupPictures();
-    for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
-        if (pictures_[i].Get() == nullptr) continue;
-        HGDIOBJ previous = SelectObject(source, pictures_[i].Get());
-        const Box& box = pictures[i].box;
-        static_cast<void>(BitBlt(canvas, box.left, box.top, box.width, box.height, source, 0, 0, SRCCOPY));
-        SelectObject(source, previous);
+        const UniqueGdi<HBRUSH> highlight(CreateSolidBrush(ToColorRef(kHighlightColour)));
+        const RECT frame = ToRect(logic_.Highlight());
+        FrameRect(canvas.Dc(), &frame, highlight.Get());
+
+        static_cast<void>(BitBlt(dc, 0, 0, client.right, client.bottom, canvas.Dc(), 0, 0, SRCCOPY));
     }
-    DeleteDC(source);
-
-    HBRUSH highlight = CreateSolidBrush(ToColorRef(kHighlightColour));
-    const RECT frame = ToRect(logic_.Highlight());
-    FrameRect(canvas, &frame, highlight);
-    DeleteObject(highlight);
-
-    static_cast<void>(BitBlt(dc, 0, 0, client.right, client.bottom, canvas, 0, 0, SRCCOPY));
-    SelectObject(canvas, canvasPrevious);
-    DeleteObject(canvasBitmap);
-    DeleteDC(canvas);
     EndPaint(window_, &paint);
 }
 
