@@ -45,7 +45,8 @@ constexpr IconFile kIconFiles[] = {
     {kFullKeypad, "icon-full"},
 };
 
-constexpr int kIconSizes[] = {16, 32, 48};
+// The large icon first: asked for no particular size, LoadImage takes the first image.
+constexpr int kIconSizes[] = {32, 48, 16};
 constexpr int kPreviewFactor = 3;
 
 // Keys shown held down in the previews of the pressed look: apart from each other, so that
