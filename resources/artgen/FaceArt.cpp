@@ -272,7 +272,7 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
             const double len = std::round(k.digitHeight * 2.0);
             const double head = std::round(k.digitHeight * 0.85);
             const double half = std::round(k.digitHeight * 0.62);
-            const Span shaftY = CentredSpan(cy, t + (t % 2 == 0 ? 0 : 0));
+            const Span shaftY = CentredSpan(cy, t);
             const double tip = std::round(cx - len / 2);
             const double axis = (shaftY.start + shaftY.end) / 2.0;
             cairo_move_to(cr, tip, axis);
