@@ -205,6 +205,23 @@ TEST(ShortenNumberText, AnyNumberTextFitsAndStaysANumber) {
     }
 }
 
+// The engine stages result texts by appending; the result must be the shortened text.
+TEST(ShortenNumberText, AppendedShortTextMatchesShorteningTheFullText) {
+    std::mt19937_64 random(777);
+    std::uniform_int_distribution<uint64_t> bits;
+    for (char16_t regional : {u'.', u','}) {
+        const NumberFormat format(regional);
+        for (int i = 0; i < 100000; ++i) {
+            const double x = i < 2000 ? std::ldexp(1.0 + i % 7, i / 2 - 500) * (i % 2 ? -1 : 1)
+                                      : std::bit_cast<double>(bits(random));
+            if (!std::isfinite(x)) continue;
+            std::u16string out = u"12 + ";
+            format.AppendShortNumberText(x, out);
+            ASSERT_EQ(Utf8(out), "12 + " + Utf8(format.ShortenNumberText(format.NumberToText(x)))) << x;
+        }
+    }
+}
+
 TEST(LeftOf, NegativeLengthIsAFailingStep) {
     EXPECT_EQ(LeftOf(u"12345", 2), u"12");
     EXPECT_EQ(LeftOf(u"12345", 0), u"");
