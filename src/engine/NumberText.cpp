@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <system_error>
 
 namespace zorva {
@@ -68,8 +69,16 @@ std::u16string NumberFormat::NumberToText(double x) const {
 
 std::optional<double> NumberFormat::TryTextToNumber(std::u16string_view text) const {
     text = TrimSpaces(text);
-    // Copy into plain ASCII with '.' as the separator, checking the shape as we go.
-    char ascii[64];
+    // Copy into plain ASCII with '.' as the separator, checking the shape as we go. Every
+    // character written stands for one character read, so the copy is never longer than the
+    // text; the display's short texts fit the stack buffer.
+    char stackBuffer[64];
+    std::string longBuffer;
+    char* ascii = stackBuffer;
+    if (text.size() > sizeof stackBuffer) {
+        longBuffer.resize(text.size());
+        ascii = longBuffer.data();
+    }
     std::size_t n = 0;
     std::size_t i = 0;
     bool negative = false;
@@ -85,7 +94,6 @@ std::optional<double> NumberFormat::TryTextToNumber(std::u16string_view text) co
         } else {
             break;
         }
-        if (n + 1 >= sizeof ascii) return std::nullopt;
         ascii[n++] = IsDigit(c) ? static_cast<char>(c) : '.';
     }
     if (mantissaDigits == 0) return std::nullopt;
@@ -94,10 +102,7 @@ std::optional<double> NumberFormat::TryTextToNumber(std::u16string_view text) co
         ++i;
         if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii[n++] = static_cast<char>(text[i++]);
         std::size_t exponentDigits = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
-            if (n + 1 >= sizeof ascii) return std::nullopt;
-            ascii[n++] = static_cast<char>(text[i]);
-        }
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) ascii[n++] = static_cast<char>(text[i]);
         if (exponentDigits == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <cstdlib>
 #include <random>
+#include <string>
 
 #include "TestSupport.h"
 #include "engine/NumberText.h"
@@ -130,6 +132,27 @@ INSTANTIATE_TEST_SUITE_P(Table, TextToNumber, testing::Values(
     ToNumberCase{u"12a", u'.', u'.', kNotANumber},
     ToNumberCase{u"\u00F7", u'.', u'.', kNotANumber},
     ToNumberCase{u"\uFF11", u'.', u'.', kNotANumber}));  // a full-width digit is no digit
+
+// Number texts longer than any the display writes are read in full, whatever their length.
+TEST(TextToNumber, ReadsLongTexts) {
+    const NumberFormat format;
+    for (std::size_t digits : {10u, 62u, 63u, 64u, 65u, 200u}) {
+        for (std::string_view exponent : {"", "E+5", "E-5", "E5"}) {
+            std::string ascii(digits, '1');
+            ascii += exponent;
+            const std::u16string text(ascii.begin(), ascii.end());
+            const std::optional<double> value = format.TryTextToNumber(text);
+            ASSERT_TRUE(value.has_value()) << ascii;
+            EXPECT_DOUBLE_EQ(*value, std::strtod(ascii.c_str(), nullptr)) << ascii;
+        }
+    }
+    std::u16string tiny = u"0.";
+    tiny.append(80, u'0');
+    tiny += u"1";
+    EXPECT_DOUBLE_EQ(format.TextToNumber(tiny), 1e-81);
+    EXPECT_FALSE(format.IsNumber(std::u16string(100, u'1') + u"E+"));
+    EXPECT_FALSE(format.IsNumber(std::u16string(100, u'1') + u"x"));
+}
 
 struct ShortenCase {
     std::string_view text;
