@@ -99,6 +99,8 @@ struct CountCase {
     int keyCount;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "keypad " << c.calcType; }
+
 class KeyCount : public testing::TestWithParam<CountCase> {};
 
 TEST_P(KeyCount, FollowsTheKeypadType) {
@@ -246,6 +248,8 @@ struct NameCase {
     std::string_view name;
     int index;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << "keypad " << c.calcType << " name \"" << c.name << "\""; }
 
 class KeyNames : public testing::TestWithParam<NameCase> {};
 
