@@ -18,11 +18,29 @@
 namespace zorva {
 namespace {
 
-class NoKeystrokes final : public KeystrokeLibrary {
+[[noreturn]] void Fail(const char* what, std::u16string_view text) {
+    std::fprintf(stderr, "violation: %s: \"", what);
+    for (char16_t c : text) std::fprintf(stderr, c < 0x80 ? "%c" : "\\u%04X", static_cast<unsigned>(c));
+    std::fprintf(stderr, "\"\n");
+    std::abort();
+}
+
+// Counts Enter presses; anything but down-then-up of Enter is a violation.
+class EnterCounter final : public KeystrokeLibrary {
 public:
     bool InitDll() override { return true; }
     void UnInitDll() override {}
-    void SendKey(int16_t, uint8_t) override {}
+    void SendKey(int16_t virtualKey, uint8_t up) override {
+        if (virtualKey != kVkReturn || up != (down_ ? 1 : 0)) Fail("unexpected SendKey", u"");
+        down_ = !down_;
+        if (!down_) ++presses;
+    }
+    bool Complete() const { return !down_; }
+
+    int presses = 0;
+
+private:
+    bool down_ = false;
 };
 
 // Languages of both faces and every special row, and some LCIDs no row lists.
@@ -45,13 +63,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-[[noreturn]] void Fail(const char* what, std::u16string_view text) {
-    std::fprintf(stderr, "violation: %s: \"", what);
-    for (char16_t c : text) std::fprintf(stderr, c < 0x80 ? "%c" : "\\u%04X", static_cast<unsigned>(c));
-    std::fprintf(stderr, "\"\n");
-    std::abort();
-}
-
 void CheckNumberLine(const Calculator& calc) {
     const std::u16string_view line = calc.NumberLine();
     if (line.size() > kNumberLineLength) Fail("number line longer than 12", line);
@@ -59,7 +70,7 @@ void CheckNumberLine(const Calculator& calc) {
 }
 
 void RunKeys(Reader& in) {
-    NoKeystrokes keystrokes;
+    EnterCounter keystrokes;
     LanguageState language;
     const int32_t calcType = kCalcTypes[in.Next() % std::size(kCalcTypes)];
     const int32_t lcid = kLcids[in.Next() % std::size(kLcids)];
@@ -71,14 +82,18 @@ void RunKeys(Reader& in) {
     calc.BuildKeypad(calcType, language);
     calc.SetDecimalSeparator(FaceDecimalSeparator(language));
     CheckNumberLine(calc);
+    if (keystrokes.presses != (calcType == kCompactKeypad ? 1 : 0)) Fail("Enter at start-up", u"");
 
     int keys = 0;
     while (!in.Empty() && keys++ < 4096) {
+        const int pressesBefore = keystrokes.presses;
+        bool dispatched = false;
         const uint8_t op = in.Next();
         if (op < 0xE0) {
             // A key index, including some below and beyond every keypad.
-            calc.SetCurrentKey(static_cast<int16_t>(op % 34) - 3);
+            calc.SetCurrentKey(static_cast<int16_t>(op % 34 - 3));
             calc.DispatchKey();
+            dispatched = true;
         } else if (op < 0xE8) {
             // The pop-up switching keypads.
             calc.SetKeypadSwitched();
@@ -92,14 +107,24 @@ void RunKeys(Reader& in) {
             if (index && *index < calc.KeyCount()) {
                 calc.SetCurrentKey(*index);
                 calc.DispatchKey();
+                dispatched = true;
             }
         } else {
             // An arbitrary CurrentKey.
-            const int16_t index = static_cast<int16_t>(in.Next() | (in.Next() << 8));
-            calc.SetCurrentKey(index);
+            const uint8_t low = in.Next();
+            const uint8_t high = in.Next();
+            calc.SetCurrentKey(static_cast<int16_t>(low | (high << 8)));
             calc.DispatchKey();
+            dispatched = true;
         }
         CheckNumberLine(calc);
+        // Enter goes out only when the clear key of a compact keypad of type 2 is pressed,
+        // before any switch of keypads.
+        if (!keystrokes.Complete()) Fail("Enter pressed but not released", u"");
+        const bool clearKey = calc.CurrentKey() >= 0 && calc.CurrentKey() < calc.KeyCount() &&
+                              calc.Keys()[static_cast<std::size_t>(calc.CurrentKey())].action == KeyAction::Clear;
+        const bool enterDue = dispatched && clearKey && !calc.KeypadSwitched() && calc.CalcType() == kCompactKeypad;
+        if (keystrokes.presses - pressesBefore != (enterDue ? 1 : 0)) Fail("Enter pressed out of place", u"");
     }
 }
 
