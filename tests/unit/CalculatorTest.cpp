@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Chaining, FullKeypad, testing::Values(
     KeysCase{"12 + x 3 =", "36", "12 x 3 = 36 "},
     KeysCase{"12 + +", "12", "12 + "},
     KeysCase{"2 + x =", "4", "2 x  = 4 "},
+    // A replacing operator cuts the last two characters, whatever they are: after a key that
+    // left the operator waiting, they are the end of the value shown.
+    KeysCase{"7 MS C 5 + MR x =", "35", "5 +  MR  x  = 35 "},
+    KeysCase{"200 + % x =", "160000", "200 +  % = 4x  = 160000 "},
     KeysCase{"+ 5 =", "5", " + 5 = 5 "},
     KeysCase{"2 + 3 = C + 5 =", "5", " + 5 = 5 "},
     KeysCase{"2 + 3 = + 1 =", "6", "2 + 3 = 5  + 1 = 6 "},
