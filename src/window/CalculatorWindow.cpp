@@ -1,0 +1,177 @@
+// The calculator window's behaviour.
+#include "window/CalculatorWindow.h"
+
+#include <cmath>
+
+#include "engine/KeyboardMap.h"
+
+namespace zorva {
+namespace {
+
+int32_t RoundHalfEven(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+
+}  // namespace
+
+KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin) {
+    // m = 1: the key's image moves one pixel right and down, its top row and left column stay.
+    // m = 2: the row above and the column left of the key move in with it.
+    const int32_t w = key.right - key.left;
+    const int32_t h = key.bottom - key.top;
+    const int32_t inset = margin - 1;
+    return {
+        {key.left, key.top, w + margin, h + margin},
+        {key.left - inset, key.top - inset, w + inset, h + inset},
+        {key.left - inset + 1, key.top - inset + 1},
+        {w + margin, h + margin},
+        {key.left, key.top},
+    };
+}
+
+int HitTest(std::span<const CalculatorKey> keys, Point p) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Rect& r = keys[i].rect;
+        if (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+CalculatorWindow::CalculatorWindow(CalculatorView& view, KeystrokeLibrary& keystrokes, char16_t regionalDecimal)
+    : view_(view), engine_(keystrokes, regionalDecimal) {
+    engine_.SetCloseHandler([this] {
+        if (onClose_) onClose_();
+    });
+}
+
+void CalculatorWindow::SetTwipsPerPixel(int32_t x, int32_t y) {
+    twipsPerPixelX_ = x > 0 ? x : 15;
+    twipsPerPixelY_ = y > 0 ? y : 15;
+}
+
+void CalculatorWindow::SizeKeyImageBuffer() { view_.SizeKeyImageBuffer(kKeyImageBufferSize); }
+
+void CalculatorWindow::BuildKeypad() {
+    // The send-to-page icons stay hidden; the compact keypad parks them beside the display.
+    if (IsFullKeypad(calcType_)) {
+        for (AddToPageIcon& icon : addToPage_) icon.visible = false;
+    } else {
+        for (AddToPageIcon& icon : addToPage_) icon.position = kAddToPageCompactPosition;
+    }
+    engine_.BuildKeypad(calcType_, language_);  // ends with the clear
+    ShowLines();
+    LayoutDisplayControls();
+    LoadFaceResources();
+}
+
+void CalculatorWindow::LayoutDisplayControls() {
+    const FaceGeometry& face = Face();
+    view_.LayoutDisplayControls(face, face.inputFontPoints * fontScale_, face.outputFontPoints * fontScale_);
+}
+
+void CalculatorWindow::LoadFaceResources() {
+    const char16_t separator = FaceDecimalSeparator(language_);
+    engine_.SetDecimalSeparator(separator);
+    view_.LoadFaceResources(FaceResourcesFor(calcType_, separator));
+}
+
+void CalculatorWindow::ApplyFaceShape() { view_.ApplyFaceShape(Face()); }
+
+void CalculatorWindow::SetAlwaysOnTop(bool on) { view_.SetAlwaysOnTop(on); }
+
+void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
+    const FaceGeometry& face = Face();
+    // The expression line hands its text out by drag-and-drop, with any button.
+    if (face.output.Contains(p)) {
+        view_.StartTextDrag(engine_.ExpressionLine());
+        view_.FocusFocusHolder();
+        return;
+    }
+    // The number line takes presses and does nothing with them.
+    if (face.input.Contains(p)) return;
+
+    engine_.SetCurrentKey(-1);
+    releasePending_ = false;
+    if (button != PointerButton::Primary) {
+        SwitchKeypad();
+        return;
+    }
+    const int hit = HitTest(engine_.Keys(), p);
+    if (hit < 0) {
+        view_.BeginWindowMove();
+        return;
+    }
+    engine_.SetCurrentKey(static_cast<int16_t>(hit));
+    pressedKey_ = static_cast<int16_t>(hit);
+    releasePending_ = true;
+    view_.CapturePointer();
+    DrawKeyPressed();
+}
+
+void CalculatorWindow::OnPointerDoubleClick(PointerButton button, Point p) {
+    if (button != PointerButton::Primary) {
+        OnPointerPress(button, p);
+        return;
+    }
+    if (Face().output.Contains(p)) {
+        OnPointerPress(button, p);
+        return;
+    }
+    // The second click of a double click on a key presses that key again at its release.
+    if (pressedKey_ >= 0 && engine_.CurrentKey() == pressedKey_) releasePending_ = true;
+}
+
+void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
+    // A release that no press on the face began (a drag from elsewhere, a stray release after
+    // the system move) carries out nothing.
+    if (!releasePending_) return;
+    releasePending_ = false;
+    view_.ReleasePointer();
+    engine_.SetCurrentKey(pressedKey_);
+    RestoreKeyImage();
+    engine_.DispatchKey();
+    ShowLines();
+}
+
+void CalculatorWindow::OnKeyUp(int32_t virtualKey, bool modifierHeld) {
+    const auto index = KeyIndexForKeyUp(virtualKey, modifierHeld);
+    if (!index || *index >= engine_.KeyCount()) return;
+    engine_.SetCurrentKey(*index);
+    engine_.DispatchKey();
+    ShowLines();
+}
+
+void CalculatorWindow::SwitchKeypad() {
+    const int32_t before = calcType_;
+    calcType_ = view_.ShowKeypadPopup(calcType_);
+    if (calcType_ == before) return;
+    engine_.SetKeypadSwitched();
+    pressedKey_ = -1;
+    BuildKeypad();
+    SizeKeyImageBuffer();
+    ApplyFaceShape();
+}
+
+void CalculatorWindow::DrawKeyPressed() {
+    const auto copies = KeyImageCopiesFor(engine_.Keys()[pressedKey_].rect, Face().keyImageMargin);
+    view_.CopyWindowToBuffer(copies.save);
+    view_.CopyWithinWindow(copies.pressedSource, copies.pressedDestination);
+}
+
+void CalculatorWindow::RestoreKeyImage() {
+    const auto copies = KeyImageCopiesFor(engine_.Keys()[pressedKey_].rect, Face().keyImageMargin);
+    view_.CopyBufferToWindow(copies.restoreSize, copies.restoreDestination);
+}
+
+void CalculatorWindow::ShowLines() { view_.ShowLines(engine_.NumberLine(), engine_.ExpressionLine()); }
+
+TwipsRect CalculatorWindow::Bounds() const {
+    const Rect r = view_.WindowRect();
+    return {r.left * twipsPerPixelX_, r.top * twipsPerPixelY_, r.Width() * twipsPerPixelX_,
+            r.Height() * twipsPerPixelY_};
+}
+
+void CalculatorWindow::Move(int32_t left, int32_t top) {
+    view_.MoveWindow({RoundHalfEven(static_cast<double>(left) / twipsPerPixelX_),
+                      RoundHalfEven(static_cast<double>(top) / twipsPerPixelY_)});
+}
+
+}  // namespace zorva

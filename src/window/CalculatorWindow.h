@@ -1,0 +1,102 @@
+// The calculator window's behaviour: keypad build and shape, hit-testing, the pressed look,
+// pointer and keyboard input, the keypad switch and placement in twips. It drives a
+// CalculatorView and decides everything the real window does.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/Calculator.h"
+#include "engine/Geometry.h"
+#include "engine/KeystrokeLibrary.h"
+#include "locale/Language.h"
+#include "screen/MovableWindow.h"
+#include "window/CalculatorView.h"
+#include "window/FaceGeometry.h"
+
+namespace zorva {
+
+enum class PointerButton { Primary, Secondary, Middle };
+
+// The pixel copies that draw a key pressed and restore it, for a key rectangle (right and
+// bottom included) and the keypad's key image margin.
+struct KeyImageCopies {
+    Box save;               // window area copied to the buffer at (0, 0)
+    Box pressedSource;      // window area copied within the window ...
+    Point pressedDestination;  // ... to here
+    Size restoreSize;       // buffer area at (0, 0) copied back ...
+    Point restoreDestination;  // ... to here
+};
+KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin);
+
+// Index of the first key whose rectangle, widened by one pixel to the right and bottom,
+// holds the point; -1 for none.
+int HitTest(std::span<const CalculatorKey> keys, Point p);
+
+// One of the two hidden send-to-page icons: where the keypad build puts it.
+struct AddToPageIcon {
+    Point position;
+    bool visible = false;
+};
+
+class CalculatorWindow final : public MovableWindow {
+public:
+    CalculatorWindow(CalculatorView& view, KeystrokeLibrary& keystrokes, char16_t regionalDecimal);
+
+    // Program-wide values the window reads.
+    void SetLanguage(const LanguageState& language) { language_ = language; }
+    void SetFontScale(float fontScale) { fontScale_ = fontScale; }
+    void SetTwipsPerPixel(int32_t x, int32_t y);
+    void SetCalcType(int32_t calcType) { calcType_ = calcType; }
+    int32_t CalcType() const { return calcType_; }
+
+    // Steps of the start-up and of the keypad switch.
+    void SizeKeyImageBuffer();
+    // Key table and send-to-page icons, clear, display layout, face and icons.
+    void BuildKeypad();
+    void ApplyFaceShape();
+    void SetAlwaysOnTop(bool on);
+
+    // Input, in face pixels.
+    void OnPointerPress(PointerButton button, Point p);
+    // The second press of a double click: not a press of its own, but its release counts.
+    void OnPointerDoubleClick(PointerButton button, Point p);
+    void OnPointerRelease(PointerButton button, Point p);
+    void OnKeyUp(int32_t virtualKey, bool modifierHeld);
+
+    // What the close key does after the engine: the program's close sequence.
+    void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+
+    // MovableWindow: the window's place in twips.
+    TwipsRect Bounds() const override;
+    void Move(int32_t left, int32_t top) override;
+
+    Calculator& Engine() { return engine_; }
+    const Calculator& Engine() const { return engine_; }
+    const FaceGeometry& Face() const { return FaceGeometryFor(calcType_); }
+    const AddToPageIcon& AddToPage(int index) const { return addToPage_[index]; }
+
+private:
+    void SwitchKeypad();
+    void DrawKeyPressed();
+    void RestoreKeyImage();
+    void LayoutDisplayControls();
+    void LoadFaceResources();
+    void ShowLines();
+
+    CalculatorView& view_;
+    Calculator engine_;
+    std::function<void()> onClose_;
+    LanguageState language_;
+    float fontScale_ = 1.0f;
+    int32_t twipsPerPixelX_ = 15;
+    int32_t twipsPerPixelY_ = 15;
+    int32_t calcType_ = kFullKeypad;
+    AddToPageIcon addToPage_[2];
+
+    // The key a press on the face drew pressed, and whether its release is still to come.
+    int16_t pressedKey_ = -1;
+    bool releasePending_ = false;
+};
+
+}  // namespace zorva

@@ -1,0 +1,192 @@
+// calc-keys: drives the calculator's engine and window logic headlessly and prints both
+// display lines as JSON.
+//
+//   calc-keys [--keypad N] [--lcid N] [--regional-decimal C] [--trace] KEY...
+//
+// KEY: a face key by name (0-9 . + - x / = % sqrt 1/x +/- MS MR MC M+ CE C BS close),
+// #N (dispatch key index N), vk:N or vk:N:mod (a key release, with Shift/Ctrl/Alt held),
+// switch:N (the keypad switch when the pop-up picks keypad N).
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/KeyNames.h"
+#include "engine/TextEncoding.h"
+#include "window/CalculatorWindow.h"
+
+namespace {
+
+using namespace zorva;
+
+class RecordingKeystrokes final : public KeystrokeLibrary {
+public:
+    std::vector<std::pair<int16_t, uint8_t>> sent;
+    bool InitDll() override { return true; }
+    void UnInitDll() override {}
+    void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
+};
+
+// A window that shows nothing; its pop-up picks the keypad the driver was told to.
+class HeadlessView final : public CalculatorView {
+public:
+    int32_t popupChoice = 0;
+    void ShowLines(std::u16string_view, std::u16string_view) override {}
+    void LayoutDisplayControls(const FaceGeometry&, float, float) override {}
+    void LoadFaceResources(const FaceResources&) override {}
+    void ApplyFaceShape(const FaceGeometry&) override {}
+    void SizeKeyImageBuffer(Size) override {}
+    void SetAlwaysOnTop(bool) override {}
+    void CopyWindowToBuffer(const Box&) override {}
+    void CopyWithinWindow(const Box&, Point) override {}
+    void CopyBufferToWindow(Size, Point) override {}
+    void CapturePointer() override {}
+    void ReleasePointer() override {}
+    void BeginWindowMove() override {}
+    int32_t ShowKeypadPopup(int32_t) override { return popupChoice; }
+    void StartTextDrag(std::u16string_view) override {}
+    Rect WindowRect() override { return {}; }
+    void MoveWindow(Point) override {}
+    void Show() override {}
+    void HideFocusHolder() override {}
+    void FocusFocusHolder() override {}
+    void EndProgram() override {}
+};
+
+std::optional<long long> ParseInteger(std::string_view text) {
+    long long value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int32_t> ParseInt32(std::string_view text) {
+    const auto value = ParseInteger(text);
+    if (!value || *value < INT32_MIN || *value > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(*value);
+}
+
+std::string JsonString(std::u16string_view text) {
+    std::string out = "\"";
+    for (char c : ToUtf8(text)) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned char>(c));
+                    out += buffer;
+                } else {
+                    out.push_back(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+void PrintState(const CalculatorWindow& window, const RecordingKeystrokes& keys, bool closed) {
+    std::string line = "{\"number\": " + JsonString(window.Engine().NumberLine()) +
+                       ", \"expression\": " + JsonString(window.Engine().ExpressionLine()) + ", \"sendkey\": [";
+    for (std::size_t i = 0; i < keys.sent.size(); ++i) {
+        if (i) line += ",";
+        line += "[" + std::to_string(keys.sent[i].first) + "," + std::to_string(keys.sent[i].second) + "]";
+    }
+    line += std::string("], \"closed\": ") + (closed ? "true" : "false") + "}";
+    std::puts(line.c_str());
+}
+
+int Usage(const char* message) {
+    std::fprintf(stderr, "error: %s\nusage: calc-keys [--keypad N] [--lcid N] [--regional-decimal C] [--trace] KEY...\n",
+                 message);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int32_t calcType = kFullKeypad;
+    int32_t lcid = 2057;
+    char16_t regionalDecimal = u'.';
+    bool trace = false;
+    int first = 1;
+    for (; first < argc; ++first) {
+        const std::string_view arg = argv[first];
+        if (arg == "--trace") {
+            trace = true;
+        } else if (arg == "--keypad" || arg == "--lcid" || arg == "--regional-decimal") {
+            if (first + 1 >= argc) return Usage("missing value after an option");
+            const std::string_view value = argv[++first];
+            if (arg == "--regional-decimal") {
+                const std::u16string text = FromUtf8(value);
+                if (text.size() != 1) return Usage("--regional-decimal takes one character");
+                regionalDecimal = text[0];
+            } else {
+                const auto number = ParseInt32(value);
+                if (!number) return Usage("--keypad and --lcid take a whole number");
+                (arg == "--keypad" ? calcType : lcid) = *number;
+            }
+        } else if (arg == "--") {
+            ++first;
+            break;
+        } else {
+            break;
+        }
+    }
+
+    RecordingKeystrokes keystrokes;
+    HeadlessView view;
+    CalculatorWindow window(view, keystrokes, regionalDecimal);
+    bool closed = false;
+    window.SetCloseHandler([&closed] { closed = true; });
+    LanguageState language;
+    SetCurrentLanguage(language, lcid);
+    window.SetLanguage(language);
+    window.SetCalcType(calcType);
+    window.BuildKeypad();
+
+    for (int i = first; i < argc; ++i) {
+        const std::string_view key = argv[i];
+        if (closed) continue;  // the window has gone
+        if (key.size() > 1 && key[0] == '#') {
+            const auto index = ParseInteger(key.substr(1));
+            if (!index) return Usage("#N takes a whole number");
+            const bool fits = *index >= INT16_MIN && *index <= INT16_MAX;
+            window.Engine().SetCurrentKey(fits ? static_cast<int16_t>(*index) : int16_t{-1});
+            window.Engine().DispatchKey();
+        } else if (key.starts_with("vk:")) {
+            std::string_view rest = key.substr(3);
+            bool modifier = false;
+            if (const auto colon = rest.find(':'); colon != std::string_view::npos) {
+                if (rest.substr(colon + 1) != "mod") return Usage("vk:N:mod is the only modifier form");
+                modifier = true;
+                rest = rest.substr(0, colon);
+            }
+            const auto code = ParseInt32(rest);
+            if (!code) return Usage("vk:N takes a whole number");
+            window.OnKeyUp(*code, modifier);
+        } else if (key.starts_with("switch:")) {
+            const auto type = ParseInt32(key.substr(7));
+            if (!type) return Usage("switch:N takes a whole number");
+            view.popupChoice = *type;
+            window.OnPointerPress(PointerButton::Secondary, {0, 0});
+        } else {
+            const int index = KeyIndexByName(window.CalcType(), key);
+            if (index < 0) {
+                std::fprintf(stderr, "error: no key %.*s in this keypad\n", static_cast<int>(key.size()), key.data());
+                return 2;
+            }
+            window.Engine().SetCurrentKey(static_cast<int16_t>(index));
+            window.Engine().DispatchKey();
+        }
+        if (trace) PrintState(window, keystrokes, closed);
+    }
+    PrintState(window, keystrokes, closed);
+    return 0;
+}
