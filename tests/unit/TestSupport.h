@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "app/SettingsStore.h"
 #include "engine/KeystrokeLibrary.h"
 
 namespace zorva::test {
@@ -25,6 +28,31 @@ public:
     }
     void UnInitDll() override { ++uninitCalls; }
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
+};
+
+// A settings store in memory, keyed "application/section/name"; counts reads and writes.
+class FakeSettingsStore final : public SettingsStore {
+public:
+    std::map<std::u16string, std::u16string> values;
+    int reads = 0;
+    int writes = 0;
+
+    static std::u16string Key(std::u16string_view application, std::u16string_view section,
+                              std::u16string_view name) {
+        return std::u16string(application) + u"/" + std::u16string(section) + u"/" + std::u16string(name);
+    }
+    std::optional<std::u16string> Read(std::u16string_view application, std::u16string_view section,
+                                       std::u16string_view name) override {
+        ++reads;
+        const auto it = values.find(Key(application, section, name));
+        if (it == values.end()) return std::nullopt;
+        return it->second;
+    }
+    void Write(std::u16string_view application, std::u16string_view section, std::u16string_view name,
+               std::u16string_view value) override {
+        ++writes;
+        values[Key(application, section, name)] = std::u16string(value);
+    }
 };
 
 // UTF-16 to UTF-8, so that failing expectations print readable text.

@@ -1,0 +1,251 @@
+// The calculator window's behaviour: hit-testing, the pressed look, pointer and keyboard
+// input, the keypad switch, and placement in twips.
+#include <gtest/gtest.h>
+
+#include "FakeView.h"
+#include "TestSupport.h"
+#include "engine/KeyNames.h"
+#include "window/CalculatorWindow.h"
+
+namespace zorva {
+namespace {
+
+using test::FakeKeystrokeLibrary;
+using test::FakeView;
+using test::Utf8;
+
+class WindowFixture : public testing::Test {
+protected:
+    void Start(int32_t calcType, int32_t lcid = 2057) {
+        LanguageState language;
+        SetCurrentLanguage(language, lcid);
+        window.SetLanguage(language);
+        window.SetCalcType(calcType);
+        window.SetCloseHandler([this] { ++closes; });
+        window.SizeKeyImageBuffer();
+        window.BuildKeypad();
+        window.ApplyFaceShape();
+        view.calls.clear();
+    }
+    Point CentreOf(const char* name) const {
+        const Rect r = window.Engine().Keys()[KeyIndexByName(window.CalcType(), name)].rect;
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    void Click(const char* name) {
+        window.OnPointerPress(PointerButton::Primary, CentreOf(name));
+        window.OnPointerRelease(PointerButton::Primary, CentreOf(name));
+    }
+
+    FakeKeystrokeLibrary keystrokes;
+    FakeView view;
+    CalculatorWindow window{view, keystrokes, u'.'};
+    int closes = 0;
+};
+
+// Hit-testing: the right and bottom edge pixels belong to the key; gaps belong to none.
+struct HitCase {
+    int32_t calcType;
+    Point point;
+    int expectedKey;
+};
+
+class HitTesting : public testing::TestWithParam<HitCase> {};
+
+TEST_P(HitTesting, FindsTheFirstKeyHoldingThePoint) {
+    LanguageState language;
+    const auto keys = BuildKeyTable(GetParam().calcType, language);
+    EXPECT_EQ(HitTest(keys, GetParam().point), GetParam().expectedKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKeypads, HitTesting, testing::Values(
+    HitCase{1, {34, 97}, 1},     // top-left pixel of "7"
+    HitCase{1, {59, 122}, 1},    // its bottom-right pixel
+    HitCase{1, {60, 122}, 2},    // the next column is "8"
+    HitCase{1, {59, 123}, 5},    // the next row is "4"
+    HitCase{1, {164, 21}, 0},    // close key's corner
+    HitCase{1, {165, 21}, -1},
+    HitCase{1, {33, 96}, -1},
+    HitCase{2, {51, 133}, 1},    // compact "7" bottom-right pixel
+    HitCase{2, {52, 120}, -1},   // the two-pixel gap between "7" and "8"
+    HitCase{2, {53, 120}, -1},
+    HitCase{2, {54, 120}, 2},
+    HitCase{2, {201, 133}, 4},   // clear key's corner
+    HitCase{3, {201, 133}, 4},   // any other type is the compact keypad
+    HitCase{2, {0, 0}, -1}));
+
+// The pressed look: what is saved, moved and restored for each keypad's margin.
+TEST(PressedLook, FullKeypadShiftsTheKeyImageByOnePixel) {
+    const auto c = KeyImageCopiesFor({34, 97, 59, 122}, 1);
+    EXPECT_EQ(c.save, (Box{34, 97, 26, 26}));
+    EXPECT_EQ(c.pressedSource, (Box{34, 97, 25, 25}));
+    EXPECT_EQ(c.pressedDestination, (Point{35, 98}));
+    EXPECT_EQ(c.restoreSize, (Size{26, 26}));
+    EXPECT_EQ(c.restoreDestination, (Point{34, 97}));
+}
+
+TEST(PressedLook, CompactKeypadMovesTheRowAboveAndColumnLeftIn) {
+    const auto c = KeyImageCopiesFor({20, 102, 51, 133}, 2);
+    EXPECT_EQ(c.save, (Box{20, 102, 33, 33}));
+    EXPECT_EQ(c.pressedSource, (Box{19, 101, 32, 32}));
+    EXPECT_EQ(c.pressedDestination, (Point{20, 102}));
+    EXPECT_EQ(c.restoreSize, (Size{33, 33}));
+    EXPECT_EQ(c.restoreDestination, (Point{20, 102}));
+}
+
+TEST(PressedLook, TheLargestKeyFitsTheBuffer) {
+    for (int32_t type : {1, 2}) {
+        LanguageState language;
+        for (const auto& key : BuildKeyTable(type, language)) {
+            const auto c = KeyImageCopiesFor(key.rect, FaceGeometryFor(type).keyImageMargin);
+            EXPECT_LE(c.save.width, kKeyImageBufferSize.width);
+            EXPECT_LE(c.save.height, kKeyImageBufferSize.height);
+        }
+    }
+}
+
+TEST_F(WindowFixture, APressDrawsTheKeyAndOnlyTheReleaseCarriesItOut) {
+    Start(1);
+    window.OnPointerPress(PointerButton::Primary, CentreOf("7"));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"CapturePointer", "CopyWindowToBuffer", "CopyWithinWindow"}));
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
+    // Released far outside the window: still the key that was pressed.
+    window.OnPointerRelease(PointerButton::Primary, {-500, 900});
+    EXPECT_EQ(Utf8(view.number), "7");
+    EXPECT_EQ(view.restores.size(), 1u);
+    EXPECT_EQ(view.restores[0].second, (Point{34, 97}));
+    EXPECT_FALSE(view.captured);
+}
+
+TEST_F(WindowFixture, APressOnNoKeyMovesTheWindowAndItsStrayReleaseDoesNothing) {
+    Start(2);
+    window.OnPointerPress(PointerButton::Primary, {52, 120});
+    window.OnPointerRelease(PointerButton::Primary, {52, 120});
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"BeginWindowMove"}));
+    EXPECT_EQ(window.Engine().CurrentKey(), -1);
+}
+
+TEST_F(WindowFixture, AReleaseNoPressBeganCarriesOutNothing) {
+    Start(1);
+    window.OnKeyUp('5', false);  // the keyboard leaves CurrentKey on "5"
+    view.calls.clear();
+    window.OnPointerRelease(PointerButton::Primary, CentreOf("5"));
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "5");
+}
+
+TEST_F(WindowFixture, ADoubleClickCountsTwiceButDrawsOnce) {
+    Start(1);
+    window.OnPointerPress(PointerButton::Primary, CentreOf("8"));
+    window.OnPointerRelease(PointerButton::Primary, CentreOf("8"));
+    window.OnPointerDoubleClick(PointerButton::Primary, CentreOf("8"));
+    window.OnPointerRelease(PointerButton::Primary, CentreOf("8"));
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "88");
+    EXPECT_EQ(view.Count("CopyWithinWindow"), 1);
+    EXPECT_EQ(view.Count("CopyBufferToWindow"), 2);
+}
+
+TEST_F(WindowFixture, TheDisplayLinesTakePressesThemselves) {
+    Start(1);
+    Click("4");
+    view.calls.clear();
+    const FaceGeometry& face = window.Face();
+    window.OnPointerPress(PointerButton::Primary, {face.input.left + 3, face.input.top + 3});
+    EXPECT_TRUE(view.calls.empty());  // the number line: nothing at all
+    window.OnPointerPress(PointerButton::Secondary, {face.output.left + 3, face.output.top + 3});
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"StartTextDrag", "FocusFocusHolder"}));
+    EXPECT_EQ(Utf8(view.drags.at(0)), "4");  // the right button drags; no pop-up
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "4");
+}
+
+TEST_F(WindowFixture, PickingTheSameKeypadChangesNothing) {
+    Start(2);
+    Click("7");
+    view.calls.clear();
+    window.OnPointerPress(PointerButton::Middle, {5, 240});
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowKeypadPopup"}));
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "7");
+    EXPECT_FALSE(window.Engine().KeypadSwitched());
+}
+
+TEST_F(WindowFixture, SwitchingKeypadsRebuildsClearsAndReshapesInOrder) {
+    Start(2);
+    EXPECT_EQ(keystrokes.sent.size(), 2u);  // Enter at start in the compact keypad
+    Click("7");
+    view.calls.clear();
+    const Rect before = view.windowRect;
+    view.popupChoice = 1;
+    window.OnPointerPress(PointerButton::Secondary, {5, 240});
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowKeypadPopup", "ShowLines", "LayoutDisplayControls",
+                                                    "LoadFaceResources", "SizeKeyImageBuffer", "ApplyFaceShape"}));
+    EXPECT_EQ(window.CalcType(), 1);
+    EXPECT_EQ(window.Engine().KeyCount(), 28);
+    EXPECT_EQ(view.faceShape, (Size{173, 211}));
+    EXPECT_EQ(view.windowRect.left, before.left);
+    EXPECT_EQ(view.windowRect.top, before.top);
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
+    // Back to the compact keypad: its clear presses Enter no more.
+    view.popupChoice = 2;
+    window.OnPointerPress(PointerButton::Secondary, {5, 205});
+    Click("C");
+    EXPECT_EQ(keystrokes.sent.size(), 2u);
+}
+
+TEST_F(WindowFixture, KeyboardIndicesBeyondTheKeypadAreIgnored) {
+    Start(2);
+    Click("9");
+    window.OnKeyUp(27, false);  // Esc: CE exists only in the full keypad
+    window.OnKeyUp('5', true);  // Shift+5: percent, full keypad only
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "9");
+    window.OnKeyUp(8, false);   // Backspace is the compact keypad's clear
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
+    EXPECT_EQ(keystrokes.sent.size(), 4u);
+}
+
+TEST_F(WindowFixture, TheCloseKeyRunsTheCloseHandlerOnce) {
+    Start(1);
+    Click("close");
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(WindowFixture, FaceResourcesFollowKeypadAndSeparator) {
+    window.SetLanguage({});
+    LanguageState french;
+    SetCurrentLanguage(french, 1036);  // "," face
+    window.SetLanguage(french);
+    window.SetCalcType(1);
+    window.BuildKeypad();
+    EXPECT_EQ(window.Engine().DecimalSeparator(), u',');
+    view.popupChoice = 2;
+    window.OnPointerPress(PointerButton::Secondary, {5, 205});
+    ASSERT_EQ(view.facesLoaded.size(), 2u);
+    EXPECT_EQ(view.facesLoaded[0], (FaceResources{10010, 102}));
+    EXPECT_EQ(view.facesLoaded[1], (FaceResources{10012, 101}));
+}
+
+TEST_F(WindowFixture, FontsAreScaled) {
+    window.SetFontScale(0.8f);
+    Start(1);
+    view.popupChoice = 2;
+    window.OnPointerPress(PointerButton::Secondary, {5, 205});
+    EXPECT_FLOAT_EQ(view.inputFontPoints, 18 * 0.8f);
+    EXPECT_FLOAT_EQ(view.outputFontPoints, 10 * 0.8f);
+}
+
+TEST_F(WindowFixture, TheSendToPageIconsStayHiddenAndParkBesideTheCompactDisplay) {
+    Start(2);
+    EXPECT_FALSE(window.AddToPage(0).visible);
+    EXPECT_EQ(window.AddToPage(1).position, (Point{184, 49}));
+}
+
+TEST_F(WindowFixture, PlacementIsInTwips) {
+    Start(1);
+    window.SetTwipsPerPixel(12, 15);
+    view.windowRect = {100, 50, 273, 261};
+    EXPECT_EQ(window.Bounds(), (TwipsRect{1200, 750, 2076, 3165}));
+    window.Move(1206, 757);  // 100.5 and 50.47 pixels: halves go to the even neighbour
+    EXPECT_EQ(view.windowRect.left, 100);
+    EXPECT_EQ(view.windowRect.top, 50);
+}
+
+}  // namespace
+}  // namespace zorva

@@ -1,0 +1,112 @@
+// A calculator view that records what the window logic asks of it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "window/CalculatorView.h"
+
+namespace zorva::test {
+
+class FakeView final : public CalculatorView {
+public:
+    // Every call, by name, in order ("ShowLines", "CopyWindowToBuffer", ...).
+    std::vector<std::string> calls;
+    std::u16string number, expression;
+    std::vector<FaceResources> facesLoaded;
+    std::vector<Box> savedToBuffer;
+    std::vector<std::pair<Box, Point>> copiesWithin;
+    std::vector<std::pair<Size, Point>> restores;
+    std::vector<std::u16string> drags;
+    Size faceShape;
+    Size bufferSize;
+    float inputFontPoints = 0, outputFontPoints = 0;
+    bool topmost = false, shown = false, captured = false, ended = false, focusHolderHidden = false;
+    int32_t popupChoice = 0;  // 0: the pop-up is dismissed
+    Rect windowRect{100, 50, 273, 261};
+
+    void ShowLines(std::u16string_view n, std::u16string_view e) override {
+        calls.push_back("ShowLines");
+        number = n;
+        expression = e;
+    }
+    void LayoutDisplayControls(const FaceGeometry&, float inputPoints, float outputPoints) override {
+        calls.push_back("LayoutDisplayControls");
+        inputFontPoints = inputPoints;
+        outputFontPoints = outputPoints;
+    }
+    void LoadFaceResources(const FaceResources& resources) override {
+        calls.push_back("LoadFaceResources");
+        facesLoaded.push_back(resources);
+    }
+    void ApplyFaceShape(const FaceGeometry& face) override {
+        calls.push_back("ApplyFaceShape");
+        faceShape = face.window;
+        windowRect.right = windowRect.left + face.window.width;
+        windowRect.bottom = windowRect.top + face.window.height;
+    }
+    void SizeKeyImageBuffer(Size size) override {
+        calls.push_back("SizeKeyImageBuffer");
+        bufferSize = size;
+    }
+    void SetAlwaysOnTop(bool on) override {
+        calls.push_back("SetAlwaysOnTop");
+        topmost = on;
+    }
+    void CopyWindowToBuffer(const Box& source) override {
+        calls.push_back("CopyWindowToBuffer");
+        savedToBuffer.push_back(source);
+    }
+    void CopyWithinWindow(const Box& source, Point destination) override {
+        calls.push_back("CopyWithinWindow");
+        copiesWithin.emplace_back(source, destination);
+    }
+    void CopyBufferToWindow(Size size, Point destination) override {
+        calls.push_back("CopyBufferToWindow");
+        restores.emplace_back(size, destination);
+    }
+    void CapturePointer() override {
+        calls.push_back("CapturePointer");
+        captured = true;
+    }
+    void ReleasePointer() override {
+        calls.push_back("ReleasePointer");
+        captured = false;
+    }
+    void BeginWindowMove() override { calls.push_back("BeginWindowMove"); }
+    int32_t ShowKeypadPopup(int32_t calcType) override {
+        calls.push_back("ShowKeypadPopup");
+        return popupChoice != 0 ? popupChoice : calcType;
+    }
+    void StartTextDrag(std::u16string_view text) override {
+        calls.push_back("StartTextDrag");
+        drags.emplace_back(text);
+    }
+    Rect WindowRect() override { return windowRect; }
+    void MoveWindow(Point topLeft) override {
+        calls.push_back("MoveWindow");
+        const int32_t w = windowRect.Width(), h = windowRect.Height();
+        windowRect = {topLeft.x, topLeft.y, topLeft.x + w, topLeft.y + h};
+    }
+    void Show() override {
+        calls.push_back("Show");
+        shown = true;
+    }
+    void HideFocusHolder() override {
+        calls.push_back("HideFocusHolder");
+        focusHolderHidden = true;
+    }
+    void FocusFocusHolder() override { calls.push_back("FocusFocusHolder"); }
+    void EndProgram() override {
+        calls.push_back("EndProgram");
+        ended = true;
+    }
+
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (const auto& c : calls) n += c == name;
+        return n;
+    }
+};
+
+}  // namespace zorva::test
