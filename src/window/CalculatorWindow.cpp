@@ -1,16 +1,10 @@
 // The calculator window's behaviour.
 #include "window/CalculatorWindow.h"
 
-#include <cmath>
-
 #include "engine/KeyboardMap.h"
+#include "screen/Rounding.h"
 
 namespace zorva {
-namespace {
-
-int32_t RoundHalfEven(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
-
-}  // namespace
 
 KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin) {
     // m = 1: the key's image moves one pixel right and down, its top row and left column stay.

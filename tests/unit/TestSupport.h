@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,19 @@
 #include <vector>
 
 #include "app/SettingsStore.h"
+#include "engine/Geometry.h"
 #include "engine/KeystrokeLibrary.h"
+
+namespace zorva {
+
+// Readable values in failing expectations.
+inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << " x " << s.height; }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
+}  // namespace zorva
 
 namespace zorva::test {
 

@@ -1,0 +1,504 @@
+// Draws a keypad's face from the key table and face geometry, at 1:1 for the face bitmaps and
+// small for the pop-up's pictures: body, recessed display panels, raised keys and legends.
+#include "FaceArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "engine/Keypad.h"
+#include "window/FaceGeometry.h"
+
+namespace zorva::art {
+namespace {
+
+// How a key is coloured: digits, operators, equals, memory, clearing keys, the close key.
+enum class Tone : uint8_t { Digit, Operator, Equals, Memory, Clear, Close, Count };
+
+// What a key's legend is: a text, its digit, the face's separator, or a drawn symbol.
+enum class Mark : uint8_t {
+    Text, Digit, Separator, Plus, Minus, PlusMinus, Times, Divide, Equals, Root, Backspace, Cross
+};
+
+// The legend of each kind of key: tone, mark, text and the text's size relative to a digit.
+struct Legend {
+    KeyAction action;
+    Tone tone;
+    Mark mark;
+    const char* text = "";
+    double size = 1.0;
+};
+
+constexpr Legend kLegends[] = {
+    {KeyAction::Digit, Tone::Digit, Mark::Digit},
+    {KeyAction::Clear, Tone::Clear, Mark::Text, "C"},
+    {KeyAction::Close, Tone::Close, Mark::Cross},
+    {KeyAction::Backspace, Tone::Clear, Mark::Backspace},
+    {KeyAction::MemoryStore, Tone::Memory, Mark::Text, "MS", 0.8},
+    {KeyAction::MemoryRecall, Tone::Memory, Mark::Text, "MR", 0.8},
+    {KeyAction::MemoryClear, Tone::Memory, Mark::Text, "MC", 0.8},
+    {KeyAction::MemoryAdd, Tone::Memory, Mark::Text, "M+", 0.8},
+    {KeyAction::Negate, Tone::Digit, Mark::PlusMinus},
+    {KeyAction::ClearAll, Tone::Clear, Mark::Text, "C"},
+    {KeyAction::ClearEntry, Tone::Clear, Mark::Text, "CE", 0.86},
+    {KeyAction::Percent, Tone::Operator, Mark::Text, "%", 0.92},
+    {KeyAction::Add, Tone::Operator, Mark::Plus},
+    {KeyAction::Multiply, Tone::Operator, Mark::Times},
+    {KeyAction::Subtract, Tone::Operator, Mark::Minus},
+    {KeyAction::Divide, Tone::Operator, Mark::Divide},
+    {KeyAction::Equals, Tone::Equals, Mark::Equals},
+    {KeyAction::SquareRoot, Tone::Operator, Mark::Root},
+    {KeyAction::DecimalPoint, Tone::Digit, Mark::Separator},
+    {KeyAction::Reciprocal, Tone::Operator, Mark::Text, "1/x", 0.76},
+};
+
+const Legend& LegendFor(KeyAction action) {
+    for (const Legend& l : kLegends) {
+        if (l.action == action) return l;
+    }
+    throw ArtError("no legend for a key action");
+}
+
+// A key cap's colours: face gradient, bevel edges and legend.
+struct CapColours {
+    Colour top, bottom, light, dark, legend;
+};
+
+// The colours of one keypad.
+struct FacePalette {
+    Colour outside;            // beyond the rounded window shape
+    Colour rim;                // the body's outermost pixels
+    Colour bodyTop, bodyBottom, bodyLight, bodyShade;
+    Colour recessDark, recessLight;  // the bevel around a sunk display panel
+    Colour lcdTop, lcdBottom, lcdShade;
+    Colour well;               // the dark surround and shadow of a key
+    Colour brand;
+    CapColours tones[static_cast<int>(Tone::Count)];
+};
+
+// Full keypad in greys; compact keypad in yellow. Rows by Tone.
+constexpr FacePalette kFullPalette{
+    {0x3A3C40}, {0x3A3C40},
+    {0xCBCED2}, {0xA7ABB0}, {0xE6E8EB}, {0x7E8287},
+    {0x6E7277}, {0xEEF0F2},
+    {0xCFD8BE}, {0xBCC7A8}, {0xA3AE8F},
+    {0x26282C},
+    {0x55595F},
+    {
+        {{0xF7F7F5}, {0xDCDCD7}, {0xFFFFFF}, {0xA4A49E}, {0x141414}},  // digit
+        {{0x6A7078}, {0x4E545C}, {0x8D939B}, {0x363A40}, {0xFFFFFF}},  // operator
+        {{0x5A6068}, {0x3E444C}, {0x7E848C}, {0x2A2E33}, {0xFFFFFF}},  // equals
+        {{0x6F8FB8}, {0x53729C}, {0x97B1D2}, {0x3B5578}, {0xFFFFFF}},  // memory
+        {{0xD9503F}, {0xB53628}, {0xEE8476}, {0x86231A}, {0xFFFFFF}},  // clear
+        {{0xD9503F}, {0xB53628}, {0xEE8476}, {0x86231A}, {0xFFFFFF}},  // close
+    },
+};
+
+constexpr FacePalette kCompactPalette{
+    {0x3A3C40}, {0x3A3C40},
+    {0xFFDE3C}, {0xF2BC10}, {0xFFF1A6}, {0xB88C00},
+    {0x9E7A00}, {0xFFF6C2},
+    {0xD3DCC1}, {0xC0CBAB}, {0xA6B190},
+    {0x3B3220},
+    {0x7A5E00},
+    {
+        {{0xFFFFFB}, {0xEDE9DA}, {0xFFFFFF}, {0xB0AA94}, {0x141414}},  // digit
+        {{0x4C4C4C}, {0x2F2F2F}, {0x747474}, {0x1C1C1C}, {0xFFFFFF}},  // operator
+        {{0x3A7FD0}, {0x215FAE}, {0x74A6E2}, {0x17457F}, {0xFFFFFF}},  // equals
+        {{0x6F8FB8}, {0x53729C}, {0x97B1D2}, {0x3B5578}, {0xFFFFFF}},  // memory
+        {{0xE4503E}, {0xC13426}, {0xF38A7C}, {0x8C2319}, {0xFFFFFF}},  // clear
+        {{0xE4503E}, {0xC13426}, {0xF38A7C}, {0x8C2319}, {0xFFFFFF}},  // close
+    },
+};
+
+const FacePalette& PaletteFor(int32_t calcType) {
+    return IsFullKeypad(calcType) ? kFullPalette : kCompactPalette;
+}
+
+// Face pixels to picture pixels: identity for the face bitmaps, a reduction for the pop-up.
+struct Mapping {
+    double sx = 1;
+    double sy = 1;
+
+    bool uniformKeys = false;  // keys with gaps keep equal sizes and a gap when reduced
+
+    int X(int v) const { return static_cast<int>(std::lround(v * sx)); }
+    int Y(int v) const { return static_cast<int>(std::lround(v * sy)); }
+    bool Small() const { return sx < 0.75; }
+    // A key's rectangle includes its right and bottom edges. Keys that touch (the full keypad)
+    // keep touching; keys with gaps keep equal sizes, a pixel less, and the gaps take the rounding.
+    PixelBox Key(const Rect& r) const {
+        if (!uniformKeys) return {X(r.left), Y(r.top), X(r.right + 1), Y(r.bottom + 1)};
+        const int w = static_cast<int>(std::lround((r.right + 1 - r.left) * sx)) - 1;
+        const int h = static_cast<int>(std::lround((r.bottom + 1 - r.top) * sy)) - 1;
+        return {X(r.left), Y(r.top), X(r.left) + w, Y(r.top) + h};
+    }
+    PixelBox Control(const Box& b) const { return {X(b.left), Y(b.top), X(b.left + b.width), Y(b.top + b.height)}; }
+};
+
+// Sizes that follow from the keypad's standard key: legend sizes, strokes, bevels.
+struct KeyMetrics {
+    int outline = 1;       // dark surround at the key's top and left
+    int shadow = 2;        // dark shadow at its bottom and right
+    double capRadius = 2;
+    double digitPx = 15;   // font size of a digit
+    double digitHeight = 11;
+    int stroke = 2;        // width of the drawn symbols
+};
+
+PixelBox CapOf(const PixelBox& tile, const KeyMetrics& k) {
+    return tile.Inset(k.outline, k.outline, k.shadow, k.shadow);
+}
+
+KeyMetrics MetricsFor(int32_t calcType, const Mapping& m) {
+    KeyMetrics k;
+    k.shadow = m.Small() ? 1 : 2;
+    const PixelBox tile = m.Key(KeypadRows(calcType)[1].rect);  // a digit key
+    const PixelBox cap = CapOf(tile, k);
+    k.capRadius = m.Small() ? 1.0 : std::max(2.0, cap.Height() / 9.0);
+    k.digitPx = std::round(cap.Height() * (m.Small() ? 0.78 : 0.70));
+    k.digitHeight = k.digitPx * 0.729;  // the digits' height in DejaVu Sans Bold
+    k.stroke = std::max(1, static_cast<int>(std::lround(k.digitHeight * 0.19)));
+    return k;
+}
+
+// Draws a text legend centred on (cx, cy), shrunk until it fits maxWidth. With a reference
+// text, the vertical position follows the reference's ink, so that all digits share a baseline.
+void DrawText(cairo_t* cr, const LegendFont& font, double px, const std::string& text, double cx, double cy,
+              double maxWidth, const char* reference) {
+    Ink ink;
+    for (;; px -= 1) {
+        font.Select(cr, px);
+        ink = TextInk(cr, text);
+        if (ink.width <= maxWidth || px <= 6) break;
+    }
+    const Ink vertical = reference ? TextInk(cr, reference) : ink;
+    const double ox = std::round(cx - (ink.x + ink.width / 2));
+    const double oy = std::round(cy - (vertical.y + vertical.height / 2));
+    ShowText(cr, text, ox, oy);
+}
+
+void FillSpans(cairo_t* cr, Span x, Span y) {
+    cairo_rectangle(cr, x.start, y.start, x.end - x.start, y.end - y.start);
+    cairo_fill(cr);
+}
+
+// Length of a bar: about the digit height, with the stroke's parity so that bars cross evenly.
+int BarLength(const KeyMetrics& k, double factor) {
+    int n = static_cast<int>(std::lround(k.digitHeight * factor));
+    if ((n - k.stroke) % 2 != 0) ++n;
+    return n;
+}
+
+void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap, const Mapping& m, double cx,
+                double cy) {
+    const int t = k.stroke;
+    switch (mark) {
+        case Mark::Plus: {
+            const int n = BarLength(k, 1.0);
+            FillSpans(cr, CentredSpan(cx, n), CentredSpan(cy, t));
+            FillSpans(cr, CentredSpan(cx, t), CentredSpan(cy, n));
+            break;
+        }
+        case Mark::Minus:
+            FillSpans(cr, CentredSpan(cx, BarLength(k, 1.0)), CentredSpan(cy, t));
+            break;
+        case Mark::PlusMinus: {
+            // "+/−" set as a fraction: a small plus above left, a minus below right, a slash.
+            const int n = BarLength(k, 0.55);
+            const double px = cx - k.digitHeight * 0.47, py = cy - k.digitHeight * 0.3;
+            const double mx = cx + k.digitHeight * 0.47, my = cy + k.digitHeight * 0.36;
+            FillSpans(cr, CentredSpan(px, n), CentredSpan(py, t));
+            FillSpans(cr, CentredSpan(px, t), CentredSpan(py, n));
+            FillSpans(cr, CentredSpan(mx, n), CentredSpan(my, t));
+            const double a = k.digitHeight * 0.5;
+            cairo_set_line_width(cr, std::max(1.0, t * 0.9));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            cairo_move_to(cr, cx + a * 0.32, cy - a * 0.9);
+            cairo_line_to(cr, cx - a * 0.32, cy + a * 0.9);
+            cairo_stroke(cr);
+            break;
+        }
+        case Mark::Equals: {
+            const int gap = t + (k.digitHeight > 8 ? 2 : 1);
+            const Span all = CentredSpan(cy, 2 * t + gap);
+            const Span x = CentredSpan(cx, BarLength(k, 1.0));
+            FillSpans(cr, x, {all.start, all.start + t});
+            FillSpans(cr, x, {all.end - t, all.end});
+            break;
+        }
+        case Mark::Divide: {
+            const Span bar = CentredSpan(cy, t);
+            FillSpans(cr, CentredSpan(cx, BarLength(k, 1.0)), bar);
+            const int dot = t + 1;
+            const int gap = std::max(1, t);
+            const Span dx = CentredSpan(cx, dot);
+            for (const Span dy : {Span{bar.start - gap - dot, bar.start - gap}, Span{bar.end + gap, bar.end + gap + dot}}) {
+                RoundedBoxPath(cr, dx.start, dy.start, dx.end, dy.end, dot * 0.42);
+                cairo_fill(cr);
+            }
+            break;
+        }
+        case Mark::Times: {
+            const double a = BarLength(k, 0.78) / 2.0;
+            cairo_set_line_width(cr, t * 1.2);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            cairo_move_to(cr, cx - a, cy - a);
+            cairo_line_to(cr, cx + a, cy + a);
+            cairo_move_to(cr, cx + a, cy - a);
+            cairo_line_to(cr, cx - a, cy + a);
+            cairo_stroke(cr);
+            break;
+        }
+        case Mark::Root: {
+            const double h = std::round(k.digitHeight * 1.2);
+            const double w = std::round(k.digitHeight * 1.25);
+            const double lw = t * 1.1;
+            const double x0 = std::round(cx - w / 2);
+            const double y0 = std::round(cy - h / 2) + lw / 2;
+            cairo_set_line_width(cr, lw);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            cairo_move_to(cr, x0, y0 + h * 0.55);
+            cairo_line_to(cr, x0 + w * 0.18, y0 + h * 0.47);
+            cairo_line_to(cr, x0 + w * 0.42, y0 + h - lw);
+            cairo_line_to(cr, x0 + w * 0.68, y0);
+            cairo_line_to(cr, x0 + w + 1, y0);
+            cairo_stroke(cr);
+            break;
+        }
+        case Mark::Backspace: {
+            const double len = std::round(k.digitHeight * 2.0);
+            const double head = std::round(k.digitHeight * 0.85);
+            const double half = std::round(k.digitHeight * 0.62);
+            const Span shaftY = CentredSpan(cy, t + (t % 2 == 0 ? 0 : 0));
+            const double tip = std::round(cx - len / 2);
+            const double axis = (shaftY.start + shaftY.end) / 2.0;
+            cairo_move_to(cr, tip, axis);
+            cairo_line_to(cr, tip + head, axis - half);
+            cairo_line_to(cr, tip + head, axis + half);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_rectangle(cr, tip + head - 1, shaftY.start, len - head + 1, shaftY.end - shaftY.start);
+            cairo_fill(cr);
+            break;
+        }
+        case Mark::Cross: {
+            // Arms reaching to within a pixel and a half of the cap's face.
+            const double a = std::max(1.5, (cap.Width() - 2) / 2.0 - 1.5);
+            cairo_set_line_width(cr, m.Small() ? 1.0 : std::max(1.4, t * 0.75));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            cairo_move_to(cr, cx - a, cy - a);
+            cairo_line_to(cr, cx + a, cy + a);
+            cairo_move_to(cr, cx + a, cy - a);
+            cairo_line_to(cr, cx - a, cy + a);
+            cairo_stroke(cr);
+            break;
+        }
+        default: break;
+    }
+}
+
+void DrawLegend(cairo_t* cr, const LegendFont& font, const Legend& legend, const KeyRow& row, char16_t separator,
+                const KeyMetrics& k, const PixelBox& cap, const Mapping& m) {
+    const PixelBox face = cap.Inset(1, 1, 1, 1);
+    const double cx = face.CentreX();
+    const double cy = face.CentreY();
+    const double maxWidth = face.Width() - (m.Small() ? 1 : 3);
+    switch (legend.mark) {
+        case Mark::Digit: {
+            const std::string digit(1, static_cast<char>(row.keyCode));
+            DrawText(cr, font, k.digitPx, digit, cx, cy, maxWidth, "0");
+            break;
+        }
+        case Mark::Text:
+            DrawText(cr, font, std::round(k.digitPx * legend.size), legend.text, cx, cy, maxWidth,
+                     legend.size >= 0.99 ? "0" : nullptr);
+            break;
+        case Mark::Separator: {
+            // On the digits' baseline, with a round dot about twice a digit's stroke, so that it
+            // reads at once; the comma is the font's, sized so that its head matches the dot.
+            font.Select(cr, k.digitPx);
+            const Ink zero = TextInk(cr, "0");
+            const double baseline = std::round(cy - (zero.y + zero.height / 2));
+            const int dot = static_cast<int>(std::lround(k.digitHeight * 0.4));
+            if (separator != u',') {
+                const Span x = CentredSpan(cx, dot);
+                RoundedBoxPath(cr, x.start, baseline - dot, x.end, baseline, dot * 0.4);
+                cairo_fill(cr);
+                break;
+            }
+            double px = k.digitPx * 1.5;
+            font.Select(cr, px);
+            px = std::round(px * dot / TextInk(cr, ",").width);
+            font.Select(cr, px);
+            const Ink ink = TextInk(cr, ",");
+            ShowText(cr, ",", std::round(cx - (ink.x + ink.width / 2)), baseline);
+            break;
+        }
+        default: DrawSymbol(cr, legend.mark, k, cap, m, cx, cy); break;
+    }
+}
+
+// A raised key on its tile: dark surround, cap with a light top-left and dark bottom-right edge,
+// and a shadow along the bottom and right that the pressed look's shift takes away.
+void DrawKey(cairo_t* cr, const LegendFont& font, const FacePalette& pal, const KeyRow& row, char16_t separator,
+             const KeyMetrics& k, const Mapping& m) {
+    const PixelBox tile = m.Key(row.rect);
+    const Legend& legend = LegendFor(row.action);
+    const CapColours& c = pal.tones[static_cast<int>(legend.tone)];
+    FillBox(cr, tile, pal.well);
+    const PixelBox cap = CapOf(tile, k);
+    FillRounded(cr, cap, k.capRadius, c.dark);
+    FillRounded(cr, cap.Inset(0, 0, 1, 1), k.capRadius, c.light);
+    FillRoundedGradient(cr, cap.Inset(1, 1, 1, 1), std::max(0.0, k.capRadius - 1), c.top, c.bottom);
+    SetColour(cr, c.legend);
+    DrawLegend(cr, font, legend, row, separator, k, cap, m);
+}
+
+// A sunk bevel of the given width around a panel: dark above and left, light below and right.
+void DrawRecess(cairo_t* cr, const PixelBox& panel, int ring, const FacePalette& pal) {
+    const PixelBox b = panel.Inset(-ring, -ring, -ring, -ring);
+    FillBox(cr, {b.x0, b.y0, b.x1, b.y0 + 1}, pal.recessDark);
+    FillBox(cr, {b.x0, b.y0, b.x0 + 1, b.y1}, pal.recessDark);
+    FillBox(cr, {b.x0 + 1, b.y1 - 1, b.x1, b.y1}, pal.recessLight);
+    FillBox(cr, {b.x1 - 1, b.y0 + 1, b.x1, b.y1}, pal.recessLight);
+}
+
+// The body: rim, a one-pixel bevel and the gradient, all inside the rounded window shape.
+void DrawBody(cairo_t* cr, const FacePalette& pal, const PixelBox& all, double radius) {
+    FillRounded(cr, all, radius, pal.rim);
+    FillRounded(cr, all.Inset(1, 1, 1, 1), radius - 1, pal.bodyShade);
+    FillRounded(cr, all.Inset(1, 1, 2, 2), radius - 1, pal.bodyLight);
+    FillRoundedGradient(cr, all.Inset(2, 2, 2, 2), radius - 2, pal.bodyTop, pal.bodyBottom);
+}
+
+// Where the maker's name goes: in the full keypad the gap in the top key row between the
+// backspace and clear-entry keys, in the compact keypad the band under the number line, from
+// the left edge of the digit keys.
+struct BrandPlace {
+    double x;        // left edge, or centre when centred
+    double centreY;
+    bool centred;
+    double pixelSize;
+};
+
+BrandPlace BrandPlaceFor(int32_t calcType) {
+    const FaceGeometry& g = FaceGeometryFor(calcType);
+    const auto rows = KeypadRows(calcType);
+    if (IsFullKeypad(calcType)) {
+        const Rect back = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Backspace))].rect;
+        const Rect entry = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::ClearEntry))].rect;
+        return {(back.right + 1 + entry.left) / 2.0, (back.top + back.bottom + 1) / 2.0, true, 11};
+    }
+    const Rect clear = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Clear))].rect;
+    const Rect seven = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Digit, '7'))].rect;
+    return {static_cast<double>(seven.left), (g.input.top + g.input.height + clear.top) / 2.0, false, 13};
+}
+
+// The maker's name, engraved: dark letters with a light edge below them.
+void DrawBrand(cairo_t* cr, const LegendFont& font, const FacePalette& pal, int32_t calcType) {
+    constexpr const char* kBrand = "ZORVA";
+    const BrandPlace place = BrandPlaceFor(calcType);
+    font.Select(cr, place.pixelSize);
+    const Ink ink = TextInk(cr, kBrand);
+    const double x = std::round(place.centred ? place.x - (ink.x + ink.width / 2) : place.x - ink.x);
+    const double y = std::round(place.centreY - (ink.y + ink.height / 2));
+    SetColour(cr, pal.bodyLight);
+    ShowText(cr, kBrand, x, y + 1);
+    SetColour(cr, pal.brand);
+    ShowText(cr, kBrand, x, y);
+}
+
+void DrawFace(cairo_t* cr, const LegendFont& font, int32_t calcType, char16_t separator, const Mapping& m,
+              Colour outside, bool showZero) {
+    const FaceGeometry& g = FaceGeometryFor(calcType);
+    const FacePalette& pal = PaletteFor(calcType);
+    const PixelBox all{0, 0, m.X(g.window.width), m.Y(g.window.height)};
+    FillBox(cr, all, outside);
+    DrawBody(cr, pal, all, g.cornerEllipse.width / 2.0 * m.sx);
+
+    // Display panels: both bevels first, outer ring before inner, so that where the panels
+    // lie close together each keeps its own inner edge.
+    const PixelBox output = m.Control(g.output);
+    const PixelBox input = m.Control(g.input);
+    const int rings = m.Small() ? 1 : 2;
+    for (int ring = rings; ring >= 1; --ring) {
+        DrawRecess(cr, output, ring, pal);
+        DrawRecess(cr, input, ring, pal);
+    }
+    FillBox(cr, output, Colour{g.outputBackground});
+    FillBoxGradient(cr, input, pal.lcdTop, pal.lcdBottom);
+    FillBox(cr, {input.x0, input.y0, input.x1, input.y0 + 1}, pal.lcdShade);
+    FillBox(cr, {input.x0, input.y0, input.x0 + 1, input.y1}, pal.lcdShade);
+    if (showZero) {
+        // The pop-up's pictures show a calculator that reads 0.
+        font.Select(cr, std::round(input.Height() * 0.95));
+        const Ink ink = TextInk(cr, "0");
+        SetColour(cr, Colour{0x141414});
+        ShowText(cr, "0", std::round(input.x1 - 2 - ink.x - ink.width),
+                 std::round(input.CentreY() - (ink.y + ink.height / 2)));
+    }
+
+    if (!m.Small()) DrawBrand(cr, font, pal, calcType);
+
+    const KeyMetrics k = MetricsFor(calcType, m);
+    for (const KeyRow& row : KeypadRows(calcType)) DrawKey(cr, font, pal, row, separator, k, m);
+}
+
+}  // namespace
+
+Colour OutsideColour(int32_t calcType) { return PaletteFor(calcType).outside; }
+
+Surface FaceImage(const LegendFont& font, int32_t calcType, char16_t separator) {
+    const FaceGeometry& g = FaceGeometryFor(calcType);
+    Surface s = NewSurface(g.window.width, g.window.height);
+    Context cr = NewContext(s);
+    DrawFace(cr.get(), font, calcType, separator, Mapping{}, OutsideColour(calcType), false);
+    return s;
+}
+
+Surface PopupPicture(const LegendFont& font, int32_t calcType) {
+    const FaceGeometry& g = FaceGeometryFor(calcType);
+    const Size size = IsFullKeypad(calcType) ? kPopupPictureFull : kPopupPictureCompact;
+    Surface s = NewSurface(size.width, size.height);
+    Context cr = NewContext(s);
+    const Mapping m{static_cast<double>(size.width) / g.window.width,
+                    static_cast<double>(size.height) / g.window.height, !IsFullKeypad(calcType)};
+    DrawFace(cr.get(), font, calcType, u'.', m, kPopupBackground, true);
+    return s;
+}
+
+Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const int> keys) {
+    const int w = cairo_image_surface_get_width(face.get());
+    const int h = cairo_image_surface_get_height(face.get());
+    Surface s = NewSurface(w, h);
+    Context cr = NewContext(s);
+    cairo_set_source_surface(cr.get(), face.get(), 0, 0);
+    cairo_paint(cr.get());
+    const int m = FaceGeometryFor(calcType).keyImageMargin;
+    for (int index : keys) {
+        const Rect r = KeypadRows(calcType)[static_cast<size_t>(index)].rect;
+        // The pressed look's copy: the key's image moved one pixel right and down; with a
+        // margin of 1 the key's own top row and left column stay, with 2 the row above and
+        // the column left of it move in.
+        const int from = m == 1 ? 0 : 1;
+        const int width = r.right - r.left + 1 - (m == 1 ? 1 : 0);
+        const int height = r.bottom - r.top + 1 - (m == 1 ? 1 : 0);
+        Surface copy = NewSurface(width, height);
+        {
+            Context c = NewContext(copy);
+            cairo_set_source_surface(c.get(), s.get(), -(r.left - from), -(r.top - from));
+            cairo_set_operator(c.get(), CAIRO_OPERATOR_SOURCE);
+            cairo_paint(c.get());
+        }
+        const int to = m == 1 ? 1 : 0;
+        cairo_set_source_surface(cr.get(), copy.get(), r.left + to, r.top + to);
+        cairo_rectangle(cr.get(), r.left + to, r.top + to, width, height);
+        cairo_fill(cr.get());
+    }
+    return s;
+}
+
+}  // namespace zorva::art

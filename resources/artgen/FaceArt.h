@@ -1,0 +1,38 @@
+// The pictures of a keypad: the face bitmaps, the pop-up's small keypad pictures, the window
+// icons and the send-to-page images, all drawn from the core's key tables and face geometry.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "Canvas.h"
+#include "engine/Geometry.h"
+
+namespace zorva::art {
+
+// The pop-up's keypad pictures: the full keypad 78 x 95, the compact keypad 84 x 95.
+inline constexpr Size kPopupPictureFull{78, 95};
+inline constexpr Size kPopupPictureCompact{84, 95};
+// The pop-up's background, which shows around the pictures' rounded corners.
+inline constexpr Colour kPopupBackground{0x808080};
+
+// The whole face of a keypad at 1:1, its decimal key showing the separator.
+Surface FaceImage(const LegendFont& font, int32_t calcType, char16_t separator);
+
+// The keypad's picture in the pop-up: the same face drawn small, on the pop-up's grey.
+Surface PopupPicture(const LegendFont& font, int32_t calcType);
+
+// The keypad's window icon at one square size, with transparent surroundings.
+Surface IconImage(int32_t calcType, int size);
+
+// The 30 x 30 send-to-page image, raised (index 0) or pressed (index 1).
+Surface AddToPageImage(const LegendFont& font, int index);
+
+// A copy of a face with the given keys drawn pressed, as the window draws a held key (for
+// looking at the pressed look).
+Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const int> keys);
+
+// The colour of the face outside the rounded window shape (cut away by the window region).
+Colour OutsideColour(int32_t calcType);
+
+}  // namespace zorva::art

@@ -1,0 +1,119 @@
+// zorva_artgen: draws every image of the calculator into a folder.
+// Usage: zorva_artgen --out DIR [--font FILE] [--previews]
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FaceArt.h"
+#include "ImageFiles.h"
+#include "engine/Keypad.h"
+
+namespace {
+
+using namespace zorva;
+using namespace zorva::art;
+
+constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// The four faces: keypad type, separator and file name.
+struct FaceFile {
+    int32_t calcType;
+    char16_t separator;
+    const char* name;
+};
+
+constexpr FaceFile kFaceFiles[] = {
+    {kFullKeypad, u'.', "face-full-dot"},
+    {kCompactKeypad, u'.', "face-compact-dot"},
+    {kFullKeypad, u',', "face-full-comma"},
+    {kCompactKeypad, u',', "face-compact-comma"},
+};
+
+struct IconFile {
+    int32_t calcType;
+    const char* name;
+};
+
+constexpr IconFile kIconFiles[] = {
+    {kCompactKeypad, "icon-compact"},
+    {kFullKeypad, "icon-full"},
+};
+
+constexpr int kIconSizes[] = {16, 32, 48};
+constexpr int kPreviewFactor = 3;
+
+// Keys shown held down in the previews of the pressed look: apart from each other, so that
+// each press shows alone (indices into the key tables: backspace, MC, 5, =; and 5, C, 0, =).
+const std::vector<int> kPressedFull{4, 20, 6, 17};
+const std::vector<int> kPressedCompact{6, 4, 15, 17};
+
+// Writes a picture as BMP and PNG, and its enlarged PNG preview when asked.
+void WritePicture(const Surface& s, const std::filesystem::path& out, const std::string& name, bool previews) {
+    WriteBmp(s, (out / (name + ".bmp")).string());
+    WritePng(s, (out / (name + ".png")).string());
+    if (previews) WritePng(Enlarged(s, kPreviewFactor), (out / "preview" / (name + "-3x.png")).string());
+}
+
+int Run(const std::filesystem::path& out, const std::string& fontPath, bool previews) {
+    const LegendFont font(fontPath);
+    std::filesystem::create_directories(out);
+    if (previews) std::filesystem::create_directories(out / "preview");
+    for (const FaceFile& f : kFaceFiles) {
+        const Surface face = FaceImage(font, f.calcType, f.separator);
+        WritePicture(face, out, f.name, previews);
+        if (previews) {
+            const std::vector<int>& keys = IsFullKeypad(f.calcType) ? kPressedFull : kPressedCompact;
+            WritePng(Enlarged(WithKeysPressed(face, f.calcType, keys), kPreviewFactor),
+                     (out / "preview" / (std::string(f.name) + "-pressed-3x.png")).string());
+        }
+    }
+    WritePicture(PopupPicture(font, kFullKeypad), out, "popup-full", previews);
+    WritePicture(PopupPicture(font, kCompactKeypad), out, "popup-compact", previews);
+    for (int i = 0; i < 2; ++i) WritePicture(AddToPageImage(font, i), out, "addtopage-" + std::to_string(i), previews);
+    for (const IconFile& f : kIconFiles) {
+        std::vector<Surface> images;
+        std::vector<const cairo_surface_t*> views;
+        for (int size : kIconSizes) {
+            images.push_back(IconImage(f.calcType, size));
+            views.push_back(images.back().get());
+            if (previews) {
+                WritePng(Enlarged(images.back(), kPreviewFactor * 2),
+                         (out / "preview" / (std::string(f.name) + "-" + std::to_string(size) + "-6x.png")).string());
+            }
+        }
+        WriteIco(views, (out / (std::string(f.name) + ".ico")).string());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path out;
+    std::string fontPath = kDefaultFont;
+    bool previews = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
+            out = argv[++i];
+        } else if (std::strcmp(argv[i], "--font") == 0 && i + 1 < argc) {
+            fontPath = argv[++i];
+        } else if (std::strcmp(argv[i], "--previews") == 0) {
+            previews = true;
+        } else {
+            std::fprintf(stderr, "usage: zorva_artgen --out DIR [--font FILE] [--previews]\n");
+            return 2;
+        }
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: zorva_artgen --out DIR [--font FILE] [--previews]\n");
+        return 2;
+    }
+    try {
+        return Run(out, fontPath, previews);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zorva_artgen: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,365 @@
+// Checks of the committed images: file headers and sizes, keys exactly on the key rectangles,
+// display panels in their colours, nothing outside the rounded window shape, centred legends.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/Keypad.h"
+#include "window/FaceGeometry.h"
+
+namespace zorva {
+namespace {
+
+// The images checked: resources/art, or the folder named by ZORVA_ART_DIR.
+std::string ArtDir() {
+    const char* dir = std::getenv("ZORVA_ART_DIR");
+    return dir && *dir ? dir : ZORVA_ART_DIR;
+}
+
+std::vector<uint8_t> ReadFile(const std::string& name) {
+    std::ifstream in(ArtDir() + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint32_t U16(const std::vector<uint8_t>& b, size_t at) { return b.at(at) | b.at(at + 1) << 8; }
+uint32_t U32(const std::vector<uint8_t>& b, size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
+int32_t I32(const std::vector<uint8_t>& b, size_t at) { return static_cast<int32_t>(U32(b, at)); }
+
+struct Rgb8 {
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb8&, const Rgb8&) = default;
+    int Luma() const { return (r * 299 + g * 587 + b * 114) / 1000; }
+};
+
+int Distance(Rgb8 a, Rgb8 b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
+// A 24-bit bottom-up BMP file read into rows of pixels, top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb8> pixels;
+
+    Rgb8 At(int x, int y) const { return pixels.at(static_cast<size_t>(y * width + x)); }
+};
+
+Image ReadBmp(const std::string& name) {
+    const std::vector<uint8_t> b = ReadFile(name);
+    Image img;
+    if (b.size() < 54) return img;
+    img.width = I32(b, 18);
+    img.height = I32(b, 22);
+    const size_t offset = U32(b, 10);
+    const size_t row = static_cast<size_t>((img.width * 3 + 3) / 4 * 4);
+    img.pixels.resize(static_cast<size_t>(img.width * img.height));
+    for (int y = 0; y < img.height; ++y) {
+        const size_t at = offset + static_cast<size_t>(img.height - 1 - y) * row;
+        for (int x = 0; x < img.width; ++x) {
+            const size_t p = at + static_cast<size_t>(x) * 3;
+            img.pixels[static_cast<size_t>(y * img.width + x)] = {b.at(p + 2), b.at(p + 1), b.at(p)};
+        }
+    }
+    return img;
+}
+
+// ---- BMP headers and sizes --------------------------------------------------------------
+
+struct BmpCase {
+    const char* name;
+    Size size;
+};
+
+void PrintTo(const BmpCase& c, std::ostream* os) { *os << c.name; }
+
+class BmpFile : public testing::TestWithParam<BmpCase> {};
+
+TEST_P(BmpFile, IsA24BitBottomUpBitmapOfItsSize) {
+    const std::vector<uint8_t> b = ReadFile(std::string(GetParam().name) + ".bmp");
+    ASSERT_GE(b.size(), 54u) << "missing or truncated";
+    EXPECT_EQ(b[0], 'B');
+    EXPECT_EQ(b[1], 'M');
+    EXPECT_EQ(U32(b, 2), b.size());
+    EXPECT_EQ(U32(b, 10), 54u);
+    EXPECT_EQ(U32(b, 14), 40u);
+    EXPECT_EQ(I32(b, 18), GetParam().size.width);
+    EXPECT_EQ(I32(b, 22), GetParam().size.height);  // positive: bottom-up
+    EXPECT_EQ(U16(b, 26), 1u);
+    EXPECT_EQ(U16(b, 28), 24u);
+    EXPECT_EQ(U32(b, 30), 0u);  // BI_RGB
+    const uint32_t row = static_cast<uint32_t>((GetParam().size.width * 3 + 3) / 4 * 4);
+    EXPECT_EQ(U32(b, 34), row * static_cast<uint32_t>(GetParam().size.height));
+    EXPECT_EQ(b.size(), 54 + row * static_cast<uint32_t>(GetParam().size.height));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPictures, BmpFile,
+                         testing::Values(BmpCase{"face-full-dot", kFullFace.window},
+                                         BmpCase{"face-full-comma", kFullFace.window},
+                                         BmpCase{"face-compact-dot", kCompactFace.window},
+                                         BmpCase{"face-compact-comma", kCompactFace.window},
+                                         BmpCase{"popup-full", {78, 95}}, BmpCase{"popup-compact", {84, 95}},
+                                         BmpCase{"addtopage-0", kAddToPageSize},
+                                         BmpCase{"addtopage-1", kAddToPageSize}));
+
+TEST(AddToPage, PressedImageDiffersFromRaisedOne) {
+    EXPECT_NE(ReadBmp("addtopage-0.bmp").pixels, ReadBmp("addtopage-1.bmp").pixels);
+}
+
+// ---- icons ------------------------------------------------------------------------------
+
+class IconFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(IconFile, Holds32BitImagesOf16_32And48PixelsWithTransparentSurroundings) {
+    const std::vector<uint8_t> b = ReadFile(GetParam());
+    ASSERT_GE(b.size(), 6u) << "missing or truncated";
+    EXPECT_EQ(U16(b, 0), 0u);
+    EXPECT_EQ(U16(b, 2), 1u);  // icon
+    const uint32_t count = U16(b, 4);
+    std::vector<int> sizes;
+    for (uint32_t i = 0; i < count; ++i) {
+        const size_t e = 6 + 16 * i;
+        const int size = b.at(e) == 0 ? 256 : b.at(e);
+        sizes.push_back(size);
+        EXPECT_EQ(b.at(e + 1), b.at(e)) << "square";
+        EXPECT_EQ(U16(b, e + 6), 32u) << "bits per pixel of entry " << i;
+        const uint32_t length = U32(b, e + 8);
+        const uint32_t at = U32(b, e + 12);
+        ASSERT_LE(static_cast<size_t>(at) + length, b.size());
+        EXPECT_EQ(U32(b, at), 40u);
+        EXPECT_EQ(I32(b, at + 4), size);
+        EXPECT_EQ(I32(b, at + 8), 2 * size);
+        EXPECT_EQ(U16(b, at + 14), 32u);
+        const uint32_t maskRow = static_cast<uint32_t>((size + 31) / 32 * 4);
+        const uint32_t pixels = static_cast<uint32_t>(size * size * 4);
+        EXPECT_EQ(length, 40 + pixels + maskRow * static_cast<uint32_t>(size));
+        // Corners transparent (alpha 0, mask bit set), centre opaque (alpha 255, mask clear).
+        auto alpha = [&](int x, int y) { return b.at(at + 40 + ((size - 1 - y) * size + x) * 4 + 3); };
+        auto mask = [&](int x, int y) {
+            const size_t row = at + 40 + pixels + static_cast<size_t>(size - 1 - y) * maskRow;
+            return (b.at(row + static_cast<size_t>(x / 8)) >> (7 - x % 8)) & 1;
+        };
+        EXPECT_EQ(alpha(0, 0), 0);
+        EXPECT_EQ(mask(0, 0), 1);
+        EXPECT_EQ(alpha(size / 2, size / 2), 255);
+        EXPECT_EQ(mask(size / 2, size / 2), 0);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKeypads, IconFile, testing::Values("icon-compact.ico", "icon-full.ico"));
+
+// ---- faces ------------------------------------------------------------------------------
+
+struct FaceCase {
+    const char* name;
+    int32_t calcType;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.name; }
+
+class Face : public testing::TestWithParam<FaceCase> {
+protected:
+    void SetUp() override {
+        image_ = ReadBmp(std::string(GetParam().name) + ".bmp");
+        ASSERT_EQ(image_.width, Geometry().window.width);
+        ASSERT_EQ(image_.height, Geometry().window.height);
+    }
+    const FaceGeometry& Geometry() const { return FaceGeometryFor(GetParam().calcType); }
+    std::span<const KeyRow> Keys() const { return KeypadRows(GetParam().calcType); }
+    bool InAnyKey(int x, int y) const {
+        for (const KeyRow& k : Keys()) {
+            if (x >= k.rect.left && x <= k.rect.right && y >= k.rect.top && y <= k.rect.bottom) return true;
+        }
+        return false;
+    }
+    // The window region: pixels whose centres lie in the rounded rectangle.
+    bool InRegion(int x, int y) const {
+        const double w = Geometry().window.width, h = Geometry().window.height;
+        const double r = Geometry().cornerEllipse.width / 2.0;
+        const double px = x + 0.5, py = y + 0.5;
+        const double cx = std::clamp(px, r, w - r), cy = std::clamp(py, r, h - r);
+        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+    }
+
+    Image image_;
+};
+
+TEST_P(Face, EveryKeyEdgePixelStandsOutFromTheBodyJustOutsideIt) {
+    for (size_t i = 0; i < Keys().size(); ++i) {
+        const Rect r = Keys()[i].rect;
+        // Each edge pixel and its neighbour across the edge, where that neighbour is body.
+        struct Pair {
+            int x, y, ox, oy;
+        };
+        std::vector<Pair> pairs;
+        for (int x = r.left; x <= r.right; ++x) {
+            pairs.push_back({x, r.top, x, r.top - 1});
+            pairs.push_back({x, r.bottom, x, r.bottom + 1});
+        }
+        for (int y = r.top; y <= r.bottom; ++y) {
+            pairs.push_back({r.left, y, r.left - 1, y});
+            pairs.push_back({r.right, y, r.right + 1, y});
+        }
+        for (const Pair& p : pairs) {
+            if (InAnyKey(p.ox, p.oy)) continue;
+            EXPECT_GE(Distance(image_.At(p.x, p.y), image_.At(p.ox, p.oy)), 60)
+                << "key " << i << " edge pixel (" << p.x << ", " << p.y << ") against (" << p.ox << ", " << p.oy
+                << ")";
+        }
+    }
+}
+
+// Nothing of a key spills outside its rectangle: the ring of pixels just outside it matches
+// the body one pixel further out. This is also what the compact keypad's pressed look needs,
+// since it moves the row above and the column left of the key into the key.
+TEST_P(Face, BodyAroundEveryKeyIsPlain) {
+    for (size_t i = 0; i < Keys().size(); ++i) {
+        const Rect r = Keys()[i].rect;
+        auto check = [&](int x, int y, int fx, int fy) {
+            if (InAnyKey(x, y) || InAnyKey(fx, fy)) return;
+            EXPECT_LE(Distance(image_.At(x, y), image_.At(fx, fy)), 4)
+                << "key " << i << ": pixel (" << x << ", " << y << ") is not plain body";
+        };
+        for (int x = r.left - 1; x <= r.right + 1; ++x) {
+            check(x, r.top - 1, x, r.top - 2);
+            check(x, r.bottom + 1, x, r.bottom + 2);
+        }
+        for (int y = r.top - 1; y <= r.bottom + 1; ++y) {
+            check(r.left - 1, y, r.left - 2, y);
+            check(r.right + 1, y, r.right + 2, y);
+        }
+    }
+}
+
+// A key's dark surround starts exactly on its top and left edges and its shadow ends exactly
+// on its bottom and right edges, also where keys touch; its cap has a light top-left and a dark
+// bottom-right edge, so that the one-pixel shift of the pressed look reads as the key going down.
+TEST_P(Face, KeysAreLitFromTheTopLeft) {
+    for (size_t i = 0; i < Keys().size(); ++i) {
+        const Rect r = Keys()[i].rect;
+        const int midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
+        const int topEdge = image_.At(midX, r.top + 1).Luma();
+        const int bottomEdge = image_.At(midX, r.bottom - 2).Luma();
+        const int leftEdge = image_.At(r.left + 1, midY).Luma();
+        const int rightEdge = image_.At(r.right - 2, midY).Luma();
+        EXPECT_GT(topEdge, bottomEdge + 20) << "key " << i;
+        EXPECT_GT(leftEdge, rightEdge + 20) << "key " << i;
+        EXPECT_LT(image_.At(midX, r.bottom).Luma(), 80) << "key " << i << ": shadow below";
+        EXPECT_LT(image_.At(r.right, midY).Luma(), 80) << "key " << i << ": shadow to the right";
+        EXPECT_LT(image_.At(midX, r.top).Luma(), 80) << "key " << i << ": surround above";
+        EXPECT_LT(image_.At(r.left, midY).Luma(), 80) << "key " << i << ": surround to the left";
+        EXPECT_GE(topEdge - image_.At(midX, r.top).Luma(), 40) << "key " << i << ": cap below its top edge";
+        EXPECT_GE(leftEdge - image_.At(r.left, midY).Luma(), 40) << "key " << i << ": cap right of its left edge";
+    }
+}
+
+TEST_P(Face, EveryLegendIsCentredOnItsKey) {
+    for (size_t i = 0; i < Keys().size(); ++i) {
+        const KeyRow& k = Keys()[i];
+        const Rect r = k.rect;
+        // The cap's face, inside its bevel; ink is what differs from the face's left edge.
+        const int x0 = r.left + 2, x1 = r.right - 3, y0 = r.top + 2, y1 = r.bottom - 3;
+        int minX = x1, maxX = x0, minY = y1, maxY = y0;
+        for (int y = y0; y <= y1; ++y) {
+            const Rgb8 face = image_.At(x0, y);
+            for (int x = x0; x <= x1; ++x) {
+                if (Distance(image_.At(x, y), face) < 90) continue;
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+        ASSERT_LE(minX, maxX) << "key " << i << " has no legend";
+        const double capCentreX = (r.left + 1 + r.right - 2) / 2.0;
+        const double capCentreY = (r.top + 1 + r.bottom - 2) / 2.0;
+        EXPECT_NEAR((minX + maxX) / 2.0, capCentreX, 1.5) << "key " << i;
+        if (k.action != KeyAction::DecimalPoint) {  // the separator sits on the digits' baseline
+            EXPECT_NEAR((minY + maxY) / 2.0, capCentreY, 1.5) << "key " << i;
+        }
+    }
+}
+
+TEST_P(Face, ExpressionLineAreaIsItsBackgroundColourInASunkFrame) {
+    const Box b = Geometry().output;
+    const Rgb8 bg{static_cast<int>(Geometry().outputBackground >> 16 & 0xFF),
+                  static_cast<int>(Geometry().outputBackground >> 8 & 0xFF),
+                  static_cast<int>(Geometry().outputBackground & 0xFF)};
+    for (int y = b.top; y < b.top + b.height; ++y) {
+        for (int x = b.left; x < b.left + b.width; ++x) {
+            ASSERT_EQ(image_.At(x, y), bg) << "(" << x << ", " << y << ")";
+        }
+    }
+    // The frame: darker above and left, lighter below and right.
+    const int midX = b.left + b.width / 2, midY = b.top + b.height / 2;
+    EXPECT_LT(image_.At(midX, b.top - 1).Luma(), bg.Luma());
+    EXPECT_LT(image_.At(b.left - 1, midY).Luma(), bg.Luma());
+    EXPECT_NE(image_.At(midX, b.top + b.height), bg);
+    EXPECT_NE(image_.At(b.left + b.width, midY), bg);
+}
+
+TEST_P(Face, NumberLineAreaIsALightPanelForBlackText) {
+    const Box b = Geometry().input;
+    const Rgb8 body = image_.At(b.left - 4, b.top + b.height / 2);
+    for (int y = b.top; y < b.top + b.height; ++y) {
+        for (int x = b.left; x < b.left + b.width; ++x) {
+            ASSERT_GE(image_.At(x, y).Luma(), 150) << "(" << x << ", " << y << ")";
+        }
+    }
+    const Rgb8 centre = image_.At(b.left + b.width / 2, b.top + b.height / 2);
+    EXPECT_GE(Distance(centre, body), 20) << "the panel stands apart from the body";
+    EXPECT_LT(image_.At(b.left + b.width / 2, b.top - 1).Luma(), centre.Luma()) << "sunk: dark above";
+}
+
+TEST_P(Face, EverythingOutsideTheRoundedShapeIsOneColour) {
+    const Rgb8 outside = image_.At(0, 0);
+    ASSERT_FALSE(InRegion(0, 0));
+    int count = 0;
+    for (int y = 0; y < image_.height; ++y) {
+        for (int x = 0; x < image_.width; ++x) {
+            if (InRegion(x, y)) continue;
+            ++count;
+            EXPECT_EQ(image_.At(x, y), outside) << "(" << x << ", " << y << ")";
+        }
+    }
+    EXPECT_GT(count, 4 * 8);
+    // The body fills the shape: two pixels in from every edge it is not the outside colour.
+    const int w = image_.width, h = image_.height;
+    for (const auto& [x, y] : {std::pair{w / 2, 2}, {w / 2, h - 3}, {2, h / 2}, {w - 3, h / 2}}) {
+        EXPECT_GE(Distance(image_.At(x, y), outside), 60) << "(" << x << ", " << y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFaces, Face,
+                         testing::Values(FaceCase{"face-full-dot", kFullKeypad},
+                                         FaceCase{"face-full-comma", kFullKeypad},
+                                         FaceCase{"face-compact-dot", kCompactKeypad},
+                                         FaceCase{"face-compact-comma", kCompactKeypad}));
+
+// The dot and comma faces differ only on the decimal key.
+TEST(FacePair, DotAndCommaFacesDifferOnlyOnTheDecimalKey) {
+    for (const auto& [dot, comma, calcType] :
+         {std::tuple{"face-full-dot.bmp", "face-full-comma.bmp", kFullKeypad},
+          std::tuple{"face-compact-dot.bmp", "face-compact-comma.bmp", kCompactKeypad}}) {
+        const Image a = ReadBmp(dot), b = ReadBmp(comma);
+        ASSERT_EQ(a.pixels.size(), b.pixels.size());
+        const Rect key = KeypadRows(calcType)[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::DecimalPoint))].rect;
+        int differing = 0;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                if (a.At(x, y) == b.At(x, y)) continue;
+                ++differing;
+                EXPECT_TRUE(x >= key.left && x <= key.right && y >= key.top && y <= key.bottom)
+                    << dot << " (" << x << ", " << y << ")";
+            }
+        }
+        EXPECT_GT(differing, 0) << dot;
+    }
+}
+
+}  // namespace
+}  // namespace zorva

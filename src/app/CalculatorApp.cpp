@@ -1,0 +1,126 @@
+// The calculator program's start and close sequences.
+#include "app/CalculatorApp.h"
+
+#include <algorithm>
+
+#include "locale/StringResources.h"
+#include "screen/Placement.h"
+#include "screen/Rounding.h"
+
+namespace zorva {
+namespace {
+
+int16_t ClampToInt16(int32_t value) {
+    return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
+std::u16string DecimalText(int32_t value) {
+    std::u16string text;
+    for (char c : std::to_string(value)) text.push_back(static_cast<char16_t>(c));
+    return text;
+}
+
+}  // namespace
+
+CalculatorApp::CalculatorApp(PlatformPorts ports)
+    : ports_(ports), window_(ports.view, ports.keystrokes, ports.regionalDecimal) {
+    // The send-to-page icon is an image: it has a data field and a standard tip, no tag.
+    addToPageTip_.dataField = u"";
+    addToPageTip_.toolTipText = u"";
+    // The close key unloads the tooltip window first, then closes the calculator.
+    window_.SetCloseHandler([this] {
+        tooltip_.Unload();
+        OnCloseRequest();
+    });
+}
+
+bool CalculatorApp::Start(std::u16string_view commandLine) {
+    MonitorSource& screen = ports_.monitors;
+
+    // The start procedure: the command line's fields, then the monitor table.
+    const CommandLine fields = SplitCommandLine(commandLine);
+    monitors_.Build(screen);
+
+    // The window's load.
+    if (!ports_.keystrokes.InitDll()) return false;
+
+    int32_t calcType = fields.calcType;
+    std::optional<int32_t> left;
+    std::optional<int32_t> top;
+    if (!commandLine.empty()) {
+        left = fields.left;
+        top = fields.top;
+    } else {
+        SettingsStore& settings = ports_.settings;
+        left = TryReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Left"));
+        top = TryReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Top"));
+        calcType = ReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Type"), kFullKeypad);
+    }
+    calcType = NormaliseCalcType(calcType);
+    SetCurrentLanguage(language_, LcidFromCommandLine(commandLine, ports_.userDefaultLcid));
+
+    const Size primary = screen.PrimaryScreenSize();
+    screenW_ = ClampToInt16(primary.width);
+    screenH_ = ClampToInt16(primary.height);
+    fontScale_ = FontScaleFor({screenW_, screenH_}, screen.DotsPerInchY());
+    monitors_.Build(screen);
+
+    window_.SetTwipsPerPixel(monitors_.TwipsPerPixelX(), monitors_.TwipsPerPixelY());
+    window_.SetLanguage(language_);
+    window_.SetFontScale(fontScale_);
+    window_.SetCalcType(calcType);
+    window_.SizeKeyImageBuffer();
+    window_.BuildKeypad();
+    window_.ApplyFaceShape();
+    window_.SetAlwaysOnTop(true);
+
+    calcLeft_ = left ? *left : CentredLeft();
+    calcTop_ = top ? *top : CentredTop();
+    window_.Move(calcLeft_, calcTop_);
+    int32_t monitor = 0;
+    KeepOnScreen(window_, monitors_, screen, BoundsVirtualScreen, monitor, CentreIfMoved);
+    ports_.view.Show();
+
+    SetControlTip(addToPageTip_, LoadLangString(kSendToPageTipStringId));
+    ports_.view.HideFocusHolder();
+    return true;
+}
+
+void CalculatorApp::OnCloseRequest() {
+    // The program ends on the next turn of the message loop; a further request before then
+    // has nothing left to do.
+    if (closing_) return;
+    closing_ = true;
+    ports_.keystrokes.UnInitDll();
+    const TwipsRect bounds = window_.Bounds();
+    SettingsStore& settings = ports_.settings;
+    settings.Write(kSettingsApplication, kSettingsSection, u"Left", DecimalText(bounds.left));
+    settings.Write(kSettingsApplication, kSettingsSection, u"Top", DecimalText(bounds.top));
+    settings.Write(kSettingsApplication, kSettingsSection, u"Type", DecimalText(window_.CalcType()));
+    ports_.view.EndProgram();
+}
+
+int32_t CalculatorApp::PrimaryMonitor() const {
+    // The primary monitor is the one at the origin of the screen coordinates.
+    for (int32_t i = 0; i < monitors_.MonitorCount(); ++i) {
+        const Rect r = monitors_.MonitorRect(i);
+        if (r.left <= 0 && 0 < r.right && r.top <= 0 && 0 < r.bottom) return i;
+    }
+    return 0;
+}
+
+int32_t CalculatorApp::CentredLeft() const {
+    const int32_t width = window_.Bounds().width;
+    if (monitors_.MonitorCount() == 0) return RoundHalfEven((monitors_.VirtualWidth() - width) / 2.0);
+    const int32_t m = PrimaryMonitor();
+    return RoundHalfEven(monitors_.MonitorLeft(m, true) + (monitors_.MonitorWidth(m, true) - width) / 2.0);
+}
+
+int32_t CalculatorApp::CentredTop() const {
+    const int32_t height = window_.Bounds().height;
+    if (monitors_.MonitorCount() == 0) return RoundHalfEven((monitors_.VirtualHeight() - height) / 2.0);
+    const int32_t m = PrimaryMonitor();
+    return RoundHalfEven(monitors_.MonitorTop(m, true) + (monitors_.MonitorHeight(m, true) - height) / 2.0);
+}
+
+}  // namespace zorva

@@ -1,0 +1,111 @@
+// Keeping a window inside one monitor, the pointer's monitor or the virtual screen, and
+// centring it on the monitor that holds most of it.
+#include "screen/Placement.h"
+
+#include "screen/Rounding.h"
+
+namespace zorva {
+namespace {
+
+// A rectangle in twips as left, top, width, height; 64-bit so that sums cannot overflow.
+struct Bounds {
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t width = 0;
+    int64_t height = 0;
+};
+
+bool InTable(const MonitorTable& table, int32_t index) {
+    return index >= 0 && index < table.MonitorCount();
+}
+
+Bounds VirtualBounds(const MonitorTable& table) {
+    return {table.VirtualLeft(), table.VirtualTop(), table.VirtualWidth(), table.VirtualHeight()};
+}
+
+// A monitor of the table in twips; the virtual screen for an index the table does not hold
+// (a table without monitors, or a stale index), so no monitor that does not exist is used.
+Bounds MonitorOrVirtualBounds(const MonitorTable& table, int32_t index) {
+    if (!InTable(table, index)) return VirtualBounds(table);
+    return {table.MonitorLeft(index, true), table.MonitorTop(index, true), table.MonitorWidth(index, true),
+            table.MonitorHeight(index, true)};
+}
+
+// Where a window of this size stands centred in bounds, halves to the even neighbour.
+Point CentredIn(const Bounds& bounds, int64_t width, int64_t height) {
+    return {
+        RoundHalfEven(static_cast<double>(bounds.left) + static_cast<double>(bounds.width - width) / 2.0),
+        RoundHalfEven(static_cast<double>(bounds.top) + static_cast<double>(bounds.height - height) / 2.0)};
+}
+
+}  // namespace
+
+// Mode values other than the three take the virtual screen.
+bool KeepOnScreen(MovableWindow& window, MonitorTable& table, MonitorSource& source, BoundsMode mode,
+                  int32_t& monitor, int32_t policy) {
+    // 1. The pointer's monitor.
+    if (mode == BoundsMode::PointerMonitor) {
+        table.MonitorFromPointer(source);
+        monitor = table.PointerMonitor();
+    }
+
+    // 2. The bounds.
+    const bool monitorBounds = mode == BoundsMode::Monitor || mode == BoundsMode::PointerMonitor;
+    const Bounds bounds = monitorBounds ? MonitorOrVirtualBounds(table, monitor) : VirtualBounds(table);
+
+    // 3. The window as it stands.
+    const TwipsRect start = window.Bounds();
+    int64_t left = start.left;
+    int64_t top = start.top;
+    const int64_t width = start.width;
+    const int64_t height = start.height;
+    bool moved = false;
+
+    // 4. The bounds check; right and bottom come last, so a window larger than the bounds
+    // ends one twip inside their right (bottom) edge and sticks out on the left (top).
+    if (left < bounds.left) {
+        left = bounds.left;
+        moved = true;
+    }
+    if (top < bounds.top) {
+        top = bounds.top;
+        moved = true;
+    }
+    if (left + width > bounds.left + bounds.width) {
+        left = bounds.left + bounds.width - width - 1;
+        moved = true;
+    }
+    if (top + height > bounds.top + bounds.height) {
+        top = bounds.top + bounds.height - height - 1;
+        moved = true;
+    }
+
+    // 5. Centring on the monitor that holds most of the window where it now stands.
+    if (policy == AlwaysCentre || policy == AlwaysCentreAlso || (policy == CentreIfMoved && moved)) {
+        window.Move(ClampToInt32(left), ClampToInt32(top));
+        table.MonitorOfWindow(window.Bounds());
+        const Point centre = CentredIn(MonitorOrVirtualBounds(table, table.WindowMonitor()), width, height);
+        left = centre.x;
+        top = centre.y;
+    }
+
+    // 6.
+    window.Move(ClampToInt32(left), ClampToInt32(top));
+
+    // 7. A window wholly outside the virtual screen is centred on the monitor that holds most
+    // of it, else on the primary monitor; with no monitor in the table, on the virtual screen.
+    // Move takes whole twips, so the centre is rounded as in step 5.
+    const TwipsRect now = window.Bounds();
+    if (left + now.width < table.VirtualLeft() || left > table.VirtualRight() ||
+        top + now.height < table.VirtualTop() || top > table.VirtualBottom()) {
+        const int32_t target = table.MonitorOfWindow(now) ? table.WindowMonitor() : 0;
+        const Point centre = CentredIn(MonitorOrVirtualBounds(table, target), width, height);
+        window.Move(centre.x, centre.y);
+        moved = true;
+    }
+
+    // 8.
+    return moved;
+}
+
+}  // namespace zorva

@@ -1,0 +1,205 @@
+// The start and close sequences against fake ports: what is read, chosen, shown and saved,
+// and in which order.
+#include <gtest/gtest.h>
+
+#include "FakeView.h"
+#include "ScreenFakes.h"
+#include "TestSupport.h"
+#include "app/CalculatorApp.h"
+#include "engine/KeyNames.h"
+
+namespace zorva {
+namespace {
+
+using test::FakeKeystrokeLibrary;
+using test::FakeMonitorSource;
+using test::FakeSettingsStore;
+using test::FakeView;
+using test::Utf8;
+
+constexpr int32_t kFrench = 1036;
+
+class StartFixture : public testing::Test {
+protected:
+    CalculatorApp& App() {
+        if (!app) app = std::make_unique<CalculatorApp>(PlatformPorts{keystrokes, settings, monitors, view, userLcid, u'.'});
+        return *app;
+    }
+    bool Start(std::u16string_view commandLine) { return App().Start(commandLine); }
+    void Save(std::u16string_view name, std::u16string_view value) {
+        settings.values[FakeSettingsStore::Key(u"ZRLegacy", u"Calc", name)] = std::u16string(value);
+    }
+    std::string Saved(std::u16string_view name) {
+        const auto it = settings.values.find(FakeSettingsStore::Key(u"ZRLegacy", u"Calc", name));
+        return it == settings.values.end() ? "<absent>" : Utf8(it->second);
+    }
+    Point WindowTopLeft() const { return {view.windowRect.left, view.windowRect.top}; }
+
+    FakeKeystrokeLibrary keystrokes;
+    FakeSettingsStore settings;
+    FakeMonitorSource monitors = FakeMonitorSource::WithMonitors({{0, 0, 1920, 1080}});
+    FakeView view;
+    int32_t userLcid = kFrench;
+    std::unique_ptr<CalculatorApp> app;
+};
+
+TEST_F(StartFixture, RunsTheLoadStepsInOrder) {
+    ASSERT_TRUE(Start(u""));
+    EXPECT_EQ(keystrokes.initCalls, 1);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"SizeKeyImageBuffer", "ShowLines", "LayoutDisplayControls",
+                                                    "LoadFaceResources", "ApplyFaceShape", "SetAlwaysOnTop",
+                                                    "MoveWindow", "MoveWindow", "Show", "HideFocusHolder"}));
+    EXPECT_TRUE(view.topmost);
+    EXPECT_EQ(Utf8(view.number), "0");
+    EXPECT_EQ(Utf8(view.expression), "0");
+}
+
+TEST_F(StartFixture, AKeystrokeLibraryThatCannotStartEndsBeforeAnythingIsShown) {
+    keystrokes.initResult = false;
+    EXPECT_FALSE(Start(u""));
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(settings.reads, 0);
+}
+
+TEST_F(StartFixture, NothingSavedOpensTheFullKeypadCentredInTheUsersLanguage) {
+    ASSERT_TRUE(Start(u""));
+    EXPECT_EQ(settings.reads, 3);
+    EXPECT_EQ(App().CalcType(), 1);
+    EXPECT_EQ(App().Language().currentLcid, kFrench);
+    EXPECT_EQ(App().Window().Engine().DecimalSeparator(), u',');
+    // (28800 - 2595) / 2 = 13102.5 and (16200 - 3165) / 2 = 6517.5 twips, halves to even.
+    EXPECT_EQ(App().CalcLeft(), 13102);
+    EXPECT_EQ(App().CalcTop(), 6518);
+    EXPECT_EQ(WindowTopLeft(), (Point{873, 435}));
+    EXPECT_TRUE(keystrokes.sent.empty());
+}
+
+struct CommandLineCase {
+    std::u16string_view commandLine;
+    int32_t calcType;
+    Point pixels;  // window position after placement, 15 twips per pixel
+    int32_t lcid;
+};
+
+class CommandLineStarts : public StartFixture, public testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(CommandLineStarts, TakeKeypadPositionAndLanguage) {
+    const CommandLineCase& c = GetParam();
+    ASSERT_TRUE(Start(c.commandLine));
+    EXPECT_EQ(settings.reads, 0);  // the saved settings are not read
+    EXPECT_EQ(App().CalcType(), c.calcType);
+    EXPECT_EQ(WindowTopLeft(), c.pixels);
+    EXPECT_EQ(App().Language().currentLcid, c.lcid);
+    EXPECT_EQ(keystrokes.sent.size(), c.calcType == 2 ? 2u : 0u);  // Enter at start, compact only
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CommandLineStarts, testing::Values(
+    CommandLineCase{u"#1200#900", 1, {80, 60}, kFrench},
+    CommandLineCase{u"2#300#400", 2, {20, 27}, kFrench},   // 2 is no LCID: the user's language
+    CommandLineCase{u"2", 2, {0, 0}, kFrench},
+    CommandLineCase{u"1.5#0#0", 2, {0, 0}, kFrench},
+    CommandLineCase{u" 2 #100#100", 2, {7, 7}, kFrench},
+    CommandLineCase{u"1#100#100#anything#1#more", 1, {7, 7}, kFrench},
+    CommandLineCase{u"1033#150#150", 2, {10, 10}, 1033},    // a supported LCID is the language
+    CommandLineCase{u"0#15#15", 1, {1, 1}, kFrench},
+    CommandLineCase{u"-7#30#30", 2, {2, 2}, kFrench},       // other keypad types are compact
+    CommandLineCase{u"garbage", 1, {0, 0}, kFrench}));
+
+TEST_F(StartFixture, OpensWhereTheLastRunClosed) {
+    Save(u"Left", u"3000");
+    Save(u"Top", u"1500");
+    Save(u"Type", u"2");
+    ASSERT_TRUE(Start(u""));
+    EXPECT_EQ(App().CalcType(), 2);
+    EXPECT_EQ(WindowTopLeft(), (Point{200, 100}));
+}
+
+TEST_F(StartFixture, ASavedPlaceOnAMonitorThatIsGoneIsBroughtBackAndCentred) {
+    Save(u"Left", u"40000");  // once on a second monitor to the right
+    Save(u"Top", u"2000");
+    ASSERT_TRUE(Start(u""));
+    EXPECT_EQ(WindowTopLeft(), (Point{873, 435}));
+}
+
+struct SavedCase {
+    std::u16string_view left, top, type;
+    int32_t calcType;
+    Point pixels;
+};
+
+class BadSavedValues : public StartFixture, public testing::WithParamInterface<SavedCase> {};
+
+TEST_P(BadSavedValues, NeverFailTheStart) {
+    Save(u"Left", GetParam().left);
+    Save(u"Top", GetParam().top);
+    Save(u"Type", GetParam().type);
+    ASSERT_TRUE(Start(u""));
+    EXPECT_EQ(App().CalcType(), GetParam().calcType);
+    EXPECT_EQ(WindowTopLeft(), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BadSavedValues, testing::Values(
+    SavedCase{u"abc", u"", u"x", 1, {873, 435}},                          // unreadable: defaults
+    SavedCase{u"99999999999999", u"-99999999999", u"7", 2, {849, 415}},   // clamped, brought back, centred
+    SavedCase{u" 150 ", u"150.5", u"1", 1, {10, 10}},
+    SavedCase{u"1.5E3", u"0", u"99999999999", 2, {100, 0}}));
+
+TEST_F(StartFixture, CloseSavesPositionAndTypeAsDecimalTextAndEnds) {
+    ASSERT_TRUE(Start(u"2#300#450"));
+    view.windowRect = {40, 50, 40 + 221, 50 + 251};
+    App().OnCloseRequest();
+    EXPECT_EQ(keystrokes.uninitCalls, 1);
+    EXPECT_EQ(Saved(u"Left"), "600");
+    EXPECT_EQ(Saved(u"Top"), "750");
+    EXPECT_EQ(Saved(u"Type"), "2");
+    EXPECT_TRUE(view.ended);
+    App().OnCloseRequest();  // the program is ending: nothing more
+    EXPECT_EQ(keystrokes.uninitCalls, 1);
+    EXPECT_EQ(settings.writes, 3);
+}
+
+TEST_F(StartFixture, TheCloseKeyUnloadsTheTooltipAndCloses) {
+    ASSERT_TRUE(Start(u""));
+    CalculatorWindow& window = App().Window();
+    window.Engine().SetCurrentKey(static_cast<int16_t>(KeyIndexByName(1, "close")));
+    window.Engine().DispatchKey();
+    EXPECT_FALSE(App().Tooltip().IsLoaded());
+    EXPECT_EQ(keystrokes.uninitCalls, 1);
+    EXPECT_EQ(Saved(u"Type"), "1");
+    EXPECT_TRUE(view.ended);
+}
+
+TEST_F(StartFixture, ANextStartOpensWhereTheWindowWasClosed) {
+    ASSERT_TRUE(Start(u"2#300#450"));
+    view.windowRect = {40, 50, 40 + 221, 50 + 251};
+    App().OnCloseRequest();
+    app.reset();
+    view = FakeView{};
+    ASSERT_TRUE(Start(u""));
+    EXPECT_EQ(WindowTopLeft(), (Point{40, 50}));
+    EXPECT_EQ(App().CalcType(), 2);
+}
+
+TEST_F(StartFixture, FontScaleFollowsTheScreen) {
+    monitors.dpiY = 120;
+    ASSERT_TRUE(Start(u""));
+    EXPECT_FLOAT_EQ(App().FontScale(), 0.8f);
+    EXPECT_EQ(App().ScreenW(), 1920);
+    EXPECT_EQ(App().ScreenH(), 1080);
+}
+
+TEST_F(StartFixture, ASmallScreenKeepsFontsUnscaledAtAnyDpi) {
+    monitors = FakeMonitorSource::WithMonitors({{0, 0, 640, 480}});
+    monitors.dpiY = 120;
+    ASSERT_TRUE(Start(u""));
+    EXPECT_FLOAT_EQ(App().FontScale(), 1.0f);
+}
+
+TEST_F(StartFixture, TheSendToPageTipStaysEmptyWithTipsOff) {
+    ASSERT_TRUE(Start(u""));
+    EXPECT_EQ(App().AddToPageTip().dataField, std::u16string());
+    EXPECT_EQ(App().AddToPageTip().toolTipText, std::u16string());
+}
+
+}  // namespace
+}  // namespace zorva

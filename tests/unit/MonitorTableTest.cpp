@@ -1,0 +1,398 @@
+// The monitor table: building it from what the system reports, its accessors, the monitor
+// under the pointer and the monitor that holds most of a window; the display font factor.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ScreenFakes.h"
+#include "screen/MonitorTable.h"
+#include "screen/Rounding.h"
+
+namespace zorva {
+namespace {
+
+using test::FakeMonitorSource;
+
+constexpr Rect kPrimary{0, 0, 1920, 1080};
+constexpr Rect kRightOfPrimary{1920, 0, 3840, 1080};
+constexpr Rect kLeftOfPrimary{-1280, 0, 0, 1024};
+
+MonitorTable Built(FakeMonitorSource& source) {
+    MonitorTable table;
+    table.Build(source);
+    return table;
+}
+
+// ---- Rounding ----
+
+struct RoundCase {
+    double x;
+    int32_t whole;
+};
+
+class RoundHalfEvenRounds : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfEvenRounds, ToTheEvenNeighbour) { EXPECT_EQ(RoundHalfEven(GetParam().x), GetParam().whole); }
+
+INSTANTIATE_TEST_SUITE_P(Table, RoundHalfEvenRounds, testing::Values(
+    RoundCase{0.5, 0}, RoundCase{1.5, 2}, RoundCase{2.5, 2}, RoundCase{-0.5, 0}, RoundCase{-1.5, -2},
+    RoundCase{-2.5, -2}, RoundCase{2.4999, 2}, RoundCase{2.5001, 3}, RoundCase{-7.6, -8},
+    RoundCase{13102.5, 13102}, RoundCase{6517.5, 6518},
+    RoundCase{2147483647.5, 2147483647}, RoundCase{1e300, 2147483647},
+    RoundCase{-2147483648.5, -2147483647 - 1}, RoundCase{-1e300, -2147483647 - 1},
+    RoundCase{std::numeric_limits<double>::quiet_NaN(), 0},
+    RoundCase{std::numeric_limits<double>::infinity(), 2147483647}));
+
+// ---- The virtual screen ----
+
+struct LayoutCase {
+    std::string name;
+    std::vector<Rect> monitors;
+    Rect virtualPx;     // left, top, right, bottom
+    Size virtualSizePx;
+    Rect virtualTwips;  // at 15 twips per pixel
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class VirtualScreen : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(VirtualScreen, HoldsEveryMonitor) {
+    const LayoutCase& c = GetParam();
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors(c.monitors);
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorCount(), static_cast<int32_t>(c.monitors.size()));
+    EXPECT_EQ(table.VirtualLeftPx(), c.virtualPx.left);
+    EXPECT_EQ(table.VirtualTopPx(), c.virtualPx.top);
+    EXPECT_EQ(table.VirtualRightPx(), c.virtualPx.right);
+    EXPECT_EQ(table.VirtualBottomPx(), c.virtualPx.bottom);
+    EXPECT_EQ(table.VirtualWidthPx(), c.virtualSizePx.width);
+    EXPECT_EQ(table.VirtualHeightPx(), c.virtualSizePx.height);
+    EXPECT_EQ(table.VirtualLeft(), c.virtualTwips.left);
+    EXPECT_EQ(table.VirtualTop(), c.virtualTwips.top);
+    EXPECT_EQ(table.VirtualRight(), c.virtualTwips.right);
+    EXPECT_EQ(table.VirtualBottom(), c.virtualTwips.bottom);
+    EXPECT_EQ(table.VirtualWidth(), c.virtualSizePx.width * 15);
+    EXPECT_EQ(table.VirtualHeight(), c.virtualSizePx.height * 15);
+    for (std::size_t i = 0; i < c.monitors.size(); ++i) {
+        EXPECT_EQ(table.MonitorRect(static_cast<int32_t>(i)), c.monitors[i]) << "monitor " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VirtualScreen, testing::Values(
+    LayoutCase{"OneMonitor", {kPrimary}, {0, 0, 1920, 1080}, {1920, 1080}, {0, 0, 28800, 16200}},
+    LayoutCase{"TwoSideBySide", {kPrimary, kRightOfPrimary}, {0, 0, 3840, 1080}, {3840, 1080},
+               {0, 0, 57600, 16200}},
+    LayoutCase{"SecondLeftOfPrimary", {kPrimary, kLeftOfPrimary}, {-1280, 0, 1920, 1080}, {3200, 1080},
+               {-19200, 0, 28800, 16200}},
+    LayoutCase{"SecondAbovePrimary", {kPrimary, {0, -900, 1600, 0}}, {0, -900, 1920, 1080}, {1920, 1980},
+               {0, -13500, 28800, 16200}},
+    LayoutCase{"NoMonitors", {}, {0, 0, 0, 0}, {0, 0}, {0, 0, 0, 0}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(VirtualScreen, OriginIsTheSmallestEdgeNotTheSystemsOrigin) {
+    // The system's virtual size is taken as it is; the right edge follows from the left.
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary, kLeftOfPrimary});
+    source.virtualSize = Size{4000, 2000};
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.VirtualLeftPx(), -1280);
+    EXPECT_EQ(table.VirtualRightPx(), -1280 + 4000);
+    EXPECT_EQ(table.VirtualBottomPx(), 2000);
+}
+
+TEST(VirtualScreen, EdgesFromTheStartValueOnCountAsNone) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({{3000000, 3000000, 3001000, 3001000}});
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.VirtualLeftPx(), 0);
+    EXPECT_EQ(table.VirtualTopPx(), 0);
+}
+
+// ---- Twips per pixel ----
+
+struct DpiCase {
+    double dpi;
+    int32_t twipsPerPixel;
+};
+
+class TwipsPerPixel : public testing::TestWithParam<DpiCase> {};
+
+TEST_P(TwipsPerPixel, IsRoundedHalvesToEven) { EXPECT_EQ(TwipsPerPixelFor(GetParam().dpi), GetParam().twipsPerPixel); }
+
+INSTANTIATE_TEST_SUITE_P(Table, TwipsPerPixel, testing::Values(
+    DpiCase{96, 15}, DpiCase{120, 12}, DpiCase{144, 10}, DpiCase{72, 20}, DpiCase{110, 13},
+    DpiCase{192, 8},    // 7.5
+    DpiCase{576, 2},    // 2.5
+    DpiCase{1, 1440},
+    DpiCase{2880, 1},   // 0.5 would round to 0; a pixel is at least one twip
+    DpiCase{0, 15}, DpiCase{-96, 15}, DpiCase{0.5, 15},
+    DpiCase{std::numeric_limits<double>::quiet_NaN(), 15},
+    DpiCase{std::numeric_limits<double>::infinity(), 15}));
+
+TEST(TwipsPerPixel, BuildSetsEachDirectionAndScalesTheTwipValuesByIt) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary, kLeftOfPrimary});
+    source.dpiX = 96;
+    source.dpiY = 120;
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.TwipsPerPixelX(), 15);
+    EXPECT_EQ(table.TwipsPerPixelY(), 12);
+    EXPECT_EQ(table.VirtualLeft(), -1280 * 15);
+    EXPECT_EQ(table.VirtualBottom(), 1080 * 12);
+    EXPECT_EQ(table.MonitorLeft(1, true), -1280 * 15);
+    EXPECT_EQ(table.MonitorWidth(1, true), 1280 * 15);
+    EXPECT_EQ(table.MonitorHeight(1, true), 1024 * 12);
+}
+
+// ---- Accessors ----
+
+struct AccessorCase {
+    int32_t index;
+    bool twips;
+    int32_t left, top, width, height;
+};
+
+class MonitorAccessors : public testing::TestWithParam<AccessorCase> {};
+
+TEST_P(MonitorAccessors, GivePixelsOrTwips) {
+    const AccessorCase& c = GetParam();
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary, kLeftOfPrimary});
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorLeft(c.index, c.twips), c.left);
+    EXPECT_EQ(table.MonitorTop(c.index, c.twips), c.top);
+    EXPECT_EQ(table.MonitorWidth(c.index, c.twips), c.width);
+    EXPECT_EQ(table.MonitorHeight(c.index, c.twips), c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MonitorAccessors, testing::Values(
+    AccessorCase{0, false, 0, 0, 1920, 1080},
+    AccessorCase{0, true, 0, 0, 28800, 16200},
+    AccessorCase{1, false, -1280, 0, 1280, 1024},
+    AccessorCase{1, true, -19200, 0, 19200, 15360},
+    AccessorCase{2, true, 0, 0, 0, 0},  // no such monitor
+    AccessorCase{-1, false, 0, 0, 0, 0},
+    AccessorCase{std::numeric_limits<int32_t>::max(), true, 0, 0, 0, 0},
+    AccessorCase{std::numeric_limits<int32_t>::min(), true, 0, 0, 0, 0}));
+
+TEST(MonitorAccessors, WidthAndHeightAreAbsolute) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({{100, 80, 50, 20}});
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorWidth(0, false), 50);
+    EXPECT_EQ(table.MonitorHeight(0, false), 60);
+}
+
+// ---- Failing steps of the build ----
+
+class FailingInformation : public testing::Test {
+protected:
+    // Three monitors side by side; the information call fails for the handles erased.
+    FakeMonitorSource Source(std::initializer_list<std::intptr_t> failing) {
+        FakeMonitorSource source =
+            FakeMonitorSource::WithMonitors({kPrimary, kRightOfPrimary, {3840, 0, 5120, 1024}});
+        for (std::intptr_t handle : failing) source.rects.erase(handle);
+        return source;
+    }
+};
+
+TEST_F(FailingInformation, FirstMonitorFallsBackToTheVirtualScreenSize) {
+    FakeMonitorSource source = Source({1});
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorRect(0), (Rect{0, 0, 5119, 1079}));
+    EXPECT_EQ(table.MonitorRect(1), kRightOfPrimary);
+}
+
+TEST_F(FailingInformation, LaterMonitorRepeatsTheOneBefore) {
+    FakeMonitorSource source = Source({2});
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorRect(1), kPrimary);
+    EXPECT_EQ(table.MonitorRect(2), (Rect{3840, 0, 5120, 1024}));
+}
+
+TEST_F(FailingInformation, LastMonitorRepeatsTheOneBefore) {
+    FakeMonitorSource source = Source({3});
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorRect(2), kRightOfPrimary);
+    EXPECT_EQ(table.VirtualLeftPx(), 0);
+}
+
+TEST_F(FailingInformation, FirstTwoBothFallBack) {
+    FakeMonitorSource source = Source({1, 2});
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorRect(0), (Rect{0, 0, 5119, 1079}));
+    EXPECT_EQ(table.MonitorRect(1), (Rect{0, 0, 5119, 1079}));
+    EXPECT_EQ(table.MonitorRect(2), (Rect{3840, 0, 5120, 1024}));
+}
+
+TEST_F(FailingInformation, EveryCallFailingLeavesTheOriginAtZero) {
+    FakeMonitorSource source = Source({1, 2, 3});
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.VirtualLeftPx(), 0);
+    EXPECT_EQ(table.VirtualRightPx(), 5120);
+    for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(table.MonitorRect(i), (Rect{0, 0, 5119, 1079}));
+}
+
+// ---- Handles: exactly MonitorCount entries ----
+
+TEST(MonitorHandles, ExtraEnumeratedMonitorsAreDropped) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary, kRightOfPrimary, kLeftOfPrimary});
+    source.monitorCount = 2;
+    const MonitorTable table = Built(source);
+    ASSERT_EQ(table.MonitorCount(), 2);
+    EXPECT_EQ(std::vector<std::intptr_t>(table.MonitorHandles().begin(), table.MonitorHandles().end()),
+              (std::vector<std::intptr_t>{1, 2}));
+    EXPECT_EQ(source.infoCalls, (std::vector<std::intptr_t>{1, 2}));
+    EXPECT_EQ(table.VirtualLeftPx(), 0);  // the dropped monitor at -1280 counts for nothing
+}
+
+TEST(MonitorHandles, MissingMonitorsStayNullAndRepeatTheOneBefore) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary, kRightOfPrimary});
+    source.monitorCount = 3;
+    const MonitorTable table = Built(source);
+    ASSERT_EQ(table.MonitorCount(), 3);
+    EXPECT_EQ(table.MonitorHandles()[2], 0);
+    EXPECT_EQ(table.MonitorRect(2), kRightOfPrimary);
+}
+
+TEST(MonitorHandles, NegativeCountIsAnEmptyTable) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary});
+    source.monitorCount = -3;
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorCount(), 0);
+    EXPECT_TRUE(source.infoCalls.empty());
+    EXPECT_EQ(table.VirtualLeftPx(), 0);
+    EXPECT_EQ(table.VirtualRightPx(), 1920);
+}
+
+TEST(MonitorHandles, AnAbsurdCountIsCapped) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary});
+    source.monitorCount = std::numeric_limits<int32_t>::max();
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorCount(), kMaxMonitors);
+}
+
+TEST(MonitorHandles, RebuildDropsTheEarlierTable) {
+    FakeMonitorSource two = FakeMonitorSource::WithMonitors({kPrimary, kLeftOfPrimary});
+    FakeMonitorSource one = FakeMonitorSource::WithMonitors({kPrimary});
+    MonitorTable table;
+    table.Build(two);
+    table.Build(one);
+    EXPECT_EQ(table.MonitorCount(), 1);
+    EXPECT_EQ(table.MonitorRect(1), Rect{});
+    EXPECT_EQ(table.VirtualLeftPx(), 0);
+}
+
+// ---- MonitorFromPointer ----
+
+struct PointerCase {
+    Point pointer;
+    int32_t monitor;  // after a first call that found monitor 1
+};
+
+class PointerMonitor : public testing::TestWithParam<PointerCase> {};
+
+TEST_P(PointerMonitor, IsTheFirstMonitorHoldingThePointer) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary, kRightOfPrimary});
+    MonitorTable table = Built(source);
+    EXPECT_EQ(table.PointerMonitor(), 0);
+    source.pointer = Point{2000, 10};
+    table.MonitorFromPointer(source);
+    ASSERT_EQ(table.PointerMonitor(), 1);
+    source.pointer = GetParam().pointer;
+    table.MonitorFromPointer(source);
+    EXPECT_EQ(table.PointerMonitor(), GetParam().monitor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PointerMonitor, testing::Values(
+    PointerCase{{100, 100}, 0},
+    PointerCase{{1919, 1079}, 0},
+    PointerCase{{1920, 0}, 1},     // the right edge of monitor 0 belongs to monitor 1
+    PointerCase{{3839, 1079}, 1},
+    PointerCase{{0, 0}, 0},
+    PointerCase{{3840, 10}, 1},    // off every monitor: kept
+    PointerCase{{100, 1080}, 1},
+    PointerCase{{-1, 10}, 1}));
+
+TEST(PointerMonitorOverlap, MirroredMonitorsGiveTheEarlierOne) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({{0, 0, 1280, 1024}, kPrimary});
+    MonitorTable table = Built(source);
+    source.pointer = Point{10, 10};
+    table.MonitorFromPointer(source);
+    EXPECT_EQ(table.PointerMonitor(), 0);
+}
+
+// ---- MonitorOfWindow ----
+
+struct WindowCase {
+    std::string name;
+    TwipsRect window;
+    bool found;
+    int32_t monitor;  // after a first call that found monitor 1
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowMonitor : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowMonitor, HoldsTheLargestPart) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary, kRightOfPrimary});
+    MonitorTable table = Built(source);
+    EXPECT_EQ(table.WindowMonitor(), 0);
+    ASSERT_TRUE(table.MonitorOfWindow(TwipsRect{40000, 1000, 2595, 3165}));
+    ASSERT_EQ(table.WindowMonitor(), 1);
+    EXPECT_EQ(table.MonitorOfWindow(GetParam().window), GetParam().found);
+    EXPECT_EQ(table.WindowMonitor(), GetParam().monitor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WindowMonitor, testing::Values(
+    WindowCase{"WhollyOnFirst", {1000, 1000, 2595, 3165}, true, 0},
+    WindowCase{"HalfAndHalfTieKeepsTheEarlier", {27300, 1000, 3000, 3165}, true, 0},
+    WindowCase{"MostlyOnSecond", {28000, 1000, 3000, 3165}, true, 1},
+    WindowCase{"MostlyOnFirst", {26600, 1000, 3000, 3165}, true, 0},
+    WindowCase{"OverlapsNoMonitor", {-50000, -50000, 2595, 3165}, false, 1},
+    WindowCase{"BelowEveryMonitor", {1000, 16200, 2595, 3165}, false, 1},
+    WindowCase{"ZeroSize", {1000, 1000, 0, 0}, false, 1},
+    WindowCase{"NegativeSize", {1000, 1000, -500, -500}, false, 1},
+    WindowCase{"CoversBothEqually", {-1000000000, -1000000000, 2000000000, 2000000000}, true, 0},
+    WindowCase{"ExtremeEdges", {-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647}, false, 1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(WindowMonitorRounding, PixelEdgesRoundHalvesToEven) {
+    // At 10 twips per pixel, left 995 is 99.5 -> 100 and right 1005 is 100.5 -> 100: the
+    // window has no width in pixels and overlaps nothing; rounding halves up would give it one.
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({{100, 0, 200, 100}});
+    source.dpiX = source.dpiY = 144;
+    MonitorTable table = Built(source);
+    EXPECT_FALSE(table.MonitorOfWindow(TwipsRect{995, 0, 10, 500}));
+    EXPECT_TRUE(table.MonitorOfWindow(TwipsRect{1005, 0, 10, 500}));  // 100.5 -> 100 ... 101.5 -> 102
+}
+
+// ---- FontScale ----
+
+struct FontScaleCase {
+    Size screen;
+    double dpiY;
+    float scale;
+};
+
+class FontScale : public testing::TestWithParam<FontScaleCase> {};
+
+TEST_P(FontScale, FollowsTheUnroundedTwipsPerPixel) {
+    EXPECT_FLOAT_EQ(FontScaleFor(GetParam().screen, GetParam().dpiY), GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FontScale, testing::Values(
+    FontScaleCase{{640, 480}, 96, 1.0f},
+    FontScaleCase{{640, 480}, 120, 1.0f},   // 640 x 480 is 1 at any dpi
+    FontScaleCase{{640, 480}, 144, 1.0f},
+    FontScaleCase{{1920, 1080}, 96, 1.0f},
+    FontScaleCase{{1920, 1080}, 120, 0.8f},
+    FontScaleCase{{1024, 768}, 120, 0.8f},
+    FontScaleCase{{640, 400}, 120, 0.8f},
+    FontScaleCase{{480, 640}, 120, 0.8f},
+    FontScaleCase{{1024, 768}, 144, 1440.0f / 144 / 15},
+    FontScaleCase{{1920, 1080}, 110, static_cast<float>(1440.0 / 110 / 15)},  // not 13 / 15
+    FontScaleCase{{1920, 1080}, 0, 1.0f}));
+
+}  // namespace
+}  // namespace zorva

@@ -1,0 +1,180 @@
+// KeepOnScreen: the bounds check, the centring policies and the last check, on fake
+// monitors at 15 twips per pixel with the full keypad window (2595 x 3165 twips).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScreenFakes.h"
+#include "screen/Placement.h"
+
+namespace zorva {
+namespace {
+
+using test::FakeMonitorSource;
+using test::FakeWindow;
+
+constexpr Rect kPrimary{0, 0, 1920, 1080};
+constexpr Rect kRightOfPrimary{1920, 0, 3840, 1080};
+constexpr Rect kLeftOfPrimary{-1280, 0, 0, 1024};
+constexpr int32_t kWidth = 2595;
+constexpr int32_t kHeight = 3165;
+
+const std::vector<Rect> kOne{kPrimary};
+const std::vector<Rect> kTwo{kPrimary, kRightOfPrimary};
+
+struct PlaceCase {
+    std::string name;
+    std::vector<Rect> monitors;
+    TwipsRect window;
+    BoundsMode mode;
+    int32_t monitorIn;
+    int32_t policy;
+    Point pointer;
+    Point end;
+    bool moved;
+    int32_t monitorOut;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+TwipsRect Keypad(int32_t left, int32_t top) { return {left, top, kWidth, kHeight}; }
+
+// One monitor, virtual screen bounds, centre if moved: the usual start-up call.
+PlaceCase StartUp(std::string name, TwipsRect window, Point end, bool moved, int32_t policy = CentreIfMoved) {
+    return {std::move(name), kOne, window, BoundsMode::VirtualScreen, 0, policy, {}, end, moved, 0};
+}
+
+class KeepOnScreenPlaces : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(KeepOnScreenPlaces, TheWindow) {
+    const PlaceCase& c = GetParam();
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors(c.monitors);
+    source.pointer = c.pointer;
+    MonitorTable table;
+    table.Build(source);
+    FakeWindow window(c.window);
+    int32_t monitor = c.monitorIn;
+    const bool moved = KeepOnScreen(window, table, source, c.mode, monitor, c.policy);
+    EXPECT_EQ((Point{window.bounds.left, window.bounds.top}), c.end)
+        << "ended at " << window.bounds.left << ", " << window.bounds.top;
+    EXPECT_EQ(moved, c.moved);
+    EXPECT_EQ(monitor, c.monitorOut);
+    EXPECT_EQ(window.bounds.width, c.window.width);
+    EXPECT_EQ(window.bounds.height, c.window.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneMonitor, KeepOnScreenPlaces, testing::Values(
+    StartUp("Inside", Keypad(1000, 1000), {1000, 1000}, false),
+    StartUp("RightEdgeExactlyAtTheBounds", Keypad(26205, 0), {26205, 0}, false),
+    StartUp("OneTwipTooFarRightIsCentred", Keypad(26206, 0), {13102, 6518}, true),
+    StartUp("AboveAndLeftIsCentred", Keypad(-5000, -5000), {13102, 6518}, true),
+    StartUp("ClampOnlyStaysAtTheEdge", Keypad(-5000, -5000), {0, 0}, true, ClampOnly),
+    StartUp("AlwaysCentreMovesButReportsNoMove", Keypad(1000, 1000), {13102, 6518}, false, AlwaysCentre),
+    StartUp("MinusOneAlsoAlwaysCentres", Keypad(1000, 1000), {13102, 6518}, false, AlwaysCentreAlso),
+    StartUp("OtherPolicyNeverCentres", Keypad(-5000, -5000), {0, 0}, true, 3),
+    StartUp("BottomEdgeExactlyAtTheBounds", Keypad(0, 16200 - kHeight), {0, 16200 - kHeight}, false),
+    StartUp("OneTwipTooLowClampOnly", Keypad(0, 16200 - kHeight + 1), {0, 16200 - kHeight - 1}, true,
+            ClampOnly),
+    // Saved on a monitor to the right or below that is gone.
+    StartUp("SavedOnAMissingMonitor", Keypad(40000, 20000), {13102, 6518}, true),
+    StartUp("SavedOnAMissingMonitorClampOnly", Keypad(40000, 20000), {26204, 13034}, true, ClampOnly),
+    StartUp("SavedOnAMissingMonitorToTheLeft", Keypad(-20000, 500), {13102, 6518}, true),
+    // Larger than the screen: one twip inside the right edge, the left edge outside.
+    StartUp("WiderThanTheScreenClampOnly", {100, 100, 30000, kHeight}, {-1201, 100}, true, ClampOnly),
+    StartUp("WiderThanTheScreenCentred", {100, 100, 30000, kHeight}, {-600, 6518}, true),
+    StartUp("TallerThanTheScreenClampOnly", {100, 100, kWidth, 17000}, {100, -801}, true, ClampOnly),
+    StartUp("HugeWindowNeverOverflows", {0, 0, 2147483647, 2147483647}, {-1073727424, -1073733724}, true)),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(SeveralMonitors, KeepOnScreenPlaces, testing::Values(
+    // The tip of the tooltip design: the pointer's monitor, clamp only.
+    PlaceCase{"PointerMonitorPullsOntoTheFirst", kTwo, Keypad(30000, 1000), BoundsMode::PointerMonitor, 5,
+              ClampOnly, {100, 100}, {26204, 1000}, true, 0},
+    PlaceCase{"PointerOnTheBoundaryIsOnTheSecond", kTwo, Keypad(1000, 1000), BoundsMode::PointerMonitor, 0,
+              ClampOnly, {1920, 0}, {28800, 1000}, true, 1},
+    PlaceCase{"PointerOffEveryMonitorKeepsTheFirst", kTwo, Keypad(1000, 1000), BoundsMode::PointerMonitor, 7,
+              ClampOnly, {-50, -50}, {1000, 1000}, false, 0},
+    PlaceCase{"VirtualScreenSpansBoth", kTwo, Keypad(30000, 1000), BoundsMode::VirtualScreen, 0,
+              CentreIfMoved, {}, {30000, 1000}, false, 0},
+    PlaceCase{"CentredOnTheMonitorHoldingMost", kTwo, Keypad(60000, 1000), BoundsMode::VirtualScreen, 0,
+              CentreIfMoved, {}, {41902, 6518}, true, 0},
+    // Centring looks at where the bounds check put the window, not where it was.
+    PlaceCase{"CentredWhereTheCheckPutIt", kTwo, Keypad(40000, 1000), BoundsMode::Monitor, 0, CentreIfMoved,
+              {}, {13102, 6518}, true, 0},
+    PlaceCase{"ChosenMonitorBounds", kTwo, Keypad(1000, 1000), BoundsMode::Monitor, 1, ClampOnly, {},
+              {28800, 1000}, true, 1},
+    PlaceCase{"MonitorNotInTheTableTakesTheVirtualScreen", kTwo, Keypad(1000, 1000), BoundsMode::Monitor, 5,
+              CentreIfMoved, {}, {1000, 1000}, false, 5},
+    PlaceCase{"UnknownModeTakesTheVirtualScreen", kTwo, Keypad(-100, 1000), static_cast<BoundsMode>(7), 0,
+              ClampOnly, {}, {0, 1000}, true, 0},
+    // A monitor to the left of the primary: the virtual screen starts at -1280 pixels.
+    PlaceCase{"LeftMonitorInsideStays", {kPrimary, kLeftOfPrimary}, Keypad(-10000, 1000),
+              BoundsMode::VirtualScreen, 0, CentreIfMoved, {}, {-10000, 1000}, false, 0},
+    PlaceCase{"FarLeftCentresOnTheLeftMonitor", {kPrimary, kLeftOfPrimary}, Keypad(-30000, 1000),
+              BoundsMode::VirtualScreen, 0, CentreIfMoved, {}, {-10898, 6098}, true, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(KeepOnScreenMoves, CentringFirstMovesToTheCheckedPlace) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors(kOne);
+    MonitorTable table;
+    table.Build(source);
+    FakeWindow window(Keypad(26206, 0));
+    int32_t monitor = 0;
+    KeepOnScreen(window, table, source, BoundsMode::VirtualScreen, monitor, CentreIfMoved);
+    EXPECT_EQ(window.moves, (std::vector<Point>{{26204, 0}, {13102, 6518}}));
+}
+
+// ---- The last check: a window wholly outside the virtual screen ----
+
+TEST(KeepOnScreenLastCheck, CentresOnTheMonitorThatHoldsMostOfTheWindow) {
+    // The system reports a virtual screen as large as the primary monitor only; the second
+    // monitor lies outside it.
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors(kTwo);
+    source.virtualSize = Size{1920, 1080};
+    MonitorTable table;
+    table.Build(source);
+    FakeWindow window(Keypad(40000, 1000));
+    int32_t monitor = 1;
+    EXPECT_TRUE(KeepOnScreen(window, table, source, BoundsMode::Monitor, monitor, ClampOnly));
+    EXPECT_EQ((Point{window.bounds.left, window.bounds.top}), (Point{41902, 6518}));
+}
+
+TEST(KeepOnScreenLastCheck, SingleMonitorCentresOnThePrimary) {
+    // A virtual screen of no size: the bounds check pushes the window out of it, and no
+    // monitor holds any of it.
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors(kOne);
+    source.virtualSize = Size{0, 0};
+    MonitorTable table;
+    table.Build(source);
+    FakeWindow window(Keypad(1000, 1000));
+    int32_t monitor = 0;
+    EXPECT_TRUE(KeepOnScreen(window, table, source, BoundsMode::VirtualScreen, monitor, ClampOnly));
+    EXPECT_EQ(window.moves.front(), (Point{-2596, -3166}));
+    EXPECT_EQ((Point{window.bounds.left, window.bounds.top}), (Point{13102, 6518}));
+}
+
+TEST(KeepOnScreenLastCheck, NoMonitorsCentresOnTheVirtualScreen) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({});
+    MonitorTable table;
+    table.Build(source);
+    ASSERT_EQ(table.MonitorCount(), 0);
+    FakeWindow window(Keypad(1000, 1000));
+    int32_t monitor = 0;
+    EXPECT_TRUE(KeepOnScreen(window, table, source, BoundsMode::VirtualScreen, monitor, ClampOnly));
+    EXPECT_EQ((Point{window.bounds.left, window.bounds.top}), (Point{-1298, -1582}));  // -1297.5, -1582.5
+}
+
+TEST(KeepOnScreenLastCheck, NoMonitorsWithAVirtualScreenCentresOnIt) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({});
+    source.virtualSize = Size{1920, 1080};
+    MonitorTable table;
+    table.Build(source);
+    FakeWindow window(Keypad(-5000, -5000));
+    int32_t monitor = 0;
+    EXPECT_TRUE(KeepOnScreen(window, table, source, BoundsMode::VirtualScreen, monitor, CentreIfMoved));
+    EXPECT_EQ((Point{window.bounds.left, window.bounds.top}), (Point{13102, 6518}));
+}
+
+}  // namespace
+}  // namespace zorva
