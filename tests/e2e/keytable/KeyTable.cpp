@@ -1,4 +1,4 @@
-// Prints a keypad's key table as the end-to-end tests and the placeholder art read it:
+// Prints a keypad's key table as the end-to-end tests read it:
 // one line per key, "name index left top right bottom" (face pixels, right and bottom included).
 #include <cstdio>
 #include <cstdlib>
