@@ -17,7 +17,8 @@ namespace {
 
 constexpr wchar_t kSingleInstanceMutex[] = L"ZORVAcalc.SingleInstance";
 constexpr wchar_t kKeystrokeLibrary[] = L"keyrelay.dll";
-constexpr wchar_t kMessageTitle[] = L"ZORVAcalculator";
+// Not the calculator's caption: the message is no calculator window.
+constexpr wchar_t kMessageTitle[] = L"ZORVAcalc";
 
 // Libraries are never looked for in the current folder, where anyone may have put a file of
 // the same name; the program names its own libraries by full path anyway.

@@ -4,7 +4,7 @@
 //
 //   probe state           "rect L T R B", "number TEXT", "expression TEXT"; exit 1 without a window
 //   probe count           the number of top-level windows captioned "ZORVAcalculator"
-//   probe close           posts WM_CLOSE to the calculator window
+//   probe close [TITLE]   posts WM_CLOSE to the calculator window (or the one captioned TITLE)
 //   probe dialog TITLE    the texts of a dialog box with that caption; exit 1 without one
 //   probe dismiss TITLE   presses OK in that dialog box
 //   probe foreground      the caption of the foreground window
@@ -121,9 +121,9 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (command == L"close") {
-        HWND calculator = FindWindowW(nullptr, kCalculatorCaption);
-        if (calculator == nullptr) return 1;
-        PostMessageW(calculator, WM_CLOSE, 0, 0);
+        HWND window = FindWindowW(nullptr, argc > 2 ? argv[2] : kCalculatorCaption);
+        if (window == nullptr) return 1;
+        PostMessageW(window, WM_CLOSE, 0, 0);
         return 0;
     }
     if (command == L"dialog" && argc > 2) return Dialog(argv[2], false);
@@ -132,6 +132,6 @@ int wmain(int argc, wchar_t** argv) {
         Print(TextOf(GetForegroundWindow()));
         return 0;
     }
-    std::fputs("usage: probe state|count|close|dialog TITLE|dismiss TITLE|foreground\n", stderr);
+    std::fputs("usage: probe state|count|close [TITLE]|dialog TITLE|dismiss TITLE|foreground\n", stderr);
     return 2;
 }

@@ -31,9 +31,27 @@ HWND FindHostWindow() {
     return nullptr;
 }
 
-void BringToForeground(HWND window) {
-    if (GetForegroundWindow() == window) return;
+// How long a window that was asked to come to the foreground gets to take it.
+constexpr int kActivationChecks = 200;
+constexpr DWORD kActivationCheckMilliseconds = 5;
+
+bool IsActive(HWND window) {
+    if (GetForegroundWindow() != window) return false;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndActive == window;
+}
+
+// Brings the window to the foreground and waits until its own thread has made it active:
+// keystrokes sent before then could go nowhere, or to the window that had the foreground.
+bool BringToForeground(HWND window) {
+    if (IsActive(window)) return true;
     static_cast<void>(SetForegroundWindow(window));
+    for (int check = 0; check < kActivationChecks; ++check) {
+        if (IsActive(window)) return true;
+        Sleep(kActivationCheckMilliseconds);
+    }
+    return false;
 }
 
 void InjectKey(WORD virtualKey, bool up) {
@@ -60,12 +78,11 @@ void __stdcall UnInitDll() {
 }
 
 // One key event into the host window: up = 0 presses the key down, 1 lets it up. With no
-// host window, nothing happens.
+// host window, or one that does not come to the foreground, nothing happens.
 void __stdcall SendKey(short virtualKey, unsigned char up) {
     if (!ready) return;
     HWND host = FindHostWindow();
-    if (host == nullptr) return;
-    BringToForeground(host);
+    if (host == nullptr || !BringToForeground(host)) return;
     InjectKey(static_cast<WORD>(virtualKey), up != 0);
 }
 
