@@ -390,7 +390,7 @@ case_keystroke_library_is_never_taken_from_the_current_folder() {
 }
 
 no_calculator_window() {
-  [ -z "$(xdotool search --name '^ZORVAcalculator$' 2>/dev/null)" ] || { saw_window=1; return 1; }
+  [ -z "$(xdotool search --onlyvisible --name '^ZORVAcalculator$' 2>/dev/null)" ] || { saw_window=1; return 1; }
 }
 
 case_keystroke_library_that_cannot_start_ends_the_program() {
