@@ -121,12 +121,16 @@ case_second_copy_ends_and_leaves_the_first_alone() {
 # --- pointer and keyboard ---
 
 case_clicks_on_full_keypad() {
-  start_calc "$bin" 1
+  start_calc "$bin" '1#3000#3000'
   wait_calc || return 1
   click_keys 1 7 x 8 = +/- MS C MR 1/x || return 1
   expect_core_lines --keypad 1 7 x 8 = +/- MS C MR 1/x || return 1
   click_keys 1 CE 9 . 5 BS sqrt M+ MC % + 2 = || return 1
   expect_core_lines --keypad 1 7 x 8 = +/- MS C MR 1/x CE 9 . 5 BS sqrt M+ MC % + 2 = || return 1
+  # The longest number line: it must fit its box (see the artefact).
+  click_keys 1 C 7 +/- 1/x || return 1
+  expect_core_lines --keypad 1 C 7 +/- 1/x || return 1
+  save_artifact full-long-number
   close_calc
 }
 
@@ -203,6 +207,14 @@ case_keyboard_on_full_keypad() {
   xdotool keydown shift key 5 keyup shift
   expect_core_lines --keypad 1 vk:49 vk:50 vk:107 vk:51 vk:13 vk:56:mod vk:52 vk:187 vk:8 vk:27 vk:57 \
     vk:190 vk:53 vk:191 vk:50 vk:187:mod vk:53:mod || return 1
+  # Ctrl and Alt count as modifiers too; Alt's releases arrive as system key releases.
+  xdotool key 3
+  xdotool keydown ctrl key 8 keyup ctrl
+  xdotool key 6
+  xdotool keydown alt key 8 keyup alt
+  xdotool key 2 Return
+  expect_core_lines --keypad 1 vk:49 vk:50 vk:107 vk:51 vk:13 vk:56:mod vk:52 vk:187 vk:8 vk:27 vk:57 \
+    vk:190 vk:53 vk:191 vk:50 vk:187:mod vk:53:mod vk:51 vk:56:mod vk:54 vk:56:mod vk:50 vk:13 || return 1
   close_calc
 }
 

@@ -55,9 +55,7 @@ COLORREF ToColorRef(Rgb rgb) {
 
 // A bold Arial of the given size in points on the screen's dots per inch.
 HFONT CreateBoldArial(float points) {
-    HDC screen = GetDC(nullptr);
-    const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int dotsPerInch = GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSY);
     const int height = -static_cast<int>(std::lround(points * static_cast<float>(dotsPerInch) / 72.0f));
     return CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
@@ -182,7 +180,7 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
             }
             break;
         case WM_SETFOCUS:
-            FocusFocusHolder();
+            OnSetFocus();
             return 0;
         case WM_CLOSE:
             OnClose();
@@ -229,17 +227,20 @@ LRESULT CalculatorWindowWin32::HandleFocusHolderMessage(UINT message, WPARAM wPa
 }
 
 void CalculatorWindowWin32::OnPaint() {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window_, &paint);
+    const PaintScope paint(window_);
     BITMAP info{};
     if (face_ && GetObjectW(face_.Get(), sizeof info, &info) != 0) {
-        UniqueMemoryDc source(CreateCompatibleDC(dc));
+        const UniqueMemoryDc source(CreateCompatibleDC(paint.Dc()));
         const Selection selected(source.Get(), face_.Get());
-        static_cast<void>(BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY));
+        static_cast<void>(BitBlt(paint.Dc(), 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY));
     } else {
-        FillRect(dc, &paint.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
+        FillRect(paint.Dc(), &paint.Area(), GetSysColorBrush(COLOR_BTNFACE));
     }
-    EndPaint(window_, &paint);
+}
+
+void CalculatorWindowWin32::OnSetFocus() {
+    // Like a form, the window passes the focus on to its first control.
+    FocusFocusHolder();
 }
 
 void CalculatorWindowWin32::OnPointerPress(PointerButton button, Point facePoint) {

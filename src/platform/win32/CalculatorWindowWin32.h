@@ -66,6 +66,7 @@ private:
 
     // Message handlers: each passes what the message says on to the logic.
     void OnPaint();
+    void OnSetFocus();
     void OnPointerPress(PointerButton button, Point facePoint);
     void OnPointerDoubleClick(PointerButton button, Point facePoint);
     void OnPointerRelease(PointerButton button, Point facePoint);

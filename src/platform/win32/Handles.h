@@ -74,7 +74,7 @@ struct RegKeyTraits {
 };
 using UniqueRegKey = Unique<HKEY, RegKeyTraits>;
 
-// A window's device context for the length of one drawing step.
+// A window's device context (the screen's for no window) for the length of one drawing step.
 class WindowDc {
 public:
     explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
@@ -87,6 +87,22 @@ public:
 
 private:
     HWND window_;
+    HDC dc_;
+};
+
+// The painting of one WM_PAINT, begun and ended.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    HDC Dc() const { return dc_; }
+    const RECT& Area() const { return paint_.rcPaint; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
     HDC dc_;
 };
 

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "Handles.h"
+
 namespace zorva::win32 {
 namespace {
 
@@ -12,12 +14,7 @@ BOOL CALLBACK CollectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM data) {
 }
 
 // A device capability of the screen.
-int ScreenCaps(int index) {
-    HDC screen = GetDC(nullptr);
-    const int value = GetDeviceCaps(screen, index);
-    ReleaseDC(nullptr, screen);
-    return value;
-}
+int ScreenCaps(int index) { return GetDeviceCaps(WindowDc(nullptr).Get(), index); }
 
 }  // namespace
 
