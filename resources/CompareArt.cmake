@@ -1,12 +1,21 @@
 # Runs the art generator into a fresh folder and checks that it writes exactly the committed
 # images, byte for byte, and no other files. Arguments: GENERATOR, COMMITTED, FRESH.
+# When cairo, pixman, FreeType or the font differ from those in made-with.txt, the bytes may
+# differ too: the check is then skipped with a note saying so.
 cmake_minimum_required(VERSION 3.20)
+execute_process(COMMAND "${GENERATOR}" --made-with OUTPUT_VARIABLE here RESULT_VARIABLE rc)
+file(READ "${COMMITTED}/made-with.txt" then)
+if(NOT rc EQUAL 0 OR NOT here STREQUAL then)
+  message(STATUS "ART-SKIPPED: the committed images were made with\n${then}this machine has\n${here}")
+  return()
+endif()
 file(REMOVE_RECURSE "${FRESH}")
 execute_process(COMMAND "${GENERATOR}" --out "${FRESH}" --previews RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the art generator failed (${rc})")
 endif()
-file(GLOB_RECURSE committed RELATIVE "${COMMITTED}" "${COMMITTED}/*.bmp" "${COMMITTED}/*.ico" "${COMMITTED}/*.png")
+file(GLOB_RECURSE committed RELATIVE "${COMMITTED}" "${COMMITTED}/*.bmp" "${COMMITTED}/*.ico" "${COMMITTED}/*.png"
+     "${COMMITTED}/*.txt")
 file(GLOB_RECURSE fresh RELATIVE "${FRESH}" "${FRESH}/*")
 set(bad "")
 foreach(name IN LISTS fresh)

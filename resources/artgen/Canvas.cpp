@@ -2,11 +2,15 @@
 #include "Canvas.h"
 
 #include <cairo-ft.h>
+#include <pixman.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace zorva::art {
 
@@ -148,6 +152,26 @@ void ShowText(cairo_t* cr, std::string_view utf8, double originX, double originY
     Glyphs g;
     ToGlyphs(cr, utf8, originX, originY, g);
     cairo_show_glyphs(cr, g.glyphs, g.count);
+}
+
+std::string MadeWith(const std::string& fontPath) {
+    FT_Library library = nullptr;
+    FT_Int major = 0, minor = 0, patch = 0;
+    if (FT_Init_FreeType(&library) == 0) {
+        FT_Library_Version(library, &major, &minor, &patch);
+        FT_Done_FreeType(library);
+    }
+    // FNV-1a over the font file's bytes.
+    std::ifstream in(fontPath, std::ios::binary);
+    uint64_t hash = 14695981039346656037ull;
+    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
+        hash = (hash ^ static_cast<unsigned char>(*it)) * 1099511628211ull;
+    }
+    char fingerprint[17];
+    std::snprintf(fingerprint, sizeof fingerprint, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string("cairo ") + cairo_version_string() + "\npixman " + pixman_version_string() + "\nfreetype " +
+           std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch) + "\nfont " +
+           std::filesystem::path(fontPath).filename().string() + " " + fingerprint + "\n";
 }
 
 }  // namespace zorva::art

@@ -94,6 +94,10 @@ struct Ink {
     double height = 0;
 };
 Ink TextInk(cairo_t* cr, std::string_view utf8);
+
+// What the images depend on besides this generator: the versions of cairo, pixman and
+// FreeType and a fingerprint of the font file, one per line. The same lines give the same bytes.
+std::string MadeWith(const std::string& fontPath);
 void ShowText(cairo_t* cr, std::string_view utf8, double originX, double originY);
 
 }  // namespace zorva::art

@@ -272,7 +272,7 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
             const double len = std::round(k.digitHeight * 2.0);
             const double head = std::round(k.digitHeight * 0.85);
             const double half = std::round(k.digitHeight * 0.62);
-            const Span shaftY = CentredSpan(cy, t + (t % 2 == 0 ? 0 : 0));
+            const Span shaftY = CentredSpan(cy, t);
             const double tip = std::round(cx - len / 2);
             const double axis = (shaftY.start + shaftY.end) / 2.0;
             cairo_move_to(cr, tip, axis);
@@ -411,13 +411,20 @@ void DrawBrand(cairo_t* cr, const LegendFont& font, const FacePalette& pal, int3
     ShowText(cr, kBrand, x, y);
 }
 
+// How the face is shown: cut by the window region (the face bitmaps) or whole on the pop-up.
+enum class Showing : uint8_t { InWindow, InPopup };
+
 void DrawFace(cairo_t* cr, const LegendFont& font, int32_t calcType, char16_t separator, const Mapping& m,
-              Colour outside, bool showZero) {
+              Colour outside, Showing showing) {
+    const bool inWindow = showing == Showing::InWindow;
     const FaceGeometry& g = FaceGeometryFor(calcType);
     const FacePalette& pal = PaletteFor(calcType);
-    const PixelBox all{0, 0, m.X(g.window.width), m.Y(g.window.height)};
-    FillBox(cr, all, outside);
-    DrawBody(cr, pal, all, g.cornerEllipse.width / 2.0 * m.sx);
+    const PixelBox picture{0, 0, m.X(g.window.width), m.Y(g.window.height)};
+    FillBox(cr, picture, outside);
+    // The window's rounded region (CreateRoundRectRgn from (0, 0) to the window size) leaves
+    // out the last column and row: the body ends one pixel short of the picture's size.
+    const int cut = inWindow ? 1 : 0;
+    DrawBody(cr, pal, picture.Inset(0, 0, cut, cut), g.cornerEllipse.width / 2.0 * m.sx);
 
     // Display panels: both bevels first, outer ring before inner, so that where the panels
     // lie close together each keeps its own inner edge.
@@ -432,7 +439,7 @@ void DrawFace(cairo_t* cr, const LegendFont& font, int32_t calcType, char16_t se
     FillBoxGradient(cr, input, pal.lcdTop, pal.lcdBottom);
     FillBox(cr, {input.x0, input.y0, input.x1, input.y0 + 1}, pal.lcdShade);
     FillBox(cr, {input.x0, input.y0, input.x0 + 1, input.y1}, pal.lcdShade);
-    if (showZero) {
+    if (!inWindow) {
         // The pop-up's pictures show a calculator that reads 0.
         font.Select(cr, std::round(input.Height() * 0.95));
         const Ink ink = TextInk(cr, "0");
@@ -455,7 +462,7 @@ Surface FaceImage(const LegendFont& font, int32_t calcType, char16_t separator) 
     const FaceGeometry& g = FaceGeometryFor(calcType);
     Surface s = NewSurface(g.window.width, g.window.height);
     Context cr = NewContext(s);
-    DrawFace(cr.get(), font, calcType, separator, Mapping{}, OutsideColour(calcType), false);
+    DrawFace(cr.get(), font, calcType, separator, Mapping{}, OutsideColour(calcType), Showing::InWindow);
     return s;
 }
 
@@ -466,7 +473,7 @@ Surface PopupPicture(const LegendFont& font, int32_t calcType) {
     Context cr = NewContext(s);
     const Mapping m{static_cast<double>(size.width) / g.window.width,
                     static_cast<double>(size.height) / g.window.height, !IsFullKeypad(calcType)};
-    DrawFace(cr.get(), font, calcType, u'.', m, kPopupBackground, true);
+    DrawFace(cr.get(), font, calcType, u'.', m, kPopupBackground, Showing::InPopup);
     return s;
 }
 

@@ -1,8 +1,9 @@
 // zorva_artgen: draws every image of the calculator into a folder.
-// Usage: zorva_artgen --out DIR [--font FILE] [--previews]
+// Usage: zorva_artgen --out DIR [--font FILE] [--previews]   or   zorva_artgen --made-with [--font FILE]
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace {
 using namespace zorva;
 using namespace zorva::art;
 
+constexpr const char* kUsage =
+    "usage: zorva_artgen --out DIR [--font FILE] [--previews]\n"
+    "       zorva_artgen --made-with [--font FILE]\n";
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // The four faces: keypad type, separator and file name.
@@ -41,7 +45,8 @@ constexpr IconFile kIconFiles[] = {
     {kFullKeypad, "icon-full"},
 };
 
-constexpr int kIconSizes[] = {16, 32, 48};
+// The large icon first: asked for no particular size, LoadImage takes the first image.
+constexpr int kIconSizes[] = {32, 48, 16};
 constexpr int kPreviewFactor = 3;
 
 // Keys shown held down in the previews of the pressed look: apart from each other, so that
@@ -59,6 +64,11 @@ void WritePicture(const Surface& s, const std::filesystem::path& out, const std:
 int Run(const std::filesystem::path& out, const std::string& fontPath, bool previews) {
     const LegendFont font(fontPath);
     std::filesystem::create_directories(out);
+    {
+        std::ofstream file(out / "made-with.txt", std::ios::binary | std::ios::trunc);
+        file << MadeWith(fontPath);
+        if (!file) throw ArtError("cannot write made-with.txt");
+    }
     if (previews) std::filesystem::create_directories(out / "preview");
     for (const FaceFile& f : kFaceFiles) {
         const Surface face = FaceImage(font, f.calcType, f.separator);
@@ -94,6 +104,7 @@ int main(int argc, char** argv) {
     std::filesystem::path out;
     std::string fontPath = kDefaultFont;
     bool previews = false;
+    bool madeWith = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) {
             out = argv[++i];
@@ -101,13 +112,19 @@ int main(int argc, char** argv) {
             fontPath = argv[++i];
         } else if (std::strcmp(argv[i], "--previews") == 0) {
             previews = true;
+        } else if (std::strcmp(argv[i], "--made-with") == 0) {
+            madeWith = true;
         } else {
-            std::fprintf(stderr, "usage: zorva_artgen --out DIR [--font FILE] [--previews]\n");
+            std::fputs(kUsage, stderr);
             return 2;
         }
     }
+    if (madeWith) {
+        std::fputs(MadeWith(fontPath).c_str(), stdout);
+        return 0;
+    }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: zorva_artgen --out DIR [--font FILE] [--previews]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     try {

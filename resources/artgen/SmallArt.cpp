@@ -98,30 +98,27 @@ Surface AddToPageImage(const LegendFont& font, int index) {
     FillRoundedGradient(cr, cap.Inset(1, 1, 1, 1), 2.5, pressed ? Colour{0x4F6E96} : Colour{0x6F8FB8},
                         pressed ? Colour{0x405E86} : Colour{0x53729C});
 
-    // A page with a folded corner and an arrow going onto it.
-    const int ox = cap.x0 - 1;
-    const int oy = cap.y0 - 1;
-    cairo_t* c = cr;
-    cairo_move_to(c, ox + 9.5, oy + 5.5);
-    cairo_line_to(c, ox + 17.5, oy + 5.5);
-    cairo_line_to(c, ox + 21.5, oy + 9.5);
-    cairo_line_to(c, ox + 21.5, oy + 22.5);
-    cairo_line_to(c, ox + 9.5, oy + 22.5);
-    cairo_close_path(c);
-    SetColour(c, Colour{0xFFFFFF});
-    cairo_fill_preserve(c);
-    SetColour(c, Colour{0x1E2A3A});
-    cairo_set_line_width(c, 1);
-    cairo_stroke(c);
-    cairo_move_to(c, ox + 17.5, oy + 5.5);
-    cairo_line_to(c, ox + 17.5, oy + 9.5);
-    cairo_line_to(c, ox + 21.5, oy + 9.5);
-    cairo_stroke(c);
-    // A green plus: "put on the page".
-    SetColour(c, Colour{0x1E9E3A});
-    FillBox(c, {ox + 12, oy + 15, ox + 19, oy + 17}, Colour{0x1E9E3A});
-    FillBox(c, {ox + 14, oy + 12, ox + 16, oy + 20}, Colour{0x1E9E3A});
-    FillBox(c, {ox + 12, oy + 15, ox + 19, oy + 17}, Colour{0x1E9E3A});
+    // A page with a folded corner, and a green plus: "put it on the page".
+    const double ox = cap.x0 - 1;
+    const double oy = cap.y0 - 1;
+    cairo_move_to(cr, ox + 9.5, oy + 5.5);
+    cairo_line_to(cr, ox + 17.5, oy + 5.5);
+    cairo_line_to(cr, ox + 21.5, oy + 9.5);
+    cairo_line_to(cr, ox + 21.5, oy + 22.5);
+    cairo_line_to(cr, ox + 9.5, oy + 22.5);
+    cairo_close_path(cr);
+    SetColour(cr, Colour{0xFFFFFF});
+    cairo_fill_preserve(cr);
+    SetColour(cr, Colour{0x1E2A3A});
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_move_to(cr, ox + 17.5, oy + 5.5);
+    cairo_line_to(cr, ox + 17.5, oy + 9.5);
+    cairo_line_to(cr, ox + 21.5, oy + 9.5);
+    cairo_stroke(cr);
+    const int px = cap.x0 - 1, py = cap.y0 - 1;
+    FillBox(cr, {px + 12, py + 14, px + 19, py + 17}, Colour{0x1E9E3A});
+    FillBox(cr, {px + 14, py + 12, px + 17, py + 19}, Colour{0x1E9E3A});
     return s;
 }
 

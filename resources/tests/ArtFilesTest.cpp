@@ -113,7 +113,7 @@ TEST(AddToPage, PressedImageDiffersFromRaisedOne) {
 
 class IconFile : public testing::TestWithParam<const char*> {};
 
-TEST_P(IconFile, Holds32BitImagesOf16_32And48PixelsWithTransparentSurroundings) {
+TEST_P(IconFile, Holds32BitImagesOf32_48And16PixelsWithTransparentSurroundings) {
     const std::vector<uint8_t> b = ReadFile(GetParam());
     ASSERT_GE(b.size(), 6u) << "missing or truncated";
     EXPECT_EQ(U16(b, 0), 0u);
@@ -147,7 +147,8 @@ TEST_P(IconFile, Holds32BitImagesOf16_32And48PixelsWithTransparentSurroundings) 
         EXPECT_EQ(alpha(size / 2, size / 2), 255);
         EXPECT_EQ(mask(size / 2, size / 2), 0);
     }
-    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48}));
+    // The large icon first: LoadImage asked for no size gives the first image.
+    EXPECT_EQ(sizes, (std::vector<int>{32, 48, 16}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKeypads, IconFile, testing::Values("icon-compact.ico", "icon-full.ico"));
@@ -176,9 +177,10 @@ protected:
         }
         return false;
     }
-    // The window region: pixels whose centres lie in the rounded rectangle.
+    // The window region: pixels whose centres lie in the rounded rectangle from (0, 0) to one
+    // pixel short of the window size, as CreateRoundRectRgn makes it (seen under Wine).
     bool InRegion(int x, int y) const {
-        const double w = Geometry().window.width, h = Geometry().window.height;
+        const double w = Geometry().window.width - 1, h = Geometry().window.height - 1;
         const double r = Geometry().cornerEllipse.width / 2.0;
         const double px = x + 0.5, py = y + 0.5;
         const double cx = std::clamp(px, r, w - r), cy = std::clamp(py, r, h - r);
@@ -327,10 +329,16 @@ TEST_P(Face, EverythingOutsideTheRoundedShapeIsOneColour) {
         }
     }
     EXPECT_GT(count, 4 * 8);
-    // The body fills the shape: two pixels in from every edge it is not the outside colour.
-    const int w = image_.width, h = image_.height;
-    for (const auto& [x, y] : {std::pair{w / 2, 2}, {w / 2, h - 3}, {2, h / 2}, {w - 3, h / 2}}) {
-        EXPECT_GE(Distance(image_.At(x, y), outside), 60) << "(" << x << ", " << y << ")";
+    // The body fills the shape: at the middle of each edge the region's outermost pixel is the
+    // dark rim and the next one in is body.
+    const int w = image_.width - 1, h = image_.height - 1;
+    struct EdgePair {
+        int rimX, rimY, bodyX, bodyY;
+    };
+    for (const EdgePair& e : {EdgePair{w / 2, 0, w / 2, 1}, EdgePair{w / 2, h - 1, w / 2, h - 2},
+                              EdgePair{0, h / 2, 1, h / 2}, EdgePair{w - 1, h / 2, w - 2, h / 2}}) {
+        EXPECT_LT(image_.At(e.rimX, e.rimY).Luma(), 80) << "rim at (" << e.rimX << ", " << e.rimY << ")";
+        EXPECT_GE(Distance(image_.At(e.bodyX, e.bodyY), outside), 60) << "body at (" << e.bodyX << ", " << e.bodyY << ")";
     }
 }
 
