@@ -450,3 +450,12 @@ case_compact_clear_presses_enter_in_the_host_window() {
   probe close ZORVAhost >/dev/null
   poll 30 ended "$host_pid" || fail "the host did not end"
 }
+
+case_compact_clear_without_another_window_stays_in_the_calculator() {
+  start_calc "$bin" '2#1500#1500'
+  wait_calc || return 1
+  click_keys 2 1 + 2 C 5 + 3 = || return 1
+  expect_core_lines --keypad 2 1 + 2 C 5 + 3 = || return 1
+  [ "$(probe foreground)" = ZORVAcalculator ] || fail "the foreground moved to '$(probe foreground)'" || return 1
+  close_calc
+}

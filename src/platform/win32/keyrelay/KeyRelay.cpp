@@ -9,24 +9,33 @@ namespace {
 
 bool ready = false;
 
-// A window that can take the keystrokes: visible, not a tool window, and not one of the
-// calling program's own windows.
-bool IsHostCandidate(HWND window, DWORD ownProcess) {
-    if (!IsWindowVisible(window)) return false;
-    if ((GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0) return false;
+bool IsOtherProgramsWindow(HWND window, DWORD ownProcess) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     return process != ownProcess;
 }
 
-// The most recently active top-level window of another program. The z-order tells: windows
-// come to the top as they are activated, so the first candidate from the top is the one the
-// user worked in last. (Foreground-change hooks would tell as well, but not every system
-// reports them.)
+// A window the user can have worked in: a visible, enabled, captioned application window that
+// can be activated. Tool windows, the always-on-top band (task bar, the calculator itself and
+// its like) and the desktop are not.
+bool IsApplicationWindow(HWND window) {
+    if (!IsWindowVisible(window) || !IsWindowEnabled(window) || IsIconic(window)) return false;
+    if (window == GetShellWindow() || GetWindowTextLengthW(window) == 0) return false;
+    const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    return (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TOPMOST)) == 0;
+}
+
+// The window of another program that the user worked in last. While that program is in the
+// foreground, it is its window. Otherwise (the calculator took the foreground) the z-order
+// tells: windows come to the top as they are activated, so the first application window from
+// the top is the one active last. (Foreground-change hooks would tell as well, but not every
+// system reports them.)
 HWND FindHostWindow() {
     const DWORD ownProcess = GetCurrentProcessId();
+    HWND foreground = GetForegroundWindow();
+    if (foreground != nullptr && IsOtherProgramsWindow(foreground, ownProcess)) return foreground;
     for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
-        if (IsHostCandidate(window, ownProcess)) return window;
+        if (IsOtherProgramsWindow(window, ownProcess) && IsApplicationWindow(window)) return window;
     }
     return nullptr;
 }
