@@ -181,7 +181,8 @@ void Calculator::ApplyPendingOp(double x) {
             break;
         default: break;
     }
-    newInputText_ = ShortNumberText(accumulator_);
+    newInputText_.clear();
+    format_.AppendShortNumberText(accumulator_, newInputText_);
 }
 
 void Calculator::EqualsKey() {
@@ -229,26 +230,28 @@ void Calculator::FunctionKey() {
         default: return;
     }
     lastOperand_ = x;
+    // The number line gets the shortened text of the result (staged by ApplyPendingOp) or of x.
     if (pendingOp_ > 0 && !awaitingOperand_) {
         ApplyPendingOp(x);
         newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u" = ");
-        newOutputText_.append(ShortNumberText(accumulator_));
+        format_.AppendShortNumberText(accumulator_, newOutputText_);
         awaitingOperand_ = true;
         pendingOp_ = 0;
     } else {
         newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u" = ");
-        newOutputText_.append(ShortNumberText(x));
-        newInputText_ = format_.NumberToText(x);
+        format_.AppendShortNumberText(x, newOutputText_);
         accumulator_ = x;
+        newInputText_.clear();
+        format_.AppendShortNumberText(x, newInputText_);
     }
-    newInputText_ = format_.ShortenNumberText(newInputText_);
 }
 
 void Calculator::ToggleSign() {
     if (awaitingOperand_) return;
     const auto negateValue = [this] {
         const double x = format_.TextToNumber(numberLine_);
-        newInputText_ = format_.NumberToText(0 - x);
+        newInputText_.clear();
+        format_.AppendNumberText(0 - x, newInputText_);
         // The number at the end of the expression is replaced by its negation.
         const auto expression = TrimSpaces(expressionLine_);
         const auto n = static_cast<std::ptrdiff_t>(expression.size()) -
@@ -279,7 +282,8 @@ void Calculator::MemoryKey() {
     switch (key.action) {
         case KeyAction::MemoryStore: memory_ = x; break;
         case KeyAction::MemoryRecall:
-            newInputText_ = ShortNumberText(memory_);
+            newInputText_.clear();
+            format_.AppendShortNumberText(memory_, newInputText_);
             newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u"  ");
             format_.AppendNumberText(memory_, newOutputText_);
             newOutputText_.push_back(u' ');
@@ -295,10 +299,6 @@ void Calculator::MemoryKey() {
             break;
         default: break;
     }
-}
-
-std::u16string Calculator::ShortNumberText(double x) const {
-    return format_.ShortenNumberText(format_.NumberToText(x));
 }
 
 void Calculator::RefreshDisplay() {

@@ -83,8 +83,6 @@ private:
     bool InputAcceptable() const;
     void StripLeadingZeros();
     void StripLeadingZeros(std::u16string& text) const;
-    // The text that ShortenNumberText makes of NumberToText(x).
-    std::u16string ShortNumberText(double x) const;
 
     KeystrokeLibrary& keystrokes_;
     NumberFormat format_;

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <system_error>
 
 namespace zorva {
@@ -31,21 +32,33 @@ std::u16string_view TrimSpaces(std::u16string_view text) {
 
 NumberFormat::NumberFormat(char16_t regional) : regional_(UsableSeparator(regional) ? regional : u'.') {}
 
-void NumberFormat::AppendNumberText(double x, std::u16string& out) const {
+std::size_t NumberFormat::WriteNumberText(double x, char16_t (&buffer)[kMaxNumberText]) const {
     if (!std::isfinite(x)) throw EngineFailure{};
     if (x == 0) {  // also negative zero
-        out.push_back(u'0');
-        return;
+        buffer[0] = u'0';
+        return 1;
     }
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
-    for (const char* p = buffer; p != result.ptr; ++p) {
+    char ascii[kMaxNumberText];
+    const auto result = std::to_chars(ascii, ascii + sizeof ascii, x, std::chars_format::general, 15);
+    std::size_t n = 0;
+    for (const char* p = ascii; p != result.ptr; ++p) {
         switch (*p) {
-            case '.': out.push_back(regional_); break;
-            case 'e': out.push_back(u'E'); break;
-            default: out.push_back(static_cast<char16_t>(*p)); break;
+            case '.': buffer[n++] = regional_; break;
+            case 'e': buffer[n++] = u'E'; break;
+            default: buffer[n++] = static_cast<char16_t>(*p); break;
         }
     }
+    return n;
+}
+
+void NumberFormat::AppendNumberText(double x, std::u16string& out) const {
+    char16_t buffer[kMaxNumberText];
+    out.append(buffer, WriteNumberText(x, buffer));
+}
+
+void NumberFormat::AppendShortNumberText(double x, std::u16string& out) const {
+    char16_t buffer[kMaxNumberText];
+    AppendShortenedText(std::u16string_view(buffer, WriteNumberText(x, buffer)), out);
 }
 
 std::u16string NumberFormat::NumberToText(double x) const {
@@ -56,8 +69,16 @@ std::u16string NumberFormat::NumberToText(double x) const {
 
 std::optional<double> NumberFormat::TryTextToNumber(std::u16string_view text) const {
     text = TrimSpaces(text);
-    // Copy into plain ASCII with '.' as the separator, checking the shape as we go.
-    char ascii[64];
+    // Copy into plain ASCII with '.' as the separator, checking the shape as we go. Every
+    // character written stands for one character read, so the copy is never longer than the
+    // text; the display's short texts fit the stack buffer.
+    char stackBuffer[64];
+    std::string longBuffer;
+    char* ascii = stackBuffer;
+    if (text.size() > sizeof stackBuffer) {
+        longBuffer.resize(text.size());
+        ascii = longBuffer.data();
+    }
     std::size_t n = 0;
     std::size_t i = 0;
     bool negative = false;
@@ -73,7 +94,6 @@ std::optional<double> NumberFormat::TryTextToNumber(std::u16string_view text) co
         } else {
             break;
         }
-        if (n + 1 >= sizeof ascii) return std::nullopt;
         ascii[n++] = IsDigit(c) ? static_cast<char>(c) : '.';
     }
     if (mantissaDigits == 0) return std::nullopt;
@@ -82,10 +102,7 @@ std::optional<double> NumberFormat::TryTextToNumber(std::u16string_view text) co
         ++i;
         if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ascii[n++] = static_cast<char>(text[i++]);
         std::size_t exponentDigits = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) {
-            if (n + 1 >= sizeof ascii) return std::nullopt;
-            ascii[n++] = static_cast<char>(text[i]);
-        }
+        for (; i < text.size() && IsDigit(text[i]); ++i, ++exponentDigits) ascii[n++] = static_cast<char>(text[i]);
         if (exponentDigits == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
@@ -111,15 +128,25 @@ double NumberFormat::TextToNumber(std::u16string_view text) const {
 }
 
 std::u16string NumberFormat::ShortenNumberText(std::u16string_view text) const {
+    std::u16string result;
+    AppendShortenedText(text, result);
+    return result;
+}
+
+void NumberFormat::AppendShortenedText(std::u16string_view text, std::u16string& out) const {
     auto exponentAt = text.find(u"E-");
     if (exponentAt == std::u16string_view::npos) exponentAt = text.find(u"E+");
-    if (TrimSpaces(text).size() <= kNumberLineLength) return std::u16string(text);
+    if (TrimSpaces(text).size() <= kNumberLineLength) {
+        out.append(text);
+        return;
+    }
 
     if (exponentAt != std::u16string_view::npos) {
         const std::u16string_view exponent = text.substr(exponentAt);
-        std::u16string result(LeftOf(text, static_cast<std::ptrdiff_t>(kNumberLineLength - exponent.size())));
-        result += exponent;
-        return result;
+        out.append(LeftOf(text, static_cast<std::ptrdiff_t>(kNumberLineLength) -
+                                    static_cast<std::ptrdiff_t>(exponent.size())));
+        out.append(exponent);
+        return;
     }
 
     // Without an exponent: cut to 12 characters, unless that would drop integer digits;
@@ -127,26 +154,40 @@ std::u16string NumberFormat::ShortenNumberText(std::u16string_view text) const {
     const std::size_t signLength = (!text.empty() && text[0] == u'-') ? 1 : 0;
     std::size_t integerEnd = signLength;
     while (integerEnd < text.size() && IsDigit(text[integerEnd])) ++integerEnd;
-    if (integerEnd <= kNumberLineLength) return std::u16string(text.substr(0, kNumberLineLength));
+    if (integerEnd <= kNumberLineLength) {
+        out.append(text.substr(0, kNumberLineLength));
+        return;
+    }
 
-    std::u16string digits;  // all significant digits, integer part first
-    for (std::size_t i = signLength; i < text.size(); ++i) {
-        if (IsDigit(text[i])) digits.push_back(text[i]);
+    // Exponent: "E+" and at least two digits of the power of the first digit.
+    char power[24];
+    const auto powerEnd = std::to_chars(power, power + sizeof power, integerEnd - signLength - 1).ptr;
+    char16_t exponent[28] = {u'E', u'+'};
+    std::size_t exponentLength = 2;
+    if (powerEnd - power < 2) exponent[exponentLength++] = u'0';
+    for (const char* p = power; p != powerEnd; ++p) exponent[exponentLength++] = static_cast<char16_t>(*p);
+
+    // Mantissa: the first digit, then the separator and the further digits up to the last
+    // non-zero one, all cut to the room the exponent leaves.
+    std::size_t lastSignificant = signLength;
+    for (std::size_t i = signLength + 1; i < text.size(); ++i) {
+        if (IsDigit(text[i]) && text[i] != u'0') lastSignificant = i;
     }
-    while (digits.size() > 1 && digits.back() == u'0') digits.pop_back();
-    std::u16string mantissa(text.substr(0, signLength));
-    mantissa.push_back(digits[0]);
-    if (digits.size() > 1) {
-        mantissa.push_back(regional_);
-        mantissa.append(digits, 1);
+    const std::ptrdiff_t room = static_cast<std::ptrdiff_t>(kNumberLineLength) - static_cast<std::ptrdiff_t>(exponentLength);
+    if (room < 0) throw EngineFailure{};
+    const std::size_t start = out.size();
+    const auto put = [&](char16_t c) {
+        if (out.size() - start < static_cast<std::size_t>(room)) out.push_back(c);
+    };
+    if (signLength) put(u'-');
+    put(text[signLength]);
+    if (lastSignificant > signLength) {
+        put(regional_);
+        for (std::size_t i = signLength + 1; i <= lastSignificant; ++i) {
+            if (IsDigit(text[i])) put(text[i]);
+        }
     }
-    std::u16string exponent = u"E+";
-    const std::size_t power = integerEnd - signLength - 1;
-    if (power < 10) exponent.push_back(u'0');
-    for (char c : std::to_string(power)) exponent.push_back(static_cast<char16_t>(c));
-    std::u16string result(LeftOf(mantissa, static_cast<std::ptrdiff_t>(kNumberLineLength - exponent.size())));
-    result += exponent;
-    return result;
+    out.append(exponent, exponentLength);
 }
 
 }  // namespace zorva

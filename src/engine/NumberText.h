@@ -45,8 +45,16 @@ public:
 
     // The display form of a number text: at most 12 characters, still a number.
     std::u16string ShortenNumberText(std::u16string_view text) const;
+    void AppendShortenedText(std::u16string_view text, std::u16string& out) const;
+    // ShortenNumberText(NumberToText(x)), appended to out without a temporary text.
+    void AppendShortNumberText(double x, std::u16string& out) const;
 
 private:
+    // The longest %.15G text: sign, 15 digits, separator, "E-", three exponent digits.
+    static constexpr std::size_t kMaxNumberText = 24;
+    // Writes the text of a finite x into buffer and returns its length.
+    std::size_t WriteNumberText(double x, char16_t (&buffer)[kMaxNumberText]) const;
+
     bool IsSeparator(char16_t c) const { return c == regional_ || (face_ != 0 && c == face_); }
 
     char16_t regional_;

@@ -1,0 +1,184 @@
+// Random key sequences (both keypads, any language and regional separator, indices in and
+// out of range, keyboard keys, keypad switches) and random number texts for the engine.
+// Aborts when the number line exceeds 12 characters or does not read back as a number, or
+// when a result's display text does not fit or does not read back close to the result.
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/Calculator.h"
+#include "engine/KeyboardMap.h"
+#include "locale/Language.h"
+
+namespace zorva {
+namespace {
+
+[[noreturn]] void Fail(const char* what, std::u16string_view text) {
+    std::fprintf(stderr, "violation: %s: \"", what);
+    for (char16_t c : text) std::fprintf(stderr, c < 0x80 ? "%c" : "\\u%04X", static_cast<unsigned>(c));
+    std::fprintf(stderr, "\"\n");
+    std::abort();
+}
+
+// Counts Enter presses; anything but down-then-up of Enter is a violation.
+class EnterCounter final : public KeystrokeLibrary {
+public:
+    bool InitDll() override { return true; }
+    void UnInitDll() override {}
+    void SendKey(int16_t virtualKey, uint8_t up) override {
+        if (virtualKey != kVkReturn || up != (down_ ? 1 : 0)) Fail("unexpected SendKey", u"");
+        down_ = !down_;
+        if (!down_) ++presses;
+    }
+    bool Complete() const { return !down_; }
+
+    int presses = 0;
+
+private:
+    bool down_ = false;
+};
+
+// Languages of both faces and every special row, and some LCIDs no row lists.
+constexpr int32_t kLcids[] = {2057, 1033, 1036, 1031, 1034, 1049, 1025, 4105, 3084, 2052, 1041, 1040,
+                              1038, 1029, 1055, 2070, 1046, 1043, 1030, 1086, 1087, 1042, 1032, 1060,
+                              1028, 1053, 1048, 1045, 1057, 1035, 1044, 1082, 1066, 1037, 2058, 3076,
+                              2068, 1039, 2077, 1054, 3082, 0,    1024, 1050, -1};
+constexpr char16_t kRegionals[] = {u'.', u',', u'.', u',', u'\'', u'1', u'-', 0};
+constexpr int32_t kCalcTypes[] = {1, 2, 0, 3, -7, 1, 2, 2};
+
+class Reader {
+public:
+    Reader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool Empty() const { return pos_ >= size_; }
+    uint8_t Next() { return pos_ < size_ ? data_[pos_++] : 0; }
+
+private:
+    const uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+void CheckNumberLine(const Calculator& calc) {
+    const std::u16string_view line = calc.NumberLine();
+    if (line.size() > kNumberLineLength) Fail("number line longer than 12", line);
+    if (!calc.Format().IsNumber(line)) Fail("number line is not a number", line);
+}
+
+void RunKeys(Reader& in) {
+    EnterCounter keystrokes;
+    LanguageState language;
+    const int32_t calcType = kCalcTypes[in.Next() % std::size(kCalcTypes)];
+    const int32_t lcid = kLcids[in.Next() % std::size(kLcids)];
+    const char16_t regional = kRegionals[in.Next() % std::size(kRegionals)];
+
+    // As the program starts: language, keypad (which clears), then the face's separator.
+    Calculator calc(keystrokes, regional);
+    SetCurrentLanguage(language, lcid);
+    calc.BuildKeypad(calcType, language);
+    calc.SetDecimalSeparator(FaceDecimalSeparator(language));
+    CheckNumberLine(calc);
+    if (keystrokes.presses != (calcType == kCompactKeypad ? 1 : 0)) Fail("Enter at start-up", u"");
+
+    int keys = 0;
+    while (!in.Empty() && keys++ < 4096) {
+        const int pressesBefore = keystrokes.presses;
+        bool dispatched = false;
+        const uint8_t op = in.Next();
+        if (op < 0xE0) {
+            // A key index, including some below and beyond every keypad.
+            calc.SetCurrentKey(static_cast<int16_t>(op % 34 - 3));
+            calc.DispatchKey();
+            dispatched = true;
+        } else if (op < 0xE8) {
+            // The pop-up switching keypads.
+            calc.SetKeypadSwitched();
+            calc.SetCurrentKey(-1);
+            calc.BuildKeypad(kCalcTypes[op & 7], language);
+            calc.SetDecimalSeparator(FaceDecimalSeparator(language));
+        } else if (op < 0xF0) {
+            // A keyboard key release.
+            const int32_t virtualKey = in.Next();
+            const auto index = KeyIndexForKeyUp(virtualKey, (op & 1) != 0);
+            if (index && *index < calc.KeyCount()) {
+                calc.SetCurrentKey(*index);
+                calc.DispatchKey();
+                dispatched = true;
+            }
+        } else {
+            // An arbitrary CurrentKey.
+            const uint8_t low = in.Next();
+            const uint8_t high = in.Next();
+            calc.SetCurrentKey(static_cast<int16_t>(low | (high << 8)));
+            calc.DispatchKey();
+            dispatched = true;
+        }
+        CheckNumberLine(calc);
+        // Enter goes out only when the clear key of a compact keypad of type 2 is pressed,
+        // before any switch of keypads.
+        if (!keystrokes.Complete()) Fail("Enter pressed but not released", u"");
+        const bool clearKey = calc.CurrentKey() >= 0 && calc.CurrentKey() < calc.KeyCount() &&
+                              calc.Keys()[static_cast<std::size_t>(calc.CurrentKey())].action == KeyAction::Clear;
+        const bool enterDue = dispatched && clearKey && !calc.KeypadSwitched() && calc.CalcType() == kCompactKeypad;
+        if (keystrokes.presses - pressesBefore != (enterDue ? 1 : 0)) Fail("Enter pressed out of place", u"");
+    }
+}
+
+// The display text of any finite double fits the number line and reads back close to it.
+void CheckResultText(const NumberFormat& format, double x) {
+    if (!std::isfinite(x)) return;
+    const std::u16string full = format.NumberToText(x);
+    // Fifteen digits round the largest doubles up beyond the range (1.79769313486232E+308);
+    // such a text only ever reaches the expression line.
+    if (std::fabs(x) <= 1.79769313486231e308) {
+        const auto fullValue = format.TryTextToNumber(full);
+        if (!fullValue) Fail("NumberToText is not a number", full);
+        if (std::fabs(x) > 1e-300 && std::fabs(*fullValue - x) > 1e-14 * std::fabs(x)) {
+            Fail("NumberToText reads back wrong", full);
+        }
+    }
+    const std::u16string shortened = format.ShortenNumberText(full);
+    if (shortened.size() > kNumberLineLength) Fail("shortened text longer than 12", shortened);
+    const auto shortValue = format.TryTextToNumber(shortened);
+    if (!shortValue) Fail("shortened text is not a number", shortened);
+    // Cutting drops digits, never the magnitude.
+    if (std::fabs(x) > 1e-300 && std::fabs(*shortValue - x) > 1e-3 * std::fabs(x)) Fail("shortened text far from the value", shortened);
+}
+
+void RunTexts(Reader& in) {
+    static constexpr char16_t kAlphabet[] = u"0123456789012345.,+-E eE+-.9\u00F7\u0660\uFF10";
+    NumberFormat format(kRegionals[in.Next() % std::size(kRegionals)]);
+    format.SetFaceSeparator(in.Next() & 1 ? u'.' : u',');
+    std::u16string text;
+    uint64_t bits = 0;
+    while (!in.Empty()) {
+        const uint8_t b = in.Next();
+        text.push_back(b < 0xF0 ? kAlphabet[b % (std::size(kAlphabet) - 1)] : static_cast<char16_t>(b << 4));
+        bits = (bits << 8) | b;
+    }
+    if (const auto value = format.TryTextToNumber(text)) CheckResultText(format, *value);
+    try {
+        static_cast<void>(format.ShortenNumberText(text));
+    } catch (const EngineFailure&) {
+        // A text that is no number text at all may fail to shorten.
+    }
+    CheckResultText(format, std::bit_cast<double>(bits));
+}
+
+}  // namespace
+}  // namespace zorva
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    zorva::Reader in(data + 1, size - 1);
+    if (data[0] & 1) {
+        zorva::RunKeys(in);
+    } else {
+        zorva::RunTexts(in);
+    }
+    return 0;
+}

@@ -1,0 +1,322 @@
+// What a person sees on both display lines after pressing keys: typing, chaining, repeated
+// equals, the function and memory keys, editing keys, shortened results and failing steps.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string_view>
+
+#include "KeySession.h"
+
+namespace zorva {
+namespace {
+
+using test::KeySession;
+
+// Keys pressed (space separated, digit runs typed one by one), then the number line and the
+// expression line exactly as shown, trailing spaces included.
+struct KeysCase {
+    std::string_view keys;
+    std::string_view number;
+    std::string_view expression;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << "keys \"" << c.keys << "\""; }
+
+class FullKeypad : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(FullKeypad, ShowsBothLines) {
+    KeySession session(kFullKeypad);
+    session.Press(GetParam().keys);
+    EXPECT_EQ(session.Number(), GetParam().number);
+    EXPECT_EQ(session.Expression(), GetParam().expression);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, FullKeypad, testing::Values(
+    KeysCase{"", "0", "0"},
+    KeysCase{"7", "7", "7"},
+    KeysCase{"0 0 7", "7", "7"},
+    KeysCase{"0 0 . 5", "0.5", "0.5"},
+    KeysCase{"1 + 0 0 7", "7", "1 + 007"},  // only the start of the expression is stripped
+    KeysCase{"123456789012", "123456789012", "123456789012"},
+    KeysCase{"1234567890123", "123456789012", "123456789012"},  // 13th digit refused
+    KeysCase{"1 .", "1.", "1."},
+    KeysCase{"1 . 25", "1.25", "1.25"},
+    KeysCase{"1 . 5 .", "1.5", "1.5"},  // second separator refused
+    KeysCase{"1 . 5 . 7", "1.57", "1.57"},
+    KeysCase{".", "0.", "0."},
+    KeysCase{"C .", "0.", "0."},
+    KeysCase{". 5", "0.5", "0.5"},
+    KeysCase{"5 + . 5 =", "5.5", "5 + 0.5 = 5.5 "},
+    KeysCase{"2 + 3 = . 5", "0.5", "2 + 3 = 5 0.5"},
+    KeysCase{"12345678901 . 5", "12345678901.", "12345678901."}));
+
+INSTANTIATE_TEST_SUITE_P(Chaining, FullKeypad, testing::Values(
+    KeysCase{"2 + 3 =", "5", "2 + 3 = 5 "},
+    KeysCase{"2 + 3 x 4 =", "20", "2 + 3 x 4 = 20 "},
+    KeysCase{"2 + 3 x", "5", "2 + 3 x "},
+    KeysCase{"12 + =", "24", "12 +  = 24 "},
+    KeysCase{"2 + 3 = =", "8", "2 + 3 = 5  = 8 "},
+    KeysCase{"2 + 3 = 4 =", "8", "2 + 3 = 5 4 = 8 "},  // the 4 is not read
+    KeysCase{"10 - 3 = =", "4", "10 - 3 = 7  = 4 "},
+    KeysCase{"100 / 2 = =", "25", "100 \u00F7 2 = 50  = 25 "},
+    KeysCase{"5 = =", "5", "5"},
+    KeysCase{"2 + 3 = C =", "0", " = 0 "},  // LastOp survives the clear, with operand 0
+    KeysCase{"2 + 3 = C = =", "0", " = 0  = 0 "},
+    KeysCase{"12 + x", "12", "12 x "},
+    KeysCase{"12 + x 3 =", "36", "12 x 3 = 36 "},
+    KeysCase{"12 + +", "12", "12 + "},
+    KeysCase{"2 + x =", "4", "2 x  = 4 "},
+    // A replacing operator cuts the last two characters, whatever they are: after a key that
+    // left the operator waiting, they are the end of the value shown.
+    KeysCase{"7 MS C 5 + MR x =", "35", "5 +  MR  x  = 35 "},
+    KeysCase{"200 + % x =", "160000", "200 +  % = 4x  = 160000 "},
+    KeysCase{"+ 5 =", "5", " + 5 = 5 "},
+    KeysCase{"2 + 3 = C + 5 =", "5", " + 5 = 5 "},
+    KeysCase{"2 + 3 = + 1 =", "6", "2 + 3 = 5  + 1 = 6 "},
+    KeysCase{"0 . 1 + 0 . 2 =", "0.3", "0.1 + 0.2 = 0.3 "},
+    KeysCase{"7 / 2 =", "3.5", "7 \u00F7 2 = 3.5 "}));
+
+INSTANTIATE_TEST_SUITE_P(Results, FullKeypad, testing::Values(
+    KeysCase{"2 / 3 =", "0.6666666666", "2 \u00F7 3 = 0.666666666666667 "},
+    KeysCase{"2 / 3 = x 3 =", "1.9999999998", "2 \u00F7 3 = 0.666666666666667  x 3 = 1.9999999998 "},
+    KeysCase{"2 - 3 / 3 =", "-0.333333333", "2 - 3 \u00F7 3 = -0.333333333333333 "},
+    KeysCase{"1 / 4 =", "0.25", "1 \u00F7 4 = 0.25 "},
+    KeysCase{"1 / 10000 =", "0.0001", "1 \u00F7 10000 = 0.0001 "},
+    KeysCase{"1 / 100000 =", "1E-05", "1 \u00F7 100000 = 1E-05 "},
+    KeysCase{"1 / 300000 =", "3.333333E-06", "1 \u00F7 300000 = 3.33333333333333E-06 "},
+    KeysCase{"123456789012 x 1000000000 =", "1.234567E+20", "123456789012 x 1000000000 = 1.23456789012E+20 "},
+    KeysCase{"12345678901 +/- x 10000000000 =", "-1.23456E+20",
+             "-12345678901 x 10000000000 = -1.2345678901E+20 "},
+    KeysCase{"10000000000 x 10000000000 =", "1E+20", "10000000000 x 10000000000 = 1E+20 "},
+    // Integer parts longer than the line are written in exponent form.
+    KeysCase{"999999999999 + 1 =", "1E+12", "999999999999 + 1 = 1000000000000 "},
+    KeysCase{"99999999999 +/- - 1 =", "-1E+11", "-99999999999 - 1 = -100000000000 "},
+    KeysCase{"999999999999 + 999999999999 =", "1.999999E+12", "999999999999 + 999999999999 = 1999999999998 "},
+    KeysCase{"123456789012 x 1000 =", "1.234567E+14", "123456789012 x 1000 = 123456789012000 "},
+    KeysCase{"999999999999 + 1 = + 1 =", "1.000000E+12",
+             "999999999999 + 1 = 1000000000000  + 1 = 1000000000001 "},
+    KeysCase{"999999999999 + 1 = - 1 =", "999999999999",
+             "999999999999 + 1 = 1000000000000  - 1 = 999999999999 "},
+    // Twelve integer digits and a fraction: the separator and the fraction are cut.
+    KeysCase{"999999999999 + . 5 =", "999999999999", "999999999999 + 0.5 = 999999999999.5 "},
+    // Negative zero shows as 0.
+    KeysCase{"5 +/- x 0 =", "0", "-5 x 0 = 0 "},
+    KeysCase{"0 +/-", "0", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(Percent, FullKeypad, testing::Values(
+    KeysCase{"200 + 10 %", "220", "200 + 10 % = 220"},
+    KeysCase{"200 - 10 %", "180", "200 - 10 % = 180"},
+    KeysCase{"200 x 10 %", "4000", "200 x 10 % = 4000"},
+    KeysCase{"200 / 10 %", "2000", "200 \u00F7 10 % = 2000"},
+    KeysCase{"50 %", "0", "50 % = 0"},  // nothing pending: 0
+    KeysCase{"200 + %", "400", "200 +  % = 400"},
+    KeysCase{"200 + % =", "800", "200 +  % = 400 = 800 "},  // the operation still waits
+    KeysCase{"200 + 10 % + 5 =", "225", "200 + 10 % = 220 + 5 = 225 "},
+    KeysCase{"200 + 10 % =", "220", "200 + 10 % = 220"}));  // no operation to repeat yet
+
+INSTANTIATE_TEST_SUITE_P(SquareRootAndReciprocal, FullKeypad, testing::Values(
+    KeysCase{"16 sqrt", "4", "16 Sqrt = 4"},
+    KeysCase{"9 + 16 sqrt", "13", "9 + 16 Sqrt = 13"},
+    KeysCase{"9 + 16 sqrt + 1 =", "14", "9 + 16 Sqrt = 13 + 1 = 14 "},
+    KeysCase{"9 + sqrt", "3", "9 +  Sqrt = 3"},
+    KeysCase{"9 + sqrt =", "6", "9 +  Sqrt = 3 = 6 "},
+    KeysCase{"16 sqrt sqrt", "2", "16 Sqrt = 4 Sqrt = 2"},
+    KeysCase{"2 sqrt", "1.4142135623", "2 Sqrt = 1.4142135623"},
+    KeysCase{"16 sqrt 9", "9", "16 Sqrt = 49"},  // a new number starts after the key
+    KeysCase{"4 1/x", "0.25", "4 1/x = 0.25"},
+    KeysCase{"3 1/x", "0.3333333333", "3 1/x = 0.3333333333"},
+    KeysCase{"8 - 4 1/x", "7.75", "8 - 4 1/x = 7.75"},
+    KeysCase{"4 1/x 1/x", "4", "4 1/x = 0.25 1/x = 4"}));
+
+INSTANTIATE_TEST_SUITE_P(SignChange, FullKeypad, testing::Values(
+    KeysCase{"5 +/-", "-5", "-5"},
+    KeysCase{"5 +/- +/-", "5", "5"},
+    KeysCase{"5 +/- 3", "-53", "-53"},
+    KeysCase{"5 +/- 3 +/-", "53", "53"},  // second press works on the text
+    KeysCase{"0 . 50 +/-", "-0.5", "-0.5"},
+    KeysCase{"0 . 50 +/- +/-", "0.5", "0.5"},
+    KeysCase{"12 +/- 34", "-1234", "-1234"},
+    KeysCase{"3 - 8 = +/-", "5", "3 - 8 = 5"},
+    KeysCase{"3 - 8 = +/- +/-", "-5", "3 - 8 = -5"},
+    KeysCase{"2 + 5 +/-", "-5", "2 + -5"},
+    KeysCase{"2 + 5 +/- 3 +/- =", "55", "2 + 53 = 55 "},
+    KeysCase{"5 + +/-", "5", "5 + "},  // right after an operator: nothing
+    KeysCase{"123456789012 +/-", "123456789012", "123456789012"},  // 13 characters: refused
+    KeysCase{"2 / 3 = +/-", "0.6666666666", "2 \u00F7 3 = 0.666666666666667 "},
+    KeysCase{"16 sqrt +/-", "-4", "16 Sqrt = -4"},
+    KeysCase{"9 + 16 sqrt +/-", "13", "9 + 16 Sqrt = 13"},
+    KeysCase{"0 . 00001 +/-", "-1E-05", "-1E-05"}));
+
+INSTANTIATE_TEST_SUITE_P(Memory, FullKeypad, testing::Values(
+    KeysCase{"MR", "0", " MR  0 "},
+    KeysCase{"7 M+ C MR", "7", " MR  7 "},
+    KeysCase{"7 MS C MR", "7", " MR  7 "},
+    KeysCase{"7 MS", "7", "7"},
+    KeysCase{"7 MS C 5 + MR =", "12", "5 +  MR  7  = 12 "},
+    KeysCase{"5 + 3 M+ =", "3", "5 + 3"},  // M+ drops the waiting addition
+    KeysCase{"5 + 3 M+ MR", "3", "5 + 3 MR  3 "},
+    KeysCase{"2 + 3 = M+ M+ MR", "10", "2 + 3 = 5  MR  10 "},
+    KeysCase{"7 MS MC MR", "0", " MR  0 "},
+    KeysCase{"5 + 3 MC", "0", "5 + "},
+    KeysCase{"2 / 3 = M+ C MR", "0.6666666666", " MR  0.6666666666 "},
+    KeysCase{"123456789012 M+ M+ M+ M+ M+ M+ M+ M+ M+ MR", "1.111111E+12", "123456789012 MR  1111111101108 "}));
+
+INSTANTIATE_TEST_SUITE_P(ClearEntry, FullKeypad, testing::Values(
+    KeysCase{"2 / 3 = CE", "0", "2 \u00F7 3 = 0.666666666666667 "},  // no matching tail: kept
+    KeysCase{"2 + 3 = CE", "0", "2 + 3 = 5 "},
+    KeysCase{"5 + 3 CE", "0", "5 + "},
+    KeysCase{"5 + 3 CE 4 =", "9", "5 + 4 = 9 "},
+    KeysCase{"5 + CE", "5", "5 + "},  // waiting for an operand: nothing
+    KeysCase{"123 CE", "0", "0"},
+    KeysCase{"123 CE 4", "4", "4"},
+    KeysCase{"16 sqrt CE", "0", "16 Sqrt = "}));
+
+INSTANTIATE_TEST_SUITE_P(Backspace, FullKeypad, testing::Values(
+    KeysCase{"123 BS", "12", "12"},
+    KeysCase{"123 BS BS BS", "0", "0"},
+    KeysCase{"123 BS BS BS 4", "4", "4"},
+    KeysCase{"1 . BS", "1", "1"},
+    KeysCase{"1 . 5 BS", "1.", "1."},
+    KeysCase{"5 + 3 BS", "0", "5 + "},
+    KeysCase{"5 + 3 BS 2 =", "7", "5 + 2 = 7 "},
+    KeysCase{"12 +/- BS", "-1", "-1"},
+    // Nothing to edit while a new number is due.
+    KeysCase{"C BS", "0", "0"},
+    KeysCase{"5 + BS", "5", "5 + "},
+    KeysCase{"2 + 3 = BS", "5", "2 + 3 = 5 "},
+    KeysCase{"2 + 3 = BS 7", "7", "2 + 3 = 5 7"},
+    KeysCase{"16 sqrt BS", "4", "16 Sqrt = 4"},
+    KeysCase{"7 MS BS", "7", "7"},
+    // Never a lone sign or a broken exponent: the entry is cleared instead.
+    KeysCase{"5 +/- BS", "0", "0"},
+    KeysCase{"2 + 5 +/- BS", "0", "2 + "},
+    KeysCase{"0 . 00001 +/- BS", "-1E-0", "-1E-0"},
+    KeysCase{"0 . 00001 +/- BS BS", "0", "0"},
+    KeysCase{"5 + . BS", "0", "5 + 0"},
+    KeysCase{"5 + . BS BS", "0", "5 + "}));
+
+INSTANTIATE_TEST_SUITE_P(Failures, FullKeypad, testing::Values(
+    KeysCase{"12 / 0 =", "0", "12 \u00F7 0"},
+    KeysCase{"12 / 0 = =", "0", "12 \u00F7 0"},
+    KeysCase{"12 / 0 = 4 =", "3", "12 \u00F7 04 = 3 "},
+    KeysCase{"12 / 0 +", "0", "12 \u00F7 0"},
+    KeysCase{"0 / 0 =", "0", " \u00F7 0"},
+    KeysCase{"12 / 0 = C =", "0", "0"},
+    KeysCase{"0 1/x", "0", "0"},
+    KeysCase{"5 + 0 1/x 2 =", "7", "5 + 02 = 7 "},  // the next digit starts a new number
+    KeysCase{"5 +/- sqrt", "-5", "-5"},
+    KeysCase{"5 +/- sqrt 3", "3", "-53"}));
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, FullKeypad, testing::Values(
+    KeysCase{"vk:96 vk:97 vk:110 vk:101", "1.5", "1.5"},
+    KeysCase{"vk:55 vk:191 vk:50 vk:13", "3.5", "7 \u00F7 2 = 3.5 "},
+    KeysCase{"vk:55 vk:111 vk:98 vk:187", "3.5", "7 \u00F7 2 = 3.5 "},
+    KeysCase{"200 vk:187:mod 10 vk:53:mod", "220", "200 + 10 % = 220"},
+    KeysCase{"5 vk:56:mod 3 vk:13", "15", "5 x 3 = 15 "},
+    KeysCase{"5 vk:106 3 vk:13", "15", "5 x 3 = 15 "},
+    KeysCase{"9 vk:189 3 vk:13", "6", "9 - 3 = 6 "},
+    KeysCase{"9 vk:109 3 vk:107 1 vk:13", "7", "9 - 3 + 1 = 7 "},
+    KeysCase{"12 vk:8", "1", "1"},
+    KeysCase{"12 vk:27", "0", "0"},
+    KeysCase{"1 vk:188 5", "15", "15"},  // the comma key selects nothing
+    KeysCase{"1 vk:46", "1", "1"},
+    KeysCase{"1 vk:190 5", "1.5", "1.5"}));
+
+INSTANTIATE_TEST_SUITE_P(OutOfRangeIndices, FullKeypad, testing::Values(
+    KeysCase{"5 #28", "5", "5"},
+    KeysCase{"5 #-1", "5", "5"},
+    KeysCase{"5 #32767", "5", "5"},
+    KeysCase{"5 #-32768", "5", "5"}));
+
+class CompactKeypad : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(CompactKeypad, ShowsBothLines) {
+    KeySession session(kCompactKeypad);
+    session.Press(GetParam().keys);
+    EXPECT_EQ(session.Number(), GetParam().number);
+    EXPECT_EQ(session.Expression(), GetParam().expression);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CompactKeypad, testing::Values(
+    KeysCase{"", "0", "0"},
+    KeysCase{"12 + 3 =", "15", "12 + 3 = 15 "},
+    KeysCase{"1 / 4 =", "0.25", "1 \u00F7 4 = 0.25 "},
+    KeysCase{"2 + 3 x 4 =", "20", "2 + 3 x 4 = 20 "},
+    KeysCase{"2 + 3 = C", "0", "0"},
+    KeysCase{"1 . 5 .", "1.5", "1.5"},
+    KeysCase{"12 vk:8", "0", "0"},  // Backspace is the clear key here
+    KeysCase{"5 #19", "5", "5"},
+    KeysCase{"5 #18", "5", "5"},
+    KeysCase{"5 vk:27", "5", "5"},  // Esc: no such key
+    KeysCase{"5 vk:53:mod", "5", "5"},  // Shift+5: no percent key
+    KeysCase{"5 vk:56:mod 2 vk:13", "10", "5 x 2 = 10 "},
+    KeysCase{"5 switch:1", "0", "0"},
+    KeysCase{"5 switch:1 16 sqrt", "4", "16 Sqrt = 4"}));
+
+// Under another language or regional setting: the face separator, the captions, and the
+// regional separator of results.
+struct LanguageCase {
+    int32_t lcid;
+    char16_t regional;
+    std::string_view keys;
+    std::string_view number;
+    std::string_view expression;
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << "LCID " << c.lcid << ", regional '" << static_cast<char>(c.regional) << "', keys \"" << c.keys << "\"";
+}
+
+class Languages : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(Languages, ShowBothLines) {
+    KeySession session(kFullKeypad, GetParam().lcid, GetParam().regional);
+    session.Press(GetParam().keys);
+    EXPECT_EQ(session.Number(), GetParam().number);
+    EXPECT_EQ(session.Expression(), GetParam().expression);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeparatorsAndCaptions, Languages, testing::Values(
+    LanguageCase{1031, u',', "1 / 4 =", "0,25", "1 \u00F7 4 = 0,25 "},  // German
+    LanguageCase{1031, u',', ".", "0,", "0,"},
+    LanguageCase{1031, u',', "1 . 5 .", "1,5", "1,5"},
+    LanguageCase{1031, u',', "1 . 5 + 1 =", "2,5", "1,5 + 1 = 2,5 "},
+    LanguageCase{1031, u',', "1 . 5 + 1 = x 2 =", "5", "1,5 + 1 = 2,5  x 2 = 5 "},
+    LanguageCase{1031, u',', "0 . 50 +/- +/-", "0,5", "0,5"},
+    LanguageCase{1031, u',', "0 0 . 5", "0,5", "0,5"},
+    LanguageCase{1031, u',', "16 sqrt", "4", "16 Sqrt = 4"},
+    LanguageCase{1036, u',', "16 sqrt", "4", "16 Rac = 4"},  // French
+    LanguageCase{3084, u',', "16 sqrt", "4", "16 Rac = 4"},  // French (Canada)
+    LanguageCase{1036, u',', "1 / 4 =", "0,25", "1 \u00F7 4 = 0,25 "},
+    LanguageCase{1049, u',', "1 / 4 =", "0,25", "1 / 4 = 0,25 "},  // Russian
+    LanguageCase{1025, u'.', "1 / 4 =", "0.25", "1 / 4 = 0.25 "},  // Arabic
+    LanguageCase{2052, u'.', "1 / 4 =", "0.25", "1 / 4 = 0.25 "},  // Chinese (Simplified)
+    LanguageCase{1041, u'.', "1 / 4 =", "0.25", "1 / 4 = 0.25 "},  // Japanese
+    LanguageCase{1087, u',', "1 / 4 =", "0,25", "1 / 4 = 0,25 "},  // Kazakh
+    LanguageCase{1042, u'.', "1 / 4 =", "0.25", "1 / 4 = 0.25 "},  // Korean
+    LanguageCase{1037, u'.', "1 / 4 =", "0.25", "1 / 4 = 0.25 "},  // Hebrew
+    LanguageCase{3076, u'.', "1 / 4 =", "0.25", "1 / 4 = 0.25 "},  // Hong Kong
+    LanguageCase{1033, u'.', "1 / 4 =", "0.25", "1 \u00F7 4 = 0.25 "},
+    LanguageCase{1032, u',', "1 / 4 =", "0,25", "1 \u00F7 4 = 0,25 "},  // Greek: still the division sign
+    LanguageCase{2058, u'.', "1 . 5 x 2 =", "3", "1.5 x 2 = 3 "},  // Spanish (Mexico): "." face
+    LanguageCase{1053, u',', "1 . 5 x 2 =", "3", "1,5 x 2 = 3 "},  // Swedish: "," face
+    LanguageCase{1053, u',', "1 / 4 =", "0,25", "1 \u00F7 4 = 0,25 "}));
+
+// The face separator differs from the regional one: typed numbers carry the face's, results
+// the region's, and both read back as numbers.
+INSTANTIATE_TEST_SUITE_P(MixedSeparators, Languages, testing::Values(
+    LanguageCase{2068, u',', "1 . 5", "1.5", "1.5"},  // Norwegian Nynorsk: "." face
+    LanguageCase{2068, u',', "1 . 5 + 1 =", "2,5", "1.5 + 1 = 2,5 "},
+    LanguageCase{2068, u',', "1 . 5 + 1 = + 1 . 5 =", "4", "1.5 + 1 = 2,5  + 1.5 = 4 "},
+    LanguageCase{2068, u',', "1 / 4 =", "0,25", "1 \u00F7 4 = 0,25 "},
+    LanguageCase{2068, u',', "1 . 5 +/-", "-1,5", "-1,5"},
+    LanguageCase{2068, u',', "1 . 5 +/- .", "-1,5", "-1,5"},  // one separator per number
+    LanguageCase{2068, u',', "1 . 5 +/- +/-", "1,5", "1,5"},
+    LanguageCase{2068, u',', "1 . 5 MS C MR", "1,5", " MR  1,5 "},
+    LanguageCase{1039, u',', "2 . 5 x 2 =", "5", "2.5 x 2 = 5 "},  // Icelandic
+    LanguageCase{2077, u',', "2 . 5 x 2 =", "5", "2.5 x 2 = 5 "},  // Swedish (Finland)
+    LanguageCase{3082, u'.', "1 . 5 + 1 =", "2.5", "1,5 + 1 = 2.5 "},  // Spanish: "," face
+    LanguageCase{3082, u'.', "1 . 5 + 1 = + 1 . 5 =", "4", "1,5 + 1 = 2.5  + 1,5 = 4 "}));
+
+}  // namespace
+}  // namespace zorva

@@ -1,0 +1,85 @@
+// A calculator driven by key names.
+#include "KeySession.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+
+#include "engine/KeyNames.h"
+#include "engine/KeyboardMap.h"
+
+namespace zorva::test {
+namespace {
+
+int ParseInt(std::string_view text) {
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        ADD_FAILURE() << "not a number: " << text;
+    }
+    return value;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+KeySession::KeySession(int32_t calcType, int32_t lcid, char16_t regionalDecimal)
+    : calc(keystrokes, regionalDecimal) {
+    SetCurrentLanguage(language, lcid);
+    calc.SetCloseHandler([this] { ++closeRequests; });
+    calc.BuildKeypad(calcType, language);
+    calc.SetDecimalSeparator(FaceDecimalSeparator(language));
+}
+
+void KeySession::Press(std::string_view keys) {
+    while (!keys.empty()) {
+        const auto space = keys.find(' ');
+        const std::string_view key = keys.substr(0, space);
+        if (!key.empty()) PressOne(key);
+        if (space == std::string_view::npos) break;
+        keys.remove_prefix(space + 1);
+    }
+}
+
+void KeySession::PressOne(std::string_view key) {
+    if (AllDigits(key) && key.size() > 1) {
+        for (std::size_t i = 0; i < key.size(); ++i) PressOne(key.substr(i, 1));
+    } else if (key.starts_with("#")) {
+        calc.SetCurrentKey(static_cast<int16_t>(ParseInt(key.substr(1))));
+        calc.DispatchKey();
+    } else if (key.starts_with("vk:")) {
+        std::string_view rest = key.substr(3);
+        bool modifier = false;
+        if (rest.ends_with(":mod")) {
+            modifier = true;
+            rest.remove_suffix(4);
+        }
+        // A keyboard release: indices beyond the keypad are dropped by the window.
+        const auto index = KeyIndexForKeyUp(ParseInt(rest), modifier);
+        if (index && *index < calc.KeyCount()) PressIndex(*index);
+    } else if (key.starts_with("switch:")) {
+        // The keypad switch: the window marks the switch, forgets the pressed key, rebuilds
+        // the keypad and loads the face (which sets the separator).
+        calc.SetKeypadSwitched();
+        calc.SetCurrentKey(-1);
+        calc.BuildKeypad(ParseInt(key.substr(7)), language);
+        calc.SetDecimalSeparator(FaceDecimalSeparator(language));
+    } else {
+        const int index = KeyIndexByName(calc.CalcType(), key);
+        if (index < 0) {
+            ADD_FAILURE() << "no key " << key << " in this keypad";
+            return;
+        }
+        PressIndex(index);
+    }
+}
+
+void KeySession::PressIndex(int index) {
+    calc.SetCurrentKey(static_cast<int16_t>(index));
+    calc.DispatchKey();
+}
+
+}  // namespace zorva::test

@@ -1,0 +1,271 @@
+// Both keypad tables as the face shows them: rectangles, actions, digit codes, captions,
+// the language rules for two captions, and the indices the keyboard relies on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "KeySession.h"
+#include "engine/KeyNames.h"
+#include "engine/Keypad.h"
+
+namespace zorva {
+namespace {
+
+using test::Utf8;
+using A = KeyAction;
+
+struct KeyCase {
+    int32_t calcType;
+    int index;
+    Rect rect;
+    KeyAction action;
+    int16_t keyCode;
+    std::string_view caption;  // UTF-8, under English (United Kingdom)
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << "keypad " << c.calcType << " key " << c.index; }
+
+class KeyTable : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyTable, HoldsTheKey) {
+    const KeyCase& c = GetParam();
+    LanguageState language;
+    SetCurrentLanguage(language, 2057);
+    const auto keys = BuildKeyTable(c.calcType, language);
+    ASSERT_LT(static_cast<std::size_t>(c.index), keys.size());
+    const CalculatorKey& key = keys[static_cast<std::size_t>(c.index)];
+    EXPECT_EQ(key.rect, c.rect);
+    EXPECT_EQ(key.action, c.action);
+    EXPECT_EQ(key.keyCode, c.keyCode);
+    EXPECT_EQ(Utf8(key.caption), c.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Full, KeyTable, testing::Values(
+    KeyCase{1, 0, {152, 9, 164, 21}, A::Close, 0, ""},
+    KeyCase{1, 1, {34, 97, 59, 122}, A::Digit, 55, ""},
+    KeyCase{1, 2, {60, 97, 85, 122}, A::Digit, 56, ""},
+    KeyCase{1, 3, {86, 97, 111, 122}, A::Digit, 57, ""},
+    KeyCase{1, 4, {8, 63, 59, 88}, A::Backspace, 0, ""},
+    KeyCase{1, 5, {34, 123, 59, 148}, A::Digit, 52, ""},
+    KeyCase{1, 6, {60, 123, 85, 148}, A::Digit, 53, ""},
+    KeyCase{1, 7, {86, 123, 111, 148}, A::Digit, 54, ""},
+    KeyCase{1, 8, {112, 175, 137, 200}, A::Add, 0, "+"},
+    KeyCase{1, 9, {112, 149, 137, 174}, A::Subtract, 0, "-"},
+    KeyCase{1, 10, {34, 149, 59, 174}, A::Digit, 49, ""},
+    KeyCase{1, 11, {60, 149, 85, 174}, A::Digit, 50, ""},
+    KeyCase{1, 12, {86, 149, 111, 174}, A::Digit, 51, ""},
+    KeyCase{1, 13, {112, 123, 137, 148}, A::Multiply, 0, "x"},
+    KeyCase{1, 14, {112, 97, 137, 122}, A::Divide, 0, "\u00F7"},
+    KeyCase{1, 15, {34, 175, 59, 200}, A::Digit, 48, ""},
+    KeyCase{1, 16, {86, 175, 111, 200}, A::DecimalPoint, 0, ""},
+    KeyCase{1, 17, {138, 175, 163, 200}, A::Equals, 0, "="},
+    KeyCase{1, 18, {8, 149, 33, 174}, A::MemoryStore, 0, ""},
+    KeyCase{1, 19, {112, 63, 137, 88}, A::ClearEntry, 0, ""},
+    KeyCase{1, 20, {8, 97, 33, 122}, A::MemoryClear, 0, ""},
+    KeyCase{1, 21, {138, 123, 163, 148}, A::Percent, 0, "%"},
+    KeyCase{1, 22, {138, 97, 163, 122}, A::SquareRoot, 0, "Sqrt"},
+    KeyCase{1, 23, {8, 123, 33, 148}, A::MemoryRecall, 0, "MR"},
+    KeyCase{1, 24, {138, 149, 163, 174}, A::Reciprocal, 0, "1/x"},
+    KeyCase{1, 25, {8, 175, 33, 200}, A::MemoryAdd, 0, ""},
+    KeyCase{1, 26, {60, 175, 85, 200}, A::Negate, 0, ""},
+    KeyCase{1, 27, {138, 63, 163, 88}, A::ClearAll, 0, ""}));
+
+INSTANTIATE_TEST_SUITE_P(Compact, KeyTable, testing::Values(
+    KeyCase{2, 0, {190, 19, 205, 34}, A::Close, 0, ""},
+    KeyCase{2, 1, {20, 102, 51, 133}, A::Digit, 55, ""},
+    KeyCase{2, 2, {54, 102, 85, 133}, A::Digit, 56, ""},
+    KeyCase{2, 3, {88, 102, 119, 133}, A::Digit, 57, ""},
+    KeyCase{2, 4, {135, 101, 201, 133}, A::Clear, 0, ""},
+    KeyCase{2, 5, {20, 136, 51, 167}, A::Digit, 52, ""},
+    KeyCase{2, 6, {54, 136, 85, 167}, A::Digit, 53, ""},
+    KeyCase{2, 7, {88, 136, 119, 167}, A::Digit, 54, ""},
+    KeyCase{2, 8, {136, 136, 167, 167}, A::Add, 0, "+"},
+    KeyCase{2, 9, {170, 136, 210, 167}, A::Subtract, 0, "-"},
+    KeyCase{2, 10, {20, 170, 51, 201}, A::Digit, 49, ""},
+    KeyCase{2, 11, {54, 170, 85, 201}, A::Digit, 50, ""},
+    KeyCase{2, 12, {88, 170, 119, 201}, A::Digit, 51, ""},
+    KeyCase{2, 13, {136, 170, 167, 201}, A::Multiply, 0, "x"},
+    KeyCase{2, 14, {170, 170, 201, 201}, A::Divide, 0, "\u00F7"},
+    KeyCase{2, 15, {20, 204, 83, 235}, A::Digit, 48, ""},
+    KeyCase{2, 16, {88, 204, 119, 235}, A::DecimalPoint, 0, ""},
+    KeyCase{2, 17, {135, 204, 201, 235}, A::Equals, 0, "="},
+    // Every type other than 1 is the compact keypad.
+    KeyCase{0, 4, {135, 101, 201, 133}, A::Clear, 0, ""},
+    KeyCase{3, 4, {135, 101, 201, 133}, A::Clear, 0, ""},
+    KeyCase{-1, 4, {135, 101, 201, 133}, A::Clear, 0, ""}));
+
+struct CountCase {
+    int32_t calcType;
+    int keyCount;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "keypad " << c.calcType; }
+
+class KeyCount : public testing::TestWithParam<CountCase> {};
+
+TEST_P(KeyCount, FollowsTheKeypadType) {
+    test::KeySession session(GetParam().calcType);
+    EXPECT_EQ(session.calc.KeyCount(), GetParam().keyCount);
+    EXPECT_EQ(session.calc.CalcType(), GetParam().calcType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyCount, testing::Values(
+    CountCase{1, 28}, CountCase{2, 18}, CountCase{0, 18}, CountCase{3, 18}, CountCase{-1, 18},
+    CountCase{INT32_MAX, 18}, CountCase{INT32_MIN, 18}));
+
+struct CaptionCase {
+    int32_t lcid;
+    std::string_view division;
+    std::string_view squareRoot;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << "LCID " << c.lcid; }
+
+class KeyCaptions : public testing::TestWithParam<CaptionCase> {};
+
+TEST_P(KeyCaptions, FollowTheLanguageInBothKeypads) {
+    LanguageState language;
+    SetCurrentLanguage(language, GetParam().lcid);
+    const auto full = BuildKeyTable(kFullKeypad, language);
+    const auto compact = BuildKeyTable(kCompactKeypad, language);
+    EXPECT_EQ(Utf8(full[14].caption), GetParam().division);
+    EXPECT_EQ(Utf8(compact[14].caption), GetParam().division);
+    EXPECT_EQ(Utf8(full[22].caption), GetParam().squareRoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyCaptions, testing::Values(
+    CaptionCase{2057, "\u00F7", "Sqrt"},   // index 0
+    CaptionCase{1033, "\u00F7", "Sqrt"},   // index 1
+    CaptionCase{1036, "\u00F7", "Rac"},    // index 2
+    CaptionCase{3084, "\u00F7", "Rac"},    // index 8
+    CaptionCase{1049, "/", "Sqrt"},        // 5
+    CaptionCase{1025, "/", "Sqrt"},        // 6
+    CaptionCase{2052, "/", "Sqrt"},        // 9
+    CaptionCase{1041, "/", "Sqrt"},        // 10
+    CaptionCase{1087, "/", "Sqrt"},        // 20
+    CaptionCase{1042, "/", "Sqrt"},        // 21
+    CaptionCase{1037, "/", "Sqrt"},        // 33
+    CaptionCase{3076, "/", "Sqrt"},        // Hong Kong flag, index 0
+    CaptionCase{1032, "\u00F7", "Sqrt"},   // Greek: U+00F7, not the code page's byte 247
+    CaptionCase{1028, "\u00F7", "Sqrt"},   // 24
+    CaptionCase{1053, "\u00F7", "Sqrt"},   // Swedish
+    CaptionCase{1066, "\u00F7", "Sqrt"})); // 32
+
+TEST(KeyTable, DigitKeyCodesAreTheDigitsThemselves) {
+    LanguageState language;
+    for (int32_t calcType : {kFullKeypad, kCompactKeypad}) {
+        const auto keys = BuildKeyTable(calcType, language);
+        EXPECT_EQ(static_cast<char16_t>(keys[15].keyCode), u'0');
+        for (const CalculatorKey& key : keys) {
+            if (key.action == KeyAction::Digit) {
+                EXPECT_GE(key.keyCode, '0');
+                EXPECT_LE(key.keyCode, '9');
+            } else {
+                EXPECT_EQ(key.keyCode, 0);
+            }
+        }
+    }
+}
+
+TEST(KeyTable, SharedIndicesNameTheSameKeyInBothKeypads) {
+    LanguageState language;
+    const auto full = BuildKeyTable(kFullKeypad, language);
+    const auto compact = BuildKeyTable(kCompactKeypad, language);
+    for (std::size_t i = 0; i < compact.size(); ++i) {
+        if (i == 4) continue;  // backspace in the full keypad, clear in the compact one
+        EXPECT_EQ(full[i].action, compact[i].action) << "index " << i;
+        EXPECT_EQ(full[i].keyCode, compact[i].keyCode) << "index " << i;
+        EXPECT_EQ(full[i].caption, compact[i].caption) << "index " << i;
+    }
+    EXPECT_EQ(full[4].action, KeyAction::Backspace);
+    EXPECT_EQ(compact[4].action, KeyAction::Clear);
+}
+
+TEST(KeyTable, KeySizes) {
+    LanguageState language;
+    const auto full = BuildKeyTable(kFullKeypad, language);
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        const Size expected = i == 0 ? Size{12, 12} : i == 4 ? Size{51, 25} : Size{25, 25};
+        EXPECT_EQ((Size{full[i].rect.Width(), full[i].rect.Height()}), expected) << "full key " << i;
+    }
+    const auto compact = BuildKeyTable(kCompactKeypad, language);
+    for (std::size_t i = 0; i < compact.size(); ++i) {
+        Size expected{31, 31};
+        if (i == 0) expected = {15, 15};
+        if (i == 9) expected = {40, 31};
+        if (i == 15) expected = {63, 31};
+        if (i == 4) expected = {66, 32};
+        if (i == 17) expected = {66, 31};
+        EXPECT_EQ((Size{compact[i].rect.Width(), compact[i].rect.Height()}), expected) << "compact key " << i;
+    }
+}
+
+TEST(KeyTable, EveryActionOfTheFullKeypadButClearOnceAndTenDigits) {
+    LanguageState language;
+    const auto full = BuildKeyTable(kFullKeypad, language);
+    int digits = 0;
+    for (int code = 0; code < 20; ++code) {
+        int count = 0;
+        for (const CalculatorKey& key : full) count += static_cast<int>(key.action) == code;
+        if (code == 0) digits = count;
+        else if (code == static_cast<int>(KeyAction::Clear)) EXPECT_EQ(count, 0);
+        else EXPECT_EQ(count, 1) << "action " << code;
+    }
+    EXPECT_EQ(digits, 10);
+}
+
+TEST(BuildKeypad, RebuildingGivesTheSameTableAndClearsEachTime) {
+    test::KeySession session(kFullKeypad);
+    const std::vector<CalculatorKey> before(session.calc.Keys().begin(), session.calc.Keys().end());
+    session.Press("12 + 3");
+    session.calc.BuildKeypad(kFullKeypad, session.language);
+    ASSERT_EQ(session.calc.Keys().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(session.calc.Keys()[i].rect, before[i].rect);
+        EXPECT_EQ(session.calc.Keys()[i].action, before[i].action);
+        EXPECT_EQ(session.calc.Keys()[i].caption, before[i].caption);
+    }
+    EXPECT_EQ(session.Number(), "0");
+    EXPECT_EQ(session.Expression(), "0");
+    session.Press("7 +");
+    session.calc.BuildKeypad(kFullKeypad, session.language);
+    EXPECT_EQ(session.Number(), "0");
+    EXPECT_EQ(session.calc.PendingOpCode(), 0);
+}
+
+TEST(BuildKeypad, SwitchingReplacesTheWholeTable) {
+    test::KeySession session(kFullKeypad);
+    session.Press("switch:2");
+    EXPECT_EQ(session.calc.KeyCount(), 18);
+    EXPECT_EQ(session.calc.Keys()[4].action, KeyAction::Clear);
+    session.Press("switch:1");
+    EXPECT_EQ(session.calc.KeyCount(), 28);
+    EXPECT_EQ(session.calc.Keys()[27].action, KeyAction::ClearAll);
+}
+
+struct NameCase {
+    int32_t calcType;
+    std::string_view name;
+    int index;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << "keypad " << c.calcType << " name \"" << c.name << "\""; }
+
+class KeyNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(KeyNames, SelectTheKeyOfTheKeypad) {
+    EXPECT_EQ(KeyIndexByName(GetParam().calcType, GetParam().name), GetParam().index) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeyNames, testing::Values(
+    NameCase{1, "0", 15}, NameCase{1, "7", 1}, NameCase{1, ".", 16}, NameCase{1, "/", 14},
+    NameCase{1, "x", 13}, NameCase{1, "=", 17}, NameCase{1, "C", 27}, NameCase{1, "BS", 4},
+    NameCase{1, "CE", 19}, NameCase{1, "sqrt", 22}, NameCase{1, "%", 21}, NameCase{1, "1/x", 24},
+    NameCase{1, "+/-", 26}, NameCase{1, "MS", 18}, NameCase{1, "MR", 23}, NameCase{1, "MC", 20},
+    NameCase{1, "M+", 25}, NameCase{1, "close", 0},
+    NameCase{2, "C", 4}, NameCase{2, "BS", -1}, NameCase{2, "sqrt", -1}, NameCase{2, "%", -1},
+    NameCase{2, "CE", -1}, NameCase{2, "MR", -1}, NameCase{2, "0", 15}, NameCase{2, "close", 0},
+    NameCase{1, "", -1}, NameCase{1, "00", -1}, NameCase{1, "X", -1}));
+
+}  // namespace
+}  // namespace zorva
