@@ -123,7 +123,8 @@ QtCalculatorWindow::QtCalculatorWindow()
     installEventFilter(this);
     exitTimer_.setSingleShot(true);
     exitTimer_.setInterval(kExitTimerMilliseconds);
-    connect(&exitTimer_, &QTimer::timeout, qApp, &QCoreApplication::quit);
+    // Ends the event loop whatever the windows say: a quit would ask them to close again.
+    connect(&exitTimer_, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
 }
 
 QString QtCalculatorWindow::NumberLineText() const { return lblInput_->text(); }
@@ -284,9 +285,12 @@ int32_t QtCalculatorWindow::ShowKeypadPopup(int32_t calcType) {
 void QtCalculatorWindow::StartTextDrag(std::u16string_view text) {
     auto* data = new QMimeData;
     data->setText(ToQString(text));
-    QDrag drag(this);
-    drag.setMimeData(data);
-    static_cast<void>(drag.exec(Qt::CopyAction, Qt::CopyAction));
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), ToQString(text).toUtf8());
+    // On X11 the target may ask for the text after exec has returned: the drag (and its data)
+    // stays with the window, and the platform's drag code deletes it when the drop is done.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    static_cast<void>(drag->exec(Qt::CopyAction, Qt::CopyAction));
 }
 
 Rect QtCalculatorWindow::WindowRect() {
