@@ -46,21 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     OtherSizes, SystemRegion,
-    testing::Values(MeasuredRegion{{40, 40}, {3, 3}, {1}}, MeasuredRegion{{40, 40}, {6, 6}, {2, 1}},
-                    MeasuredRegion{{40, 40}, {9, 9}, {3, 1, 1}}, MeasuredRegion{{40, 40}, {10, 10}, {3, 2, 1}},
-                    MeasuredRegion{{40, 40}, {13, 13}, {4, 3, 2, 1}},
-                    MeasuredRegion{{40, 40}, {20, 20}, {7, 5, 4, 3, 2, 1, 1}},
-                    MeasuredRegion{{40, 40}, {22, 22}, {8, 6, 4, 3, 2, 2, 1, 1}},
-                    MeasuredRegion{{40, 40}, {4, 5}, {1}}, MeasuredRegion{{40, 40}, {4, 13}, {2, 1, 1}},
-                    MeasuredRegion{{40, 40}, {10, 5}, {2, 1}}, MeasuredRegion{{40, 40}, {10, 21}, {4, 3, 2, 1, 1, 1}},
-                    MeasuredRegion{{40, 40}, {13, 9}, {4, 2, 1}}, MeasuredRegion{{40, 40}, {19, 5}, {4, 1}},
-                    MeasuredRegion{{40, 40}, {19, 13}, {6, 4, 2, 1, 1}},
-                    MeasuredRegion{{40, 40}, {16, 21}, {6, 4, 3, 2, 2, 1, 1}},
-                    // An ellipse larger than the rectangle is cut down to it.
-                    MeasuredRegion{{10, 10}, {30, 30}, {3, 1, 1}},
-                    // Below 2 pixels in either direction the corners stay square.
-                    MeasuredRegion{{40, 40}, {0, 0}, {}}, MeasuredRegion{{40, 40}, {1, 21}, {}},
-                    MeasuredRegion{{40, 40}, {2, 2}, {}}, MeasuredRegion{{40, 40}, {22, 1}, {}}));
+    testing::Values(
+        MeasuredRegion{{40, 40}, {3, 3}, {1}}, MeasuredRegion{{40, 40}, {6, 6}, {2, 1}},
+        MeasuredRegion{{40, 40}, {9, 9}, {3, 1, 1}}, MeasuredRegion{{40, 40}, {10, 10}, {3, 2, 1}},
+        MeasuredRegion{{40, 40}, {13, 13}, {4, 3, 2, 1}},
+        MeasuredRegion{{40, 40}, {20, 20}, {7, 5, 4, 3, 2, 1, 1}},
+        MeasuredRegion{{40, 40}, {22, 22}, {8, 6, 4, 3, 2, 2, 1, 1}}, MeasuredRegion{{40, 40}, {4, 5}, {1}},
+        MeasuredRegion{{40, 40}, {4, 13}, {2, 1, 1}}, MeasuredRegion{{40, 40}, {10, 5}, {2, 1}},
+        MeasuredRegion{{40, 40}, {10, 21}, {4, 3, 2, 1, 1, 1}}, MeasuredRegion{{40, 40}, {13, 9}, {4, 2, 1}},
+        MeasuredRegion{{40, 40}, {19, 5}, {4, 1}}, MeasuredRegion{{40, 40}, {19, 13}, {6, 4, 2, 1, 1}},
+        MeasuredRegion{{40, 40}, {16, 21}, {6, 4, 3, 2, 2, 1, 1}},
+        // An ellipse larger than the rectangle is cut down to it.
+        MeasuredRegion{{10, 10}, {30, 30}, {3, 1, 1}},
+        // Below 2 pixels in either direction the corners stay square.
+        MeasuredRegion{{40, 40}, {0, 0}, {}}, MeasuredRegion{{40, 40}, {1, 21}, {}},
+        MeasuredRegion{{40, 40}, {2, 2}, {}}, MeasuredRegion{{40, 40}, {22, 1}, {}}));
 
 TEST(RoundRegion, LeavesOutTheRightColumnAndTheBottomRow) {
     const auto rows = RoundRectRegionRows({173, 211}, {14, 14});

@@ -1,6 +1,9 @@
 // The program's entry on Linux: one copy at a time, 1:1 pixels, the platform's ports, then the
 // calculator's start and the event loop. SIGTERM, SIGINT and SIGHUP are close requests, so the
 // position and keypad are saved as at any other close.
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,8 +13,6 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "QtCalculatorWindow.h"
 #include "QtMonitorSource.h"
@@ -77,7 +78,8 @@ int main(int argc, char* argv[]) {
     qt::QtMonitorSource monitors;
     qt::QtCalculatorWindow view;
     const int32_t userLcid = LcidForLocaleName(QLocale::system().name().toStdString());
-    CalculatorApp app(PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});
+    CalculatorApp app(
+        PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});
     view.Connect(app);
 
     const QString linesFile = qEnvironmentVariable(kLinesFileVariable);

@@ -19,7 +19,9 @@
 #include "window/RoundRegion.h"
 
 // The art is built into the shell's library: its resources are registered before first use.
-static void InitArtResources() { Q_INIT_RESOURCE(art); }
+static void InitArtResources() {
+    Q_INIT_RESOURCE(art);
+}
 
 namespace zorva::qt {
 namespace {
@@ -49,9 +51,9 @@ struct ArtFile {
     const char* path;
 };
 constexpr ArtFile kArtFiles[] = {
-    {10006, ":/art/face-full-dot.bmp"},    {10008, ":/art/face-compact-dot.bmp"},
-    {10010, ":/art/face-full-comma.bmp"},  {10012, ":/art/face-compact-comma.bmp"},
-    {101, ":/art/icon-compact.ico"},       {102, ":/art/icon-full.ico"},
+    {10006, ":/art/face-full-dot.bmp"},   {10008, ":/art/face-compact-dot.bmp"},
+    {10010, ":/art/face-full-comma.bmp"}, {10012, ":/art/face-compact-comma.bmp"},
+    {101, ":/art/icon-compact.ico"},      {102, ":/art/icon-full.ico"},
 };
 
 QString ArtPath(int32_t id) {
@@ -77,9 +79,13 @@ QString ToQString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QColor ToColor(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor ToColor(Rgb rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
-QRect ToRect(const Box& box) { return {box.left, box.top, box.width, box.height}; }
+QRect ToRect(const Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
 
 // A bold Arial of the given size in points, on the screen's dots per inch, in whole pixels.
 QFont BoldArial(float points, double dotsPerInch) {
@@ -127,9 +133,13 @@ QtCalculatorWindow::QtCalculatorWindow()
     connect(&exitTimer_, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
 }
 
-QString QtCalculatorWindow::NumberLineText() const { return lblInput_->text(); }
+QString QtCalculatorWindow::NumberLineText() const {
+    return lblInput_->text();
+}
 
-QString QtCalculatorWindow::ExpressionLineText() const { return lblOutput_->text(); }
+QString QtCalculatorWindow::ExpressionLineText() const {
+    return lblOutput_->text();
+}
 
 // ---- Events ----
 
@@ -185,7 +195,8 @@ void QtCalculatorWindow::OnKeyRelease(const QKeyEvent& event) {
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     const auto virtualKey = VirtualKeyFor(event.key(), keypad, event.nativeScanCode());
     if (!virtualKey) return;
-    const bool modifierHeld = (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    const bool modifierHeld =
+        (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
     app_->Window().OnKeyUp(*virtualKey, modifierHeld);
 }
 
@@ -298,14 +309,24 @@ Rect QtCalculatorWindow::WindowRect() {
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
-void QtCalculatorWindow::MoveWindow(Point topLeft) { move(topLeft.x, topLeft.y); }
+void QtCalculatorWindow::MoveWindow(Point topLeft) {
+    move(topLeft.x, topLeft.y);
+}
 
-void QtCalculatorWindow::Show() { show(); }
+void QtCalculatorWindow::Show() {
+    show();
+}
 
-void QtCalculatorWindow::HideFocusHolder() { text1_->move(-text1_->width(), text1_->y()); }
+void QtCalculatorWindow::HideFocusHolder() {
+    text1_->move(-text1_->width(), text1_->y());
+}
 
-void QtCalculatorWindow::FocusFocusHolder() { text1_->setFocus(); }
+void QtCalculatorWindow::FocusFocusHolder() {
+    text1_->setFocus();
+}
 
-void QtCalculatorWindow::EndProgram() { exitTimer_.start(); }
+void QtCalculatorWindow::EndProgram() {
+    exitTimer_.start();
+}
 
 }  // namespace zorva::qt

@@ -37,7 +37,8 @@ public:
 
     // CalculatorView.
     void ShowLines(std::u16string_view number, std::u16string_view expression) override;
-    void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints, float outputFontPoints) override;
+    void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
+                               float outputFontPoints) override;
     void LoadFaceResources(const FaceResources& resources) override;
     void ApplyFaceShape(const FaceGeometry& face) override;
     void SizeKeyImageBuffer(Size size) override;

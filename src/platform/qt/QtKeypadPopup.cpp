@@ -12,7 +12,9 @@
 #include "screen/Rounding.h"
 
 // The art is built into the shell's library: its resources are registered before first use.
-static void InitArtResources() { Q_INIT_RESOURCE(art); }
+static void InitArtResources() {
+    Q_INIT_RESOURCE(art);
+}
 
 namespace zorva::qt {
 namespace {
@@ -35,9 +37,13 @@ int PixelsFromTwips(int32_t twips, int32_t twipsPerPixel) {
     return RoundHalfEven(static_cast<double>(twips) / twipsPerPixel);
 }
 
-QColor ToColor(Rgb rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor ToColor(Rgb rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
-QRect ToRect(const Box& box) { return {box.left, box.top, box.width, box.height}; }
+QRect ToRect(const Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
 
 // A one-pixel outline just inside the box, as a frame of a rectangle is drawn on Windows.
 void FrameBox(QPainter& painter, const QRect& box, const QColor& colour) {
@@ -57,7 +63,8 @@ QtKeypadPopup::QtKeypadPopup(int32_t calcType, int32_t twipsPerPixelX, int32_t t
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     InitArtResources();
-    setFixedSize(PixelsFromTwips(kPopupWidthTwips, twipsPerPixelX_), PixelsFromTwips(kPopupHeightTwips, twipsPerPixelY_));
+    setFixedSize(PixelsFromTwips(kPopupWidthTwips, twipsPerPixelX_),
+                 PixelsFromTwips(kPopupHeightTwips, twipsPerPixelY_));
     const auto pictures = PopupPictures();
     for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
         for (const PictureFile& file : kPictureFiles) {
@@ -68,7 +75,8 @@ QtKeypadPopup::QtKeypadPopup(int32_t calcType, int32_t twipsPerPixelX, int32_t t
 
 int32_t QtKeypadPopup::Run() {
     const QPoint pointer = QCursor::pos();
-    const TwipsRect place = KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_, twipsPerPixelY_);
+    const TwipsRect place =
+        KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_, twipsPerPixelY_);
     move(PixelsFromTwips(place.left, twipsPerPixelX_), PixelsFromTwips(place.top, twipsPerPixelY_));
     QEventLoop loop;
     QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -102,11 +110,17 @@ void QtKeypadPopup::mouseMoveEvent(QMouseEvent* event) {
     if (!(logic_.Highlight() == before)) update();
 }
 
-void QtKeypadPopup::mousePressEvent(QMouseEvent*) { OnMouseUsed(); }
+void QtKeypadPopup::mousePressEvent(QMouseEvent*) {
+    OnMouseUsed();
+}
 
-void QtKeypadPopup::mouseDoubleClickEvent(QMouseEvent*) { OnMouseUsed(); }
+void QtKeypadPopup::mouseDoubleClickEvent(QMouseEvent*) {
+    OnMouseUsed();
+}
 
-void QtKeypadPopup::wheelEvent(QWheelEvent*) { OnMouseUsed(); }
+void QtKeypadPopup::wheelEvent(QWheelEvent*) {
+    OnMouseUsed();
+}
 
 void QtKeypadPopup::mouseReleaseEvent(QMouseEvent* event) {
     OnMouseUsed();
@@ -121,7 +135,8 @@ void QtKeypadPopup::mouseReleaseEvent(QMouseEvent* event) {
 void QtKeypadPopup::OnMouseUsed() {
     if (unloading_) return;
     const QPoint pointer = QCursor::pos();
-    if (!logic_.OnMouseHook({pointer.x(), pointer.y()}, FormTwips(), twipsPerPixelX_, twipsPerPixelY_)) return;
+    if (!logic_.OnMouseHook({pointer.x(), pointer.y()}, FormTwips(), twipsPerPixelX_, twipsPerPixelY_))
+        return;
     unloading_ = true;
     QTimer::singleShot(kUnloadTimerMilliseconds, this, [this] { hide(); });
 }

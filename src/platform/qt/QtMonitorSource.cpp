@@ -19,7 +19,9 @@ constexpr double kDefaultDotsPerInch = 96.0;
 
 }  // namespace
 
-int32_t QtMonitorSource::MonitorCount() { return static_cast<int32_t>(QGuiApplication::screens().size()); }
+int32_t QtMonitorSource::MonitorCount() {
+    return static_cast<int32_t>(QGuiApplication::screens().size());
+}
 
 std::vector<std::intptr_t> QtMonitorSource::EnumerateMonitors() {
     screens_.clear();

@@ -19,17 +19,18 @@ QString KeyOf(std::u16string_view section, std::u16string_view name) {
 
 }  // namespace
 
-std::optional<std::u16string> QtSettingsStore::Read(std::u16string_view application, std::u16string_view section,
-                                                    std::u16string_view name) {
-    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ToQString(application), kFileName);
+std::optional<std::u16string> QtSettingsStore::Read(std::u16string_view application,
+                                                    std::u16string_view section, std::u16string_view name) {
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ToQString(application),
+                             kFileName);
     const QString key = KeyOf(section, name);
     if (!settings.contains(key)) return std::nullopt;
     // A value that is no text (a list written by hand) reads as its text form, often empty.
     return settings.value(key).toString().toStdU16String();
 }
 
-void QtSettingsStore::Write(std::u16string_view application, std::u16string_view section, std::u16string_view name,
-                            std::u16string_view value) {
+void QtSettingsStore::Write(std::u16string_view application, std::u16string_view section,
+                            std::u16string_view name, std::u16string_view value) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ToQString(application), kFileName);
     settings.setValue(KeyOf(section, name), ToQString(value));
     settings.sync();

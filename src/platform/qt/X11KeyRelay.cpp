@@ -160,9 +160,13 @@ bool X11KeyRelay::InitDll() {
     return true;
 }
 
-void X11KeyRelay::UnInitDll() { ready_ = false; }
+void X11KeyRelay::UnInitDll() {
+    ready_ = false;
+}
 
-bool X11KeyRelay::CanDeliver() const { return connection_ != nullptr; }
+bool X11KeyRelay::CanDeliver() const {
+    return connection_ != nullptr;
+}
 
 void X11KeyRelay::SendKey(int16_t virtualKey, uint8_t up) {
     if (!ready_ || !connection_) return;

@@ -127,7 +127,8 @@ TEST_F(QtWindow, FaceAndLinesAreDrawnWithTheirColoursAndSize) {
     EXPECT_EQ(view_.windowTitle(), QStringLiteral("ZORVAcalculator"));
     EXPECT_TRUE(view_.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(view_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    const QImage face = QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32);
+    const QImage face =
+        QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(face.isNull());
     EXPECT_EQ(view_.Surface(), face);
     const QImage shown = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -195,8 +196,8 @@ TEST_F(QtWindow, ADoubleClickOnAKeyCountsTwice) {
     const QPoint p = KeyCentre("4");
     QTest::mousePress(&view_, Qt::LeftButton, {}, p);
     QTest::mouseRelease(&view_, Qt::LeftButton, {}, p);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, p, view_.mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                            Qt::NoModifier);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, p, view_.mapToGlobal(p), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&view_, &doubleClick);
     QTest::mouseRelease(&view_, Qt::LeftButton, {}, p);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("44"));
@@ -208,12 +209,14 @@ TEST_F(QtWindow, APressOnTheNumberLineDoesNothing) {
     const Box& line = kFullFace.input;
     QTest::mouseClick(&view_, Qt::LeftButton, {}, QPoint(line.left + 20, line.top + 5));
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("6"));
-    EXPECT_EQ(view_.Surface(), QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(view_.Surface(),
+              QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
 // Opens the pop-up with the right button and, once it shows, clicks at `client` in it (or,
 // for a point outside, presses there).
-void RightPressThenClickInPopup(QWidget& view, QPoint facePoint, QPoint client, int32_t* openedHighlightLeft) {
+void RightPressThenClickInPopup(QWidget& view, QPoint facePoint, QPoint client,
+                                int32_t* openedHighlightLeft) {
     QTimer::singleShot(0, [client, openedHighlightLeft] {
         auto* popup = qobject_cast<QtKeypadPopup*>(QApplication::activePopupWidget());
         ASSERT_NE(popup, nullptr);
@@ -234,7 +237,8 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     int32_t highlightLeft = 0;
     // The compact keypad's picture.
     const Box compact = PopupPictures()[1].box;
-    RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(compact.left + 10, compact.top + 10), &highlightLeft);
+    RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(compact.left + 10, compact.top + 10),
+                               &highlightLeft);
     EXPECT_EQ(highlightLeft, PopupPictures()[0].box.left - 3);  // opened on the full keypad's picture
     EXPECT_EQ(app_->CalcType(), 2);
     EXPECT_EQ(view_.size(), QSize(221, 251));

@@ -14,9 +14,9 @@ int main(int argc, char** argv) {
     }
     const int32_t calcType = std::atoi(argv[1]);
     const auto rows = KeypadRows(calcType);
-    const char* const names[] = {"0", "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  ".",   "+",  "-",
-                                 "x", "/",  "=",  "%",  "sqrt", "1/x", "+/-", "MS", "MR", "MC", "M+", "CE", "BS",
-                                 "C", "close"};
+    const char* const names[] = {"0",  "1",  "2",  "3",  "4",  "5",  "6", "7",    "8",   "9",
+                                 ".",  "+",  "-",  "x",  "/",  "=",  "%", "sqrt", "1/x", "+/-",
+                                 "MS", "MR", "MC", "M+", "CE", "BS", "C", "close"};
     for (const char* name : names) {
         const int index = KeyIndexByName(calcType, name);
         if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) continue;
