@@ -280,3 +280,17 @@ TEST_F(QtWindow, TheCloseSavesPositionAndKeypadAsTextAndTheNextStartReadsThem) {
 
 }  // namespace
 }  // namespace zorva::qt
+
+namespace zorva::qt {
+namespace {
+
+TEST(QtSettings, AbsentValuesReadAsNothingAndWrittenTextReadsBackUnchanged) {
+    QtSettingsStore store;
+    EXPECT_EQ(store.Read(u"ZRLegacy", u"Elsewhere", u"Left"), std::nullopt);
+    store.Write(u"ZRLegacy", u"Elsewhere", u"Left", u" 12.5e1 #x");
+    EXPECT_EQ(store.Read(u"ZRLegacy", u"Elsewhere", u"Left"), std::u16string(u" 12.5e1 #x"));
+    EXPECT_EQ(store.Read(u"ZRLegacy", u"Elsewhere", u"Top"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zorva::qt
