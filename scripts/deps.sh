@@ -7,12 +7,14 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  qt6-base-dev libx11-dev libxtst-dev fonts-liberation
 )
 if [ "${ZORVA_NATIVE_ONLY:-0}" != 1 ]; then
   packages+=(
     g++-mingw-w64-x86-64 wine wine64
     xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick
-    locales fonts-liberation fonts-dejavu-core libcairo2-dev
+    locales fonts-dejavu-core libcairo2-dev
+    x11-apps
   )
 fi
 
@@ -25,8 +27,5 @@ done
 echo "Installing: ${missing[*]}"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
-if [[ " ${missing[*]} " == *" wine"* ]] && ! dpkg --print-foreign-architectures | grep -q i386; then
-  : # 64-bit Wine alone is enough for the 64-bit programs
-fi
 $SUDO apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -81,6 +81,8 @@ struct CommandLineCase {
     int32_t lcid;
 };
 
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << "command line \"" << Utf8(c.commandLine) << "\""; }
+
 class CommandLineStarts : public StartFixture, public testing::WithParamInterface<CommandLineCase> {};
 
 TEST_P(CommandLineStarts, TakeKeypadPositionAndLanguage) {
@@ -126,6 +128,10 @@ struct SavedCase {
     int32_t calcType;
     Point pixels;
 };
+
+void PrintTo(const SavedCase& c, std::ostream* os) {
+    *os << "Left \"" << Utf8(c.left) << "\" Top \"" << Utf8(c.top) << "\" Type \"" << Utf8(c.type) << "\"";
+}
 
 class BadSavedValues : public StartFixture, public testing::WithParamInterface<SavedCase> {};
 

@@ -49,6 +49,10 @@ struct HitCase {
     int expectedKey;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << "keypad " << c.calcType << " at (" << c.point.x << ", " << c.point.y << ")";
+}
+
 class HitTesting : public testing::TestWithParam<HitCase> {};
 
 TEST_P(HitTesting, FindsTheFirstKeyHoldingThePoint) {

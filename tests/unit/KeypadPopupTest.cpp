@@ -42,6 +42,8 @@ struct OverFormCase {
     bool over;
 };
 
+void PrintTo(const OverFormCase& c, std::ostream* os) { *os << "pointer (" << c.pointer.x << ", " << c.pointer.y << ")"; }
+
 class OverFormEdges : public testing::TestWithParam<OverFormCase> {};
 
 TEST_P(OverFormEdges, UsesStrictComparisonsInTwips) {

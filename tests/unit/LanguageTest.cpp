@@ -1,6 +1,8 @@
 // Choosing the supported language from an LCID, and what the choice decides.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "locale/Language.h"
 
 namespace zorva {
@@ -14,6 +16,8 @@ struct LcidCase {
     bool hongKong;
     char16_t separator;
 };
+
+void PrintTo(const LcidCase& c, std::ostream* os) { *os << "LCID " << c.lcid; }
 
 class LanguageSelection : public testing::TestWithParam<LcidCase> {};
 
@@ -82,6 +86,8 @@ struct CaptionCase {
     std::u16string_view division;
     std::u16string_view squareRoot;
 };
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << "LCID " << c.lcid; }
 
 class Captions : public testing::TestWithParam<CaptionCase> {};
 

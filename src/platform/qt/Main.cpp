@@ -1,0 +1,108 @@
+// The program's entry on Linux: one copy at a time, 1:1 pixels, the platform's ports, then the
+// calculator's start and the event loop. SIGTERM, SIGINT and SIGHUP are close requests, so the
+// position and keypad are saved as at any other close.
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <csignal>
+
+#include "QtCalculatorWindow.h"
+#include "QtMonitorSource.h"
+#include "QtSettingsStore.h"
+#include "X11KeyRelay.h"
+#include "app/CalculatorApp.h"
+#include "locale/LocaleLcid.h"
+
+namespace {
+
+constexpr char kLockFileName[] = "zorvacalc.lock";
+// Names a file that gets the two display lines, read back from the controls, after every
+// change: the end-to-end tests read it.
+constexpr char kLinesFileVariable[] = "ZORVA_TEST_LINES_FILE";
+constexpr int kCloseSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+int signalPipe[2] = {-1, -1};
+
+extern "C" void OnCloseSignal(int) {
+    const char byte = 1;
+    static_cast<void>(write(signalPipe[1], &byte, 1));
+}
+
+// The folder for the single-instance lock: the user's runtime folder, else the temporary one.
+QString LockFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+char16_t RegionalDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? u'.' : static_cast<char16_t>(point.at(0).unicode());
+}
+
+// The text after the program's name, as Windows hands it over: the arguments joined by blanks.
+std::u16string CommandLineText() {
+    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')).toStdU16String();
+}
+
+void WriteLinesFile(const QString& path, const QString& number, const QString& expression) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write((number + QLatin1Char('\n') + expression + QLatin1Char('\n')).toUtf8());
+    static_cast<void>(file.commit());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // The face is pixel art: one face pixel is one screen pixel, whatever the screen's scale.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // A copy already runs: end at once, without touching it. A lock left by a copy that died
+    // is taken over.
+    QLockFile lock(LockFolder() + QLatin1Char('/') + QLatin1String(kLockFileName));
+    if (!lock.tryLock(0)) return 0;
+
+    using namespace zorva;
+    qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"));
+    qt::QtSettingsStore settings;
+    qt::QtMonitorSource monitors;
+    qt::QtCalculatorWindow view;
+    const int32_t userLcid = LcidForLocaleName(QLocale::system().name().toStdString());
+    CalculatorApp app(
+        PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});
+    view.Connect(app);
+
+    const QString linesFile = qEnvironmentVariable(kLinesFileVariable);
+    if (!linesFile.isEmpty()) {
+        view.SetLinesObserver([linesFile](const QString& number, const QString& expression) {
+            WriteLinesFile(linesFile, number, expression);
+        });
+    }
+
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &application);
+        QObject::connect(notifier, &QSocketNotifier::activated, &application, [&app] {
+            char byte = 0;
+            static_cast<void>(read(signalPipe[0], &byte, 1));
+            app.OnCloseRequest();
+        });
+        struct sigaction action {};
+        action.sa_handler = OnCloseSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int signal : kCloseSignals) sigaction(signal, &action, nullptr);
+    }
+
+    if (!app.Start(CommandLineText())) return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,332 @@
+// The calculator's Qt window.
+#include "QtCalculatorWindow.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
+#include <optional>
+
+#include "QtKeyMap.h"
+#include "QtKeypadPopup.h"
+#include "app/CalculatorApp.h"
+#include "window/RoundRegion.h"
+
+// The art is built into the shell's library: its resources are registered before first use.
+static void InitArtResources() {
+    Q_INIT_RESOURCE(art);
+}
+
+namespace zorva::qt {
+namespace {
+
+constexpr char kCaption[] = "ZORVAcalculator";
+constexpr char kFontFamily[] = "Arial";
+constexpr int kExitTimerMilliseconds = 1;
+// The focus holder's size; it sits left of the face, out of view.
+constexpr int kText1Width = 100;
+constexpr int kText1Height = 20;
+// Shown where the face picture is missing.
+constexpr QRgb kNoFaceColour = qRgb(192, 192, 192);
+
+struct ButtonRow {
+    Qt::MouseButton qtButton;
+    PointerButton button;
+};
+constexpr ButtonRow kButtons[] = {
+    {Qt::LeftButton, PointerButton::Primary},
+    {Qt::RightButton, PointerButton::Secondary},
+    {Qt::MiddleButton, PointerButton::Middle},
+};
+
+// The art files of the face bitmaps and icons, by resource id.
+struct ArtFile {
+    int32_t id;
+    const char* path;
+};
+constexpr ArtFile kArtFiles[] = {
+    {10006, ":/art/face-full-dot.bmp"},   {10008, ":/art/face-compact-dot.bmp"},
+    {10010, ":/art/face-full-comma.bmp"}, {10012, ":/art/face-compact-comma.bmp"},
+    {101, ":/art/icon-compact.ico"},      {102, ":/art/icon-full.ico"},
+};
+
+QString ArtPath(int32_t id) {
+    for (const ArtFile& file : kArtFiles) {
+        if (file.id == id) return QString::fromLatin1(file.path);
+    }
+    return {};
+}
+
+std::optional<PointerButton> ButtonOf(Qt::MouseButton qtButton) {
+    for (const ButtonRow& row : kButtons) {
+        if (row.qtButton == qtButton) return row.button;
+    }
+    return std::nullopt;
+}
+
+Point FacePoint(const QMouseEvent& event) {
+    const QPoint p = event.position().toPoint();
+    return {p.x(), p.y()};
+}
+
+QString ToQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor ToColor(Rgb rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+QRect ToRect(const Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+// A bold Arial of the given size in points, on the screen's dots per inch, in whole pixels.
+QFont BoldArial(float points, double dotsPerInch) {
+    QFont font(QString::fromLatin1(kFontFamily));
+    font.setBold(true);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * dotsPerInch / 72.0))));
+    return font;
+}
+
+// A plain copy of pixels, whatever was there before.
+void CopyPixels(QImage& target, QPoint to, const QImage& source, const QRect& from) {
+    if (target.isNull() || source.isNull()) return;
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(to, source, from);
+}
+
+}  // namespace
+
+QtCalculatorWindow::QtCalculatorWindow()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      lblInput_(new QLabel(this)),
+      lblOutput_(new QLabel(this)),
+      text1_(new QLineEdit(this)) {
+    InitArtResources();
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The number line: transparent, right-aligned.
+    lblInput_->setTextFormat(Qt::PlainText);
+    lblInput_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblInput_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The expression line: read-only text on its own background, right-aligned, wrapping.
+    lblOutput_->setTextFormat(Qt::PlainText);
+    lblOutput_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblOutput_->setWordWrap(true);
+    lblOutput_->setAutoFillBackground(true);
+    lblOutput_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Presses on both lines reach the window in face coordinates: the logic decides.
+    text1_->setGeometry(0, 0, kText1Width, kText1Height);
+    text1_->installEventFilter(this);
+    installEventFilter(this);
+    exitTimer_.setSingleShot(true);
+    exitTimer_.setInterval(kExitTimerMilliseconds);
+    // Ends the event loop whatever the windows say: a quit would ask them to close again.
+    connect(&exitTimer_, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
+}
+
+QString QtCalculatorWindow::NumberLineText() const {
+    return lblInput_->text();
+}
+
+QString QtCalculatorWindow::ExpressionLineText() const {
+    return lblOutput_->text();
+}
+
+// ---- Events ----
+
+void QtCalculatorWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (surface_.isNull()) {
+        painter.fillRect(event->rect(), QColor(kNoFaceColour));
+        return;
+    }
+    painter.drawImage(event->rect().topLeft(), surface_, event->rect());
+}
+
+void QtCalculatorWindow::mousePressEvent(QMouseEvent* event) {
+    const auto button = ButtonOf(event->button());
+    if (app_ == nullptr || !button) return;
+    app_->Window().OnPointerPress(*button, FacePoint(*event));
+}
+
+void QtCalculatorWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    const auto button = ButtonOf(event->button());
+    if (app_ == nullptr || !button) return;
+    app_->Window().OnPointerDoubleClick(*button, FacePoint(*event));
+}
+
+void QtCalculatorWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const auto button = ButtonOf(event->button());
+    if (app_ == nullptr || !button) return;
+    app_->Window().OnPointerRelease(*button, FacePoint(*event));
+}
+
+void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
+    // The window stays until the exit timer ends the program.
+    event->ignore();
+    if (app_ != nullptr) {
+        app_->OnCloseRequest();
+    } else {
+        EndProgram();
+    }
+}
+
+bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The window sees key releases before the control that has the focus.
+    if (event->type() == QEvent::KeyRelease) {
+        OnKeyRelease(*static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtCalculatorWindow::OnKeyRelease(const QKeyEvent& event) {
+    // A held key repeats as releases and presses: only the last, real release counts.
+    if (event.isAutoRepeat() || app_ == nullptr) return;
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    const auto virtualKey = VirtualKeyFor(event.key(), keypad, event.nativeScanCode());
+    if (!virtualKey) return;
+    const bool modifierHeld =
+        (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+    app_->Window().OnKeyUp(*virtualKey, modifierHeld);
+}
+
+// ---- CalculatorView ----
+
+void QtCalculatorWindow::ShowLines(std::u16string_view number, std::u16string_view expression) {
+    lblInput_->setText(ToQString(number));
+    lblOutput_->setText(ToQString(expression));
+    if (linesObserver_) linesObserver_(lblInput_->text(), lblOutput_->text());
+}
+
+void QtCalculatorWindow::LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
+                                               float outputFontPoints) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dotsPerInch = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    lblInput_->setGeometry(ToRect(face.input));
+    lblInput_->setFont(BoldArial(inputFontPoints, dotsPerInch));
+    lblOutput_->setFont(BoldArial(outputFontPoints, dotsPerInch));
+    QPalette palette = lblOutput_->palette();
+    palette.setColor(QPalette::Window, ToColor(face.outputBackground));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    lblOutput_->setPalette(palette);
+    QPalette inputPalette = lblInput_->palette();
+    inputPalette.setColor(QPalette::WindowText, Qt::black);
+    lblInput_->setPalette(inputPalette);
+    update();
+}
+
+void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
+    // A missing picture leaves the window without a face; nothing is reported.
+    const QImage face(ArtPath(resources.bitmapId));
+    surface_ = face.isNull() ? QImage() : face.convertToFormat(QImage::Format_RGB32);
+    const QIcon icon(ArtPath(resources.iconId));
+    setWindowIcon(icon);
+    update();
+}
+
+void QtCalculatorWindow::ApplyFaceShape(const FaceGeometry& face) {
+    QList<QRect> rects;
+    for (const RegionSpan& row : RoundRectRegionRows(face.window, face.cornerEllipse)) {
+        if (row.right > row.left) rects.append(QRect(row.left, row.y, row.right - row.left, 1));
+    }
+    QRegion region;
+    region.setRects(rects.constData(), static_cast<int>(rects.size()));
+    lblOutput_->setGeometry(ToRect(face.output));
+    setFixedSize(face.window.width, face.window.height);
+    setMask(region);
+    update();
+}
+
+void QtCalculatorWindow::SizeKeyImageBuffer(Size size) {
+    keyImage_ = QImage(size.width, size.height, QImage::Format_RGB32);
+    keyImage_.fill(Qt::black);
+}
+
+void QtCalculatorWindow::SetAlwaysOnTop(bool on) {
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    // Changing a flag hides a shown window: show it again where it was.
+    if (visible) show();
+}
+
+void QtCalculatorWindow::CopyWindowToBuffer(const Box& source) {
+    CopyPixels(keyImage_, {0, 0}, surface_, ToRect(source));
+}
+
+void QtCalculatorWindow::CopyWithinWindow(const Box& source, Point destination) {
+    // Source and destination overlap: the source is taken whole before anything is written.
+    const QImage pixels = surface_.copy(ToRect(source));
+    CopyPixels(surface_, {destination.x, destination.y}, pixels, pixels.rect());
+    repaint(QRect(destination.x, destination.y, source.width, source.height));
+}
+
+void QtCalculatorWindow::CopyBufferToWindow(Size size, Point destination) {
+    CopyPixels(surface_, {destination.x, destination.y}, keyImage_, QRect(0, 0, size.width, size.height));
+    repaint(QRect(destination.x, destination.y, size.width, size.height));
+}
+
+// The press's own grab already brings its release here, wherever the pointer is then.
+void QtCalculatorWindow::CapturePointer() {}
+
+void QtCalculatorWindow::ReleasePointer() {}
+
+void QtCalculatorWindow::BeginWindowMove() {
+    // The window manager moves the window until the button comes up; the release it leaves
+    // behind belongs to no press of the logic's.
+    if (QWindow* window = windowHandle()) static_cast<void>(window->startSystemMove());
+}
+
+int32_t QtCalculatorWindow::ShowKeypadPopup(int32_t calcType) {
+    const int32_t tppX = app_ != nullptr ? app_->Monitors().TwipsPerPixelX() : 15;
+    const int32_t tppY = app_ != nullptr ? app_->Monitors().TwipsPerPixelY() : 15;
+    QtKeypadPopup popup(calcType, tppX, tppY);
+    return popup.Run();
+}
+
+void QtCalculatorWindow::StartTextDrag(std::u16string_view text) {
+    auto* data = new QMimeData;
+    data->setText(ToQString(text));
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), ToQString(text).toUtf8());
+    // On X11 the target may ask for the text after exec has returned: the drag (and its data)
+    // stays with the window, and the platform's drag code deletes it when the drop is done.
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    static_cast<void>(drag->exec(Qt::CopyAction, Qt::CopyAction));
+}
+
+Rect QtCalculatorWindow::WindowRect() {
+    const QRect g = geometry();
+    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void QtCalculatorWindow::MoveWindow(Point topLeft) {
+    move(topLeft.x, topLeft.y);
+}
+
+void QtCalculatorWindow::Show() {
+    show();
+}
+
+void QtCalculatorWindow::HideFocusHolder() {
+    text1_->move(-text1_->width(), text1_->y());
+}
+
+void QtCalculatorWindow::FocusFocusHolder() {
+    text1_->setFocus();
+}
+
+void QtCalculatorWindow::EndProgram() {
+    exitTimer_.start();
+}
+
+}  // namespace zorva::qt

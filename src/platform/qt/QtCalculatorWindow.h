@@ -1,0 +1,84 @@
+// The calculator window on Qt Widgets: turns Qt's events into calls on the portable window
+// logic and carries out what the logic asks of a real window.
+#pragma once
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include "window/CalculatorView.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace zorva {
+class CalculatorApp;
+}
+
+namespace zorva::qt {
+
+class QtCalculatorWindow final : public QWidget, public CalculatorView {
+    Q_OBJECT
+public:
+    QtCalculatorWindow();
+
+    // The calculator whose window this is; events before this go nowhere.
+    void Connect(CalculatorApp& app) { app_ = &app; }
+
+    // For tests: what the two display controls show, read from the controls themselves, and
+    // the window's surface (the face with any pressed key drawn on it).
+    QString NumberLineText() const;
+    QString ExpressionLineText() const;
+    const QImage& Surface() const { return surface_; }
+    // Called after the display controls changed, with the texts read back from them.
+    void SetLinesObserver(std::function<void(const QString& number, const QString& expression)> observer) {
+        linesObserver_ = std::move(observer);
+    }
+
+    // CalculatorView.
+    void ShowLines(std::u16string_view number, std::u16string_view expression) override;
+    void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
+                               float outputFontPoints) override;
+    void LoadFaceResources(const FaceResources& resources) override;
+    void ApplyFaceShape(const FaceGeometry& face) override;
+    void SizeKeyImageBuffer(Size size) override;
+    void SetAlwaysOnTop(bool on) override;
+    void CopyWindowToBuffer(const Box& source) override;
+    void CopyWithinWindow(const Box& source, Point destination) override;
+    void CopyBufferToWindow(Size size, Point destination) override;
+    void CapturePointer() override;
+    void ReleasePointer() override;
+    void BeginWindowMove() override;
+    int32_t ShowKeypadPopup(int32_t calcType) override;
+    void StartTextDrag(std::u16string_view text) override;
+    Rect WindowRect() override;
+    void MoveWindow(Point topLeft) override;
+    void Show() override;
+    void HideFocusHolder() override;
+    void FocusFocusHolder() override;
+    void EndProgram() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnKeyRelease(const QKeyEvent& event);
+
+    CalculatorApp* app_ = nullptr;
+    QLabel* lblInput_;
+    QLabel* lblOutput_;
+    QLineEdit* text1_;
+    // What the window shows under its controls: the face, with a pressed key drawn on it.
+    QImage surface_;
+    // The key image buffer: the pixels under a pressed key from press to release.
+    QImage keyImage_;
+    QTimer exitTimer_;
+    std::function<void(const QString&, const QString&)> linesObserver_;
+};
+
+}  // namespace zorva::qt

@@ -1,0 +1,150 @@
+// The keypad-type pop-up: turns Qt's pop-up mouse events into calls on the pop-up's behaviour.
+// A Qt pop-up receives every mouse event while it is open, also those outside it, which serves
+// as the mouse hook: each button or wheel use is a notice, judged by the pointer's position.
+#include "QtKeypadPopup.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "screen/Rounding.h"
+
+// The art is built into the shell's library: its resources are registered before first use.
+static void InitArtResources() {
+    Q_INIT_RESOURCE(art);
+}
+
+namespace zorva::qt {
+namespace {
+
+// The picture shown for each keypad type.
+struct PictureFile {
+    int32_t calcType;
+    const char* path;
+};
+constexpr PictureFile kPictureFiles[] = {
+    {1, ":/art/popup-full.bmp"},
+    {2, ":/art/popup-compact.bmp"},
+};
+
+constexpr int kUnloadTimerMilliseconds = 1;
+constexpr int32_t kDefaultTwipsPerPixel = 15;
+constexpr QRgb kBorderColour = qRgb(0, 0, 0);
+
+int PixelsFromTwips(int32_t twips, int32_t twipsPerPixel) {
+    return RoundHalfEven(static_cast<double>(twips) / twipsPerPixel);
+}
+
+QColor ToColor(Rgb rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+QRect ToRect(const Box& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+// A one-pixel outline just inside the box, as a frame of a rectangle is drawn on Windows.
+void FrameBox(QPainter& painter, const QRect& box, const QColor& colour) {
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), colour);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), colour);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), colour);
+}
+
+}  // namespace
+
+QtKeypadPopup::QtKeypadPopup(int32_t calcType, int32_t twipsPerPixelX, int32_t twipsPerPixelY)
+    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      logic_(calcType),
+      twipsPerPixelX_(twipsPerPixelX > 0 ? twipsPerPixelX : kDefaultTwipsPerPixel),
+      twipsPerPixelY_(twipsPerPixelY > 0 ? twipsPerPixelY : kDefaultTwipsPerPixel) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    InitArtResources();
+    setFixedSize(PixelsFromTwips(kPopupWidthTwips, twipsPerPixelX_),
+                 PixelsFromTwips(kPopupHeightTwips, twipsPerPixelY_));
+    const auto pictures = PopupPictures();
+    for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
+        for (const PictureFile& file : kPictureFiles) {
+            if (file.calcType == pictures[i].calcType) pictures_[i] = QImage(QString::fromLatin1(file.path));
+        }
+    }
+}
+
+int32_t QtKeypadPopup::Run() {
+    const QPoint pointer = QCursor::pos();
+    const TwipsRect place =
+        KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_, twipsPerPixelY_);
+    move(PixelsFromTwips(place.left, twipsPerPixelX_), PixelsFromTwips(place.top, twipsPerPixelY_));
+    QEventLoop loop;
+    QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    // The loop ends when the pop-up hides, whoever closed it.
+    while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    return logic_.CalcType();
+}
+
+void QtKeypadPopup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(kBorderColour));
+    painter.translate(kBorder, kBorder);
+    painter.fillRect(QRect(0, 0, width() - 2 * kBorder, height() - 2 * kBorder), ToColor(kPopupBackground));
+    const auto pictures = PopupPictures();
+    for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
+        if (!pictures_[i].isNull()) painter.drawImage(ToRect(pictures[i].box).topLeft(), pictures_[i]);
+    }
+    FrameBox(painter, ToRect(logic_.Highlight()), ToColor(kHighlightColour));
+}
+
+QPoint QtKeypadPopup::ClientPoint(const QPointF& position) const {
+    return position.toPoint() - QPoint(kBorder, kBorder);
+}
+
+void QtKeypadPopup::mouseMoveEvent(QMouseEvent* event) {
+    if (!rect().contains(event->position().toPoint())) return;
+    const QPoint client = ClientPoint(event->position());
+    const Box before = logic_.Highlight();
+    logic_.OnPointerMove({client.x(), client.y()});
+    if (!(logic_.Highlight() == before)) update();
+}
+
+void QtKeypadPopup::mousePressEvent(QMouseEvent*) {
+    OnMouseUsed();
+}
+
+void QtKeypadPopup::mouseDoubleClickEvent(QMouseEvent*) {
+    OnMouseUsed();
+}
+
+void QtKeypadPopup::wheelEvent(QWheelEvent*) {
+    OnMouseUsed();
+}
+
+void QtKeypadPopup::mouseReleaseEvent(QMouseEvent* event) {
+    OnMouseUsed();
+    if (unloading_ || event->button() != Qt::LeftButton) return;
+    const QPoint client = ClientPoint(event->position());
+    if (logic_.OnClick({client.x(), client.y()})) {
+        unloading_ = true;
+        hide();
+    }
+}
+
+void QtKeypadPopup::OnMouseUsed() {
+    if (unloading_) return;
+    const QPoint pointer = QCursor::pos();
+    if (!logic_.OnMouseHook({pointer.x(), pointer.y()}, FormTwips(), twipsPerPixelX_, twipsPerPixelY_))
+        return;
+    unloading_ = true;
+    QTimer::singleShot(kUnloadTimerMilliseconds, this, [this] { hide(); });
+}
+
+TwipsRect QtKeypadPopup::FormTwips() const {
+    const QRect outer = frameGeometry();
+    return {outer.left() * twipsPerPixelX_, outer.top() * twipsPerPixelY_, outer.width() * twipsPerPixelX_,
+            outer.height() * twipsPerPixelY_};
+}
+
+}  // namespace zorva::qt

@@ -1,0 +1,35 @@
+// The keystroke library on Linux: presses keys in the window that was active before the
+// calculator, through the X server's XTest extension, never in the calculator itself. Where
+// that cannot be done safely (no X server, as under Wayland; no XTest; no window manager that
+// tells the stacking order and takes activation requests) it presses nothing.
+#pragma once
+
+#include <memory>
+
+#include "engine/KeystrokeLibrary.h"
+
+namespace zorva::qt {
+
+class X11KeyRelay final : public KeystrokeLibrary {
+public:
+    // Without `useX11` (another windowing system) the relay presses nothing.
+    explicit X11KeyRelay(bool useX11);
+    ~X11KeyRelay() override;
+    X11KeyRelay(const X11KeyRelay&) = delete;
+    X11KeyRelay& operator=(const X11KeyRelay&) = delete;
+
+    // Always ready: without an X server the calculator still runs, and presses nothing.
+    bool InitDll() override;
+    void UnInitDll() override;
+    void SendKey(int16_t virtualKey, uint8_t up) override;
+
+    // True when keys can actually reach another window.
+    bool CanDeliver() const;
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+    bool ready_ = false;
+};
+
+}  // namespace zorva::qt

@@ -1,0 +1,296 @@
+// The Qt window headless: clicks and keys give the lines the face shows (read from the
+// display controls), the face and its lines are drawn, a pressed key shows the pressed look's
+// pixels and comes back unpressed, double clicks count twice, the pop-up switches keypads, and
+// the close saves the settings.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include "QtCalculatorWindow.h"
+#include "QtKeypadPopup.h"
+#include "QtMonitorSource.h"
+#include "QtSettingsStore.h"
+#include "app/CalculatorApp.h"
+#include "engine/KeyNames.h"
+
+namespace zorva::qt {
+namespace {
+
+// Records the key presses the calculator hands to the keystroke library.
+class RecordingKeystrokes final : public KeystrokeLibrary {
+public:
+    bool InitDll() override { return true; }
+    void UnInitDll() override {}
+    void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
+    std::vector<std::pair<int16_t, uint8_t>> sent;
+};
+
+class QtWindow : public testing::Test {
+protected:
+    void Start(const char16_t* commandLine) {
+        app_ = std::make_unique<CalculatorApp>(
+            PlatformPorts{keystrokes_, settings_, monitors_, view_, 2057, u'.'});
+        view_.Connect(*app_);
+        ASSERT_TRUE(app_->Start(commandLine));
+        QCoreApplication::processEvents();
+    }
+    ~QtWindow() override { QCoreApplication::processEvents(); }
+
+    QPoint KeyCentre(const char* name) const {
+        const int index = KeyIndexByName(app_->CalcType(), name);
+        EXPECT_GE(index, 0) << name;
+        const Rect r = app_->Window().Engine().Keys()[index].rect;
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    void Click(const char* name) { QTest::mouseClick(&view_, Qt::LeftButton, {}, KeyCentre(name)); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&view_, key, modifiers); }
+    std::pair<QString, QString> Lines() const { return {view_.NumberLineText(), view_.ExpressionLineText()}; }
+    static std::pair<QString, QString> Expect(const char* number, const char* expression) {
+        return {QString::fromUtf8(number), QString::fromUtf8(expression)};
+    }
+
+    RecordingKeystrokes keystrokes_;
+    QtSettingsStore settings_;
+    QtMonitorSource monitors_;
+    QtCalculatorWindow view_;
+    std::unique_ptr<CalculatorApp> app_;
+};
+
+TEST_F(QtWindow, ClicksShowTheirLinesInTheDisplayControls) {
+    Start(u"1#0#0");
+    for (const char* key : {"1", "2", "+", "3", "="}) Click(key);
+    EXPECT_EQ(Lines(), Expect("15", "12 + 3 = 15 "));
+}
+
+TEST_F(QtWindow, KeysOfTheMainRowAndTheNumericPadGiveTheSameLinesAsClicks) {
+    Start(u"1#0#0");
+    Key(Qt::Key_1);
+    Key(Qt::Key_2);
+    Key(Qt::Key_Plus, Qt::KeypadModifier);
+    Key(Qt::Key_3, Qt::KeypadModifier);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Lines(), Expect("15", "12 + 3 = 15 "));
+}
+
+TEST_F(QtWindow, ShiftFiveIsPercentAndShiftEightMultipliesInTheFullKeypad) {
+    Start(u"1#0#0");
+    Key(Qt::Key_2);
+    Key(Qt::Key_0);
+    Key(Qt::Key_0);
+    Key(Qt::Key_Asterisk, Qt::ShiftModifier);
+    Key(Qt::Key_5);
+    Key(Qt::Key_Percent, Qt::ShiftModifier);
+    std::pair<QString, QString> byKeys = Lines();
+    Click("C");
+    for (const char* key : {"2", "0", "0", "x", "5", "%"}) Click(key);
+    EXPECT_EQ(byKeys, Lines());
+    EXPECT_EQ(byKeys, Expect("2000", "200 x 5 % = 2000"));
+}
+
+TEST_F(QtWindow, AutoRepeatedReleasesOfAHeldKeyDoNothing) {
+    Start(u"1#0#0");
+    QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"), true);
+    QApplication::sendEvent(&view_, &repeated);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+    Key(Qt::Key_7);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("7"));
+}
+
+TEST_F(QtWindow, TheCommaKeyDoesNothingAndEscapeIsClearEntry) {
+    Start(u"1#0#0");
+    Key(Qt::Key_4);
+    Key(Qt::Key_Comma);
+    Key(Qt::Key_5);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("45"));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+}
+
+TEST_F(QtWindow, CompactKeypadClearPressesEnterThroughTheKeystrokeLibrary) {
+    Start(u"2#0#0");
+    keystrokes_.sent.clear();
+    Click("7");
+    Key(Qt::Key_Backspace);
+    const std::vector<std::pair<int16_t, uint8_t>> enter{{13, 0}, {13, 1}};
+    EXPECT_EQ(keystrokes_.sent, enter);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+}
+
+TEST_F(QtWindow, FaceAndLinesAreDrawnWithTheirColoursAndSize) {
+    Start(u"1#0#0");
+    EXPECT_EQ(view_.size(), QSize(173, 211));
+    EXPECT_EQ(view_.windowTitle(), QStringLiteral("ZORVAcalculator"));
+    EXPECT_TRUE(view_.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(view_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QImage face =
+        QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(face.isNull());
+    EXPECT_EQ(view_.Surface(), face);
+    const QImage shown = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The expression line's left end shows its light grey background.
+    EXPECT_EQ(shown.pixel(kFullFace.output.left + 2, kFullFace.output.top + 2), qRgb(192, 192, 192));
+    // A key's middle shows the face.
+    const QPoint key = KeyCentre("5");
+    EXPECT_EQ(shown.pixel(key), face.pixel(key));
+}
+
+TEST_F(QtWindow, NumberLineTextIsDrawnInBlackOnTheFace) {
+    Start(u"1#0#0");
+    for (const char* key : {"8", "8", "8"}) Click(key);
+    const QImage shown = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Box& line = kFullFace.input;
+    int dark = 0;
+    for (int y = line.top; y < line.top + line.height; ++y) {
+        for (int x = line.left; x < line.left + line.width; ++x) dark += qGray(shown.pixel(x, y)) < 60;
+    }
+    EXPECT_GT(dark, 40);
+}
+
+struct PressedCase {
+    int32_t calcType;
+    const char* key;
+};
+
+class PressedLook : public QtWindow, public testing::WithParamInterface<PressedCase> {};
+
+TEST_P(PressedLook, ShowsTheKeyMovedOnePixelAndRestoresItAtTheRelease) {
+    Start(GetParam().calcType == 1 ? u"1#0#0" : u"2#0#0");
+    const QImage face = view_.Surface();
+    ASSERT_FALSE(face.isNull());
+    const int index = KeyIndexByName(app_->CalcType(), GetParam().key);
+    const Rect r = app_->Window().Engine().Keys()[index].rect;
+    const int m = app_->Window().Face().keyImageMargin;
+    QTest::mousePress(&view_, Qt::LeftButton, {}, KeyCentre(GetParam().key));
+    // Every pixel of the key (and of the row above and column left of it when m is 2) shows
+    // the face pixel up and left of it; the rest of the face is untouched.
+    const QImage pressed = view_.Surface();
+    const int x0 = r.left - (m - 1) + 1;
+    const int y0 = r.top - (m - 1) + 1;
+    const int x1 = r.right - (m == 1 ? 1 : 0);
+    const int y1 = r.bottom - (m == 1 ? 1 : 0);
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const bool moved = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+            const QRgb expected = moved ? face.pixel(x - 1, y - 1) : face.pixel(x, y);
+            ASSERT_EQ(pressed.pixel(x, y), expected) << "pixel " << x << ", " << y;
+        }
+    }
+    // Released far outside the window: the key is carried out and drawn unpressed again.
+    QTest::mouseRelease(&view_, Qt::LeftButton, {}, QPoint(-300, 500));
+    EXPECT_EQ(view_.Surface(), face);
+    EXPECT_EQ(view_.NumberLineText(), QString::fromLatin1(GetParam().key));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keypads, PressedLook,
+                         testing::Values(PressedCase{1, "5"}, PressedCase{1, "9"}, PressedCase{2, "5"},
+                                         PressedCase{2, "1"}));
+
+TEST_F(QtWindow, ADoubleClickOnAKeyCountsTwice) {
+    Start(u"1#0#0");
+    // As the system delivers it: press, release, double click, release.
+    const QPoint p = KeyCentre("4");
+    QTest::mousePress(&view_, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(&view_, Qt::LeftButton, {}, p);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, p, view_.mapToGlobal(p), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view_, &doubleClick);
+    QTest::mouseRelease(&view_, Qt::LeftButton, {}, p);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("44"));
+}
+
+TEST_F(QtWindow, APressOnTheNumberLineDoesNothing) {
+    Start(u"1#0#0");
+    Click("6");
+    const Box& line = kFullFace.input;
+    QTest::mouseClick(&view_, Qt::LeftButton, {}, QPoint(line.left + 20, line.top + 5));
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("6"));
+    EXPECT_EQ(view_.Surface(),
+              QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32));
+}
+
+// Opens the pop-up with the right button and, once it shows, clicks at `client` in it (or,
+// for a point outside, presses there).
+void RightPressThenClickInPopup(QWidget& view, QPoint facePoint, QPoint client,
+                                int32_t* openedHighlightLeft) {
+    QTimer::singleShot(0, [client, openedHighlightLeft] {
+        auto* popup = qobject_cast<QtKeypadPopup*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        if (openedHighlightLeft != nullptr) *openedHighlightLeft = popup->Logic().Highlight().left;
+        const QPoint local = client + QPoint(QtKeypadPopup::kBorder, QtKeypadPopup::kBorder);
+        QCursor::setPos(popup->mapToGlobal(local));
+        QTest::mouseClick(popup, Qt::LeftButton, {}, local);
+    });
+    QCursor::setPos(view.mapToGlobal(facePoint));
+    QTest::mousePress(&view, Qt::RightButton, {}, facePoint);
+    QTest::mouseRelease(&view, Qt::RightButton, {}, facePoint);
+}
+
+TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
+    Start(u"1#100#100");
+    Click("9");
+    const QPoint topLeft = view_.pos();
+    int32_t highlightLeft = 0;
+    // The compact keypad's picture.
+    const Box compact = PopupPictures()[1].box;
+    RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(compact.left + 10, compact.top + 10),
+                               &highlightLeft);
+    EXPECT_EQ(highlightLeft, PopupPictures()[0].box.left - 3);  // opened on the full keypad's picture
+    EXPECT_EQ(app_->CalcType(), 2);
+    EXPECT_EQ(view_.size(), QSize(221, 251));
+    EXPECT_EQ(view_.pos(), topLeft);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+    EXPECT_EQ(view_.Surface(),
+              QImage(QStringLiteral(":/art/face-compact-dot.bmp")).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(QtWindow, PickingTheKeypadInUseChangesNothing) {
+    Start(u"1#100#100");
+    Click("9");
+    const Box full = PopupPictures()[0].box;
+    RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(full.left + 10, full.top + 10), nullptr);
+    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+}
+
+TEST_F(QtWindow, AClickOutsideThePopUpClosesItWithoutAPick) {
+    Start(u"1#100#100");
+    Click("9");
+    RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(-50, -50), nullptr);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+}
+
+TEST_F(QtWindow, TheCloseSavesPositionAndKeypadAsTextAndTheNextStartReadsThem) {
+    Start(u"2#1500#1200");
+    view_.close();
+    QSettings saved(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ZRLegacy"),
+                    QStringLiteral("zorvacalc"));
+    EXPECT_EQ(saved.value(QStringLiteral("Calc/Type")).toString(), QStringLiteral("2"));
+    EXPECT_EQ(saved.value(QStringLiteral("Calc/Left")).toString(), QStringLiteral("1500"));
+    EXPECT_EQ(saved.value(QStringLiteral("Calc/Top")).toString(), QStringLiteral("1200"));
+    EXPECT_TRUE(app_->Closing());
+}
+
+}  // namespace
+}  // namespace zorva::qt
+
+namespace zorva::qt {
+namespace {
+
+TEST(QtSettings, AbsentValuesReadAsNothingAndWrittenTextReadsBackUnchanged) {
+    QtSettingsStore store;
+    EXPECT_EQ(store.Read(u"ZRLegacy", u"Elsewhere", u"Left"), std::nullopt);
+    store.Write(u"ZRLegacy", u"Elsewhere", u"Left", u" 12.5e1 #x");
+    EXPECT_EQ(store.Read(u"ZRLegacy", u"Elsewhere", u"Left"), std::u16string(u" 12.5e1 #x"));
+    EXPECT_EQ(store.Read(u"ZRLegacy", u"Elsewhere", u"Top"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zorva::qt

@@ -1,0 +1,436 @@
+// The calculator's Win32 window: turns messages into calls on the portable window logic and
+// carries out what the logic asks of a real window.
+#include "CalculatorWindowWin32.h"
+
+#include <cmath>
+#include <utility>
+
+#include "WideText.h"
+#include "app/CalculatorApp.h"
+
+namespace zorva::win32 {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"ZORVAcalculatorWindow";
+constexpr wchar_t kCaption[] = L"ZORVAcalculator";
+constexpr wchar_t kResourceLibrary[] = L"CalcRes.Dll";
+constexpr UINT_PTR kExitTimer = 1;
+constexpr UINT kExitTimerMilliseconds = 1;
+// The focus holder's size; it sits left of the face, out of view.
+constexpr int kText1Width = 100;
+constexpr int kText1Height = 20;
+
+enum class PointerEvent { Press, DoubleClick, Release };
+
+struct PointerMessage {
+    UINT message;
+    PointerEvent event;
+    PointerButton button;
+};
+
+constexpr PointerMessage kPointerMessages[] = {
+    {WM_LBUTTONDOWN, PointerEvent::Press, PointerButton::Primary},
+    {WM_LBUTTONDBLCLK, PointerEvent::DoubleClick, PointerButton::Primary},
+    {WM_LBUTTONUP, PointerEvent::Release, PointerButton::Primary},
+    {WM_RBUTTONDOWN, PointerEvent::Press, PointerButton::Secondary},
+    {WM_RBUTTONDBLCLK, PointerEvent::DoubleClick, PointerButton::Secondary},
+    {WM_RBUTTONUP, PointerEvent::Release, PointerButton::Secondary},
+    {WM_MBUTTONDOWN, PointerEvent::Press, PointerButton::Middle},
+    {WM_MBUTTONDBLCLK, PointerEvent::DoubleClick, PointerButton::Middle},
+    {WM_MBUTTONUP, PointerEvent::Release, PointerButton::Middle},
+};
+
+Point PointFromLParam(LPARAM lParam) {
+    // Client coordinates are signed: a captured release left of the window is negative.
+    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+bool ShiftCtrlOrAltHeld() {
+    return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+}
+
+COLORREF ToColorRef(Rgb rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// A bold Arial of the given size in points on the screen's dots per inch.
+HFONT CreateBoldArial(float points) {
+    const int dotsPerInch = GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSY);
+    const int height = -static_cast<int>(std::lround(points * static_cast<float>(dotsPerInch) / 72.0f));
+    return CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+}
+
+void PlaceControl(HWND control, const Box& box) {
+    static_cast<void>(SetWindowPos(control, nullptr, box.left, box.top, box.width, box.height,
+                                   SWP_NOZORDER | SWP_NOACTIVATE));
+}
+
+HICON LoadIconResource(HMODULE library, int32_t id, int width, int height) {
+    if (library == nullptr) return nullptr;
+    return static_cast<HICON>(LoadImageW(library, MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
+}
+
+HBITMAP LoadBitmapResource(HMODULE library, int32_t id) {
+    if (library == nullptr) return nullptr;
+    return static_cast<HBITMAP>(LoadImageW(library, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_DBLCLKS;  // a double click arrives as such
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kWindowClass;
+    static_cast<void>(RegisterClassExW(&windowClass));
+}
+
+}  // namespace
+
+CalculatorWindowWin32::CalculatorWindowWin32(HINSTANCE instance, std::wstring programFolder)
+    : instance_(instance), programFolder_(std::move(programFolder)) {
+    RegisterWindowClass(instance_, WindowProc);
+    // Borderless: the client area is the whole window, and the face is all there is to see.
+    window_ = CreateWindowExW(0, kWindowClass, kCaption, WS_POPUP | WS_CLIPSIBLINGS, 0, 0, 0, 0, nullptr, nullptr,
+                              instance_, this);
+    lblOutput_ = CreateWindowExW(0, L"EDIT", L"",
+                                 WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT | ES_MULTILINE, 0, 0, 0, 0,
+                                 window_, nullptr, instance_, nullptr);
+    lblInput_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_NOPREFIX, 0, 0, 0, 0,
+                                window_, nullptr, instance_, nullptr);
+    text1_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, -kText1Width, 0,
+                             kText1Width, kText1Height, window_, nullptr, instance_, nullptr);
+    // Both controls that can hold the focus pass key releases to the window first.
+    outputDefaultProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(lblOutput_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OutputProc)));
+    text1DefaultProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(text1_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FocusHolderProc)));
+    outputBackground_.Reset(CreateSolidBrush(outputBackgroundColour_));
+}
+
+CalculatorWindowWin32::~CalculatorWindowWin32() {
+    if (window_ != nullptr) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);  // the window frees its region with it
+    }
+}
+
+// ---- Messages ----
+
+LRESULT CALLBACK CalculatorWindowWin32::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<CalculatorWindowWin32*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<CalculatorWindowWin32*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+CalculatorWindowWin32* CalculatorWindowWin32::FromControl(HWND control) {
+    return reinterpret_cast<CalculatorWindowWin32*>(GetWindowLongPtrW(GetParent(control), GWLP_USERDATA));
+}
+
+LRESULT CALLBACK CalculatorWindowWin32::OutputProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    CalculatorWindowWin32* self = FromControl(control);
+    if (self == nullptr) return DefWindowProcW(control, message, wParam, lParam);
+    return self->HandleOutputMessage(message, wParam, lParam);
+}
+
+LRESULT CALLBACK CalculatorWindowWin32::FocusHolderProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    CalculatorWindowWin32* self = FromControl(control);
+    if (self == nullptr) return DefWindowProcW(control, message, wParam, lParam);
+    return self->HandleFocusHolderMessage(message, wParam, lParam);
+}
+
+bool CalculatorWindowWin32::RoutePointerMessage(UINT message, Point facePoint) {
+    for (const PointerMessage& row : kPointerMessages) {
+        if (row.message != message) continue;
+        switch (row.event) {
+            case PointerEvent::Press: OnPointerPress(row.button, facePoint); break;
+            case PointerEvent::DoubleClick: OnPointerDoubleClick(row.button, facePoint); break;
+            case PointerEvent::Release: OnPointerRelease(row.button, facePoint); break;
+        }
+        return true;
+    }
+    return false;
+}
+
+LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (RoutePointerMessage(message, PointFromLParam(lParam))) return 0;
+    switch (message) {
+        case WM_PAINT:
+            OnPaint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
+        case WM_KEYUP:
+            OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
+            return 0;
+        case WM_SYSKEYUP:
+            OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
+            break;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+            if (HBRUSH brush = OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
+                return reinterpret_cast<LRESULT>(brush);
+            }
+            break;
+        case WM_SETFOCUS:
+            OnSetFocus();
+            return 0;
+        case WM_CLOSE:
+            OnClose();
+            return 0;
+        case WM_QUERYENDSESSION:
+            OnClose();
+            return TRUE;
+        case WM_TIMER:
+            if (wParam == kExitTimer) {
+                OnExitTimer();
+                return 0;
+            }
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CalculatorWindowWin32::HandleOutputMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Presses on the expression line belong to the window logic, in face coordinates.
+    POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    switch (message) {
+        case WM_SETCURSOR:
+            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+            return TRUE;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
+            break;
+        default:
+            MapWindowPoints(lblOutput_, window_, &p, 1);
+            if (RoutePointerMessage(message, {p.x, p.y})) return 0;
+            break;
+    }
+    return CallWindowProcW(outputDefaultProc_, lblOutput_, message, wParam, lParam);
+}
+
+LRESULT CalculatorWindowWin32::HandleFocusHolderMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYUP || message == WM_SYSKEYUP) {
+        OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
+    }
+    return CallWindowProcW(text1DefaultProc_, text1_, message, wParam, lParam);
+}
+
+void CalculatorWindowWin32::OnPaint() {
+    const PaintScope paint(window_);
+    BITMAP info{};
+    if (face_ && GetObjectW(face_.Get(), sizeof info, &info) != 0) {
+        const UniqueMemoryDc source(CreateCompatibleDC(paint.Dc()));
+        const Selection selected(source.Get(), face_.Get());
+        static_cast<void>(BitBlt(paint.Dc(), 0, 0, info.bmWidth, info.bmHeight, source.Get(), 0, 0, SRCCOPY));
+    } else {
+        FillRect(paint.Dc(), &paint.Area(), GetSysColorBrush(COLOR_BTNFACE));
+    }
+}
+
+void CalculatorWindowWin32::OnSetFocus() {
+    // Like a form, the window passes the focus on to its first control.
+    FocusFocusHolder();
+}
+
+void CalculatorWindowWin32::OnPointerPress(PointerButton button, Point facePoint) {
+    if (app_ != nullptr) app_->Window().OnPointerPress(button, facePoint);
+}
+
+void CalculatorWindowWin32::OnPointerDoubleClick(PointerButton button, Point facePoint) {
+    if (app_ != nullptr) app_->Window().OnPointerDoubleClick(button, facePoint);
+}
+
+void CalculatorWindowWin32::OnPointerRelease(PointerButton button, Point facePoint) {
+    if (app_ != nullptr) app_->Window().OnPointerRelease(button, facePoint);
+}
+
+void CalculatorWindowWin32::OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld) {
+    if (app_ != nullptr) app_->Window().OnKeyUp(virtualKey, shiftCtrlOrAltHeld);
+}
+
+void CalculatorWindowWin32::OnClose() {
+    if (app_ != nullptr) {
+        app_->OnCloseRequest();
+    } else {
+        EndProgram();
+    }
+}
+
+void CalculatorWindowWin32::OnExitTimer() {
+    KillTimer(window_, kExitTimer);
+    PostQuitMessage(0);
+}
+
+HBRUSH CalculatorWindowWin32::OnControlColour(HDC dc, HWND control) {
+    if (control == lblOutput_) {
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkColor(dc, outputBackgroundColour_);
+        return outputBackground_.Get();
+    }
+    if (control == lblInput_) {
+        // Transparent: the face shows through around the text.
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkMode(dc, TRANSPARENT);
+        return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    }
+    return nullptr;
+}
+
+void CalculatorWindowWin32::RepaintAll(bool now) {
+    UINT flags = RDW_INVALIDATE | RDW_ALLCHILDREN;
+    if (now) flags |= RDW_UPDATENOW;
+    static_cast<void>(RedrawWindow(window_, nullptr, nullptr, flags));
+}
+
+// ---- CalculatorView ----
+
+void CalculatorWindowWin32::ShowLines(std::u16string_view number, std::u16string_view expression) {
+    static_cast<void>(SetWindowTextW(lblInput_, ToWide(number).c_str()));
+    static_cast<void>(SetWindowTextW(lblOutput_, ToWide(expression).c_str()));
+    // A transparent label does not wipe its old text: the face under it is painted again first.
+    RECT area{};
+    GetWindowRect(lblInput_, &area);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&area), 2);
+    static_cast<void>(RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW));
+}
+
+void CalculatorWindowWin32::LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
+                                                  float outputFontPoints) {
+    PlaceControl(lblInput_, face.input);
+    UniqueGdi<HFONT> inputFont(CreateBoldArial(inputFontPoints));
+    SendMessageW(lblInput_, WM_SETFONT, reinterpret_cast<WPARAM>(inputFont.Get()), TRUE);
+    inputFont_ = std::move(inputFont);  // the previous font goes once the control has the new one
+
+    UniqueGdi<HFONT> outputFont(CreateBoldArial(outputFontPoints));
+    SendMessageW(lblOutput_, WM_SETFONT, reinterpret_cast<WPARAM>(outputFont.Get()), TRUE);
+    outputFont_ = std::move(outputFont);
+
+    outputBackgroundColour_ = ToColorRef(face.outputBackground);
+    outputBackground_.Reset(CreateSolidBrush(outputBackgroundColour_));
+    RepaintAll(false);
+}
+
+void CalculatorWindowWin32::LoadFaceResources(const FaceResources& resources) {
+    // The resource library is open only while the face is set up. It is read as data: no code
+    // of it runs.
+    const std::wstring path = programFolder_ + L'\\' + kResourceLibrary;
+    const UniqueModule library(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+
+    // The icons also go to the top-level owner of the window, when it has one.
+    HWND owner = window_;
+    while (HWND next = GetWindow(owner, GW_OWNER)) owner = next;
+    UniqueIcon bigIcon(LoadIconResource(library.Get(), resources.iconId, 0, 0));
+    SendMessageW(owner, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
+    UniqueIcon smallIcon(LoadIconResource(library.Get(), resources.iconId, GetSystemMetrics(SM_CXSMICON),
+                                          GetSystemMetrics(SM_CYSMICON)));
+    SendMessageW(owner, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
+    // The replaced icons are destroyed once the window holds the new ones.
+    bigIcon_ = std::move(bigIcon);
+    smallIcon_ = std::move(smallIcon);
+
+    face_.Reset(LoadBitmapResource(library.Get(), resources.bitmapId));
+    RepaintAll(false);
+}
+
+void CalculatorWindowWin32::ApplyFaceShape(const FaceGeometry& face) {
+    UniqueGdi<HRGN> region(
+        CreateRoundRectRgn(0, 0, face.window.width, face.window.height, face.cornerEllipse.width,
+                           face.cornerEllipse.height));
+    PlaceControl(lblOutput_, face.output);
+    static_cast<void>(SetWindowPos(window_, nullptr, 0, 0, face.window.width, face.window.height,
+                                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+    // From here the window owns the region and frees it itself.
+    if (SetWindowRgn(window_, region.Get(), TRUE) != 0) faceRegion_ = region.Release();
+    RepaintAll(true);
+}
+
+void CalculatorWindowWin32::SizeKeyImageBuffer(Size size) {
+    const WindowDc dc(window_);
+    keyImage_ = MemoryImage(dc.Get(), size.width, size.height);
+}
+
+void CalculatorWindowWin32::SetAlwaysOnTop(bool on) {
+    // 0x13: no size, no move, no activation.
+    static_cast<void>(SetWindowPos(window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                                   SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE));
+}
+
+void CalculatorWindowWin32::CopyWindowToBuffer(const Box& source) {
+    const WindowDc dc(window_);
+    static_cast<void>(
+        BitBlt(keyImage_.Dc(), 0, 0, source.width, source.height, dc.Get(), source.left, source.top, SRCCOPY));
+}
+
+void CalculatorWindowWin32::CopyWithinWindow(const Box& source, Point destination) {
+    const WindowDc dc(window_);
+    static_cast<void>(BitBlt(dc.Get(), destination.x, destination.y, source.width, source.height, dc.Get(),
+                             source.left, source.top, SRCCOPY));
+}
+
+void CalculatorWindowWin32::CopyBufferToWindow(Size size, Point destination) {
+    const WindowDc dc(window_);
+    static_cast<void>(
+        BitBlt(dc.Get(), destination.x, destination.y, size.width, size.height, keyImage_.Dc(), 0, 0, SRCCOPY));
+}
+
+void CalculatorWindowWin32::CapturePointer() { SetCapture(window_); }
+
+void CalculatorWindowWin32::ReleasePointer() {
+    if (GetCapture() == window_) static_cast<void>(ReleaseCapture());
+}
+
+void CalculatorWindowWin32::BeginWindowMove() {
+    // A press on the caption bar, as far as the system can tell: its move loop runs until the
+    // button comes up.
+    static_cast<void>(ReleaseCapture());
+    SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+}
+
+int32_t CalculatorWindowWin32::ShowKeypadPopup(int32_t calcType) { return calcType; }
+
+void CalculatorWindowWin32::StartTextDrag(std::u16string_view) {}
+
+Rect CalculatorWindowWin32::WindowRect() {
+    RECT r{};
+    static_cast<void>(GetWindowRect(window_, &r));
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+void CalculatorWindowWin32::MoveWindow(Point topLeft) {
+    static_cast<void>(SetWindowPos(window_, nullptr, topLeft.x, topLeft.y, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+}
+
+void CalculatorWindowWin32::Show() {
+    ShowWindow(window_, SW_SHOW);
+    UpdateWindow(window_);
+}
+
+void CalculatorWindowWin32::HideFocusHolder() {
+    RECT r{};
+    GetWindowRect(text1_, &r);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
+    static_cast<void>(SetWindowPos(text1_, nullptr, -(r.right - r.left), r.top, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+}
+
+void CalculatorWindowWin32::FocusFocusHolder() { SetFocus(text1_); }
+
+void CalculatorWindowWin32::EndProgram() {
+    static_cast<void>(SetTimer(window_, kExitTimer, kExitTimerMilliseconds, nullptr));
+}
+
+}  // namespace zorva::win32

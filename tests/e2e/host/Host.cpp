@@ -1,0 +1,58 @@
+// A stand-in for the host application: a plain window captioned "ZORVAhost" that writes every
+// key it receives to a file, one line each ("down 13", "up 13").
+//
+//   host LOGFILE
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+std::FILE* keyLog = nullptr;
+
+void Record(const char* what, WPARAM virtualKey) {
+    if (keyLog == nullptr) return;
+    std::fprintf(keyLog, "%s %u\n", what, static_cast<unsigned>(virtualKey));
+    std::fflush(keyLog);
+}
+
+LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            Record("down", wParam);
+            return 0;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            Record("up", wParam);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+    keyLog = _wfopen(commandLine, L"w");
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = HostProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = CreateSolidBrush(RGB(40, 80, 160));
+    windowClass.lpszClassName = L"ZORVAhostWindow";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowW(L"ZORVAhostWindow", L"ZORVAhost", WS_OVERLAPPEDWINDOW, 500, 300, 500, 400, nullptr,
+                                nullptr, instance, nullptr);
+    ShowWindow(window, SW_SHOW);
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    if (keyLog != nullptr) std::fclose(keyLog);
+    return 0;
+}

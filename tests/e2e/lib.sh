@@ -1,0 +1,143 @@
+# Helpers of the end-to-end tests: start and stop the calculator, find its window, click its
+# keys at face coordinates, read its two display lines through the probe, take screenshots.
+# Needs $root, $out, $session, $bin, $e2e, $keytable, $calc_keys; sourced after session.sh.
+
+fail() { echo "    $*" >&2; return 1; }
+
+probe() { wine "$e2e/probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
+
+# --- the calculator's process and window ---
+
+# start_calc FOLDER [ARGS...]: starts FOLDER/ZORVAcalc.exe from the current folder.
+start_calc() {
+  local folder=$1
+  shift
+  session_spawn wine "$folder/ZORVAcalc.exe" "$@"
+  calc_pid=$spawned_pid
+}
+
+running() { kill -0 "$1" 2>/dev/null; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+calc_window_shown() {
+  calc_wid=$(xdotool search --onlyvisible --name '^ZORVAcalculator$' 2>/dev/null | head -1)
+  [ -n "$calc_wid" ]
+}
+
+# Waits for the calculator's window and reads its place: calc_x, calc_y, calc_w, calc_h.
+wait_calc() {
+  poll 30 calc_window_shown || fail "the calculator's window did not appear" || return 1
+  read_geometry
+}
+
+read_geometry() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$calc_wid")"
+  calc_x=$X calc_y=$Y calc_w=$WIDTH calc_h=$HEIGHT
+}
+
+at_position() {
+  read_geometry
+  [ "$calc_x" = "$1" ] && [ "$calc_y" = "$2" ]
+}
+
+# Asks the calculator to close as the system does and waits for its process to end.
+close_calc() {
+  probe close >/dev/null
+  poll 30 ended "$calc_pid" || fail "the calculator did not end after WM_CLOSE"
+}
+
+# Whatever a test left running ends before the next test starts.
+stop_leftovers() {
+  local pid
+  for pid in "${session_pids[@]}"; do
+    if running "$pid"; then
+      kill "$pid" 2>/dev/null
+      poll 10 ended "$pid"
+    fi
+  done
+  session_pids=()
+}
+
+# --- the display lines ---
+
+# Reads both lines into shown_number and shown_expression.
+read_lines() {
+  local state
+  state=$(probe state) || return 1
+  shown_number=$(sed -n 's/^number //p' <<<"$state")
+  shown_expression=$(sed -n 's/^expression //p' <<<"$state")
+}
+
+lines_are() {
+  read_lines && [ "$shown_number" = "$1" ] && [ "$shown_expression" = "$2" ]
+}
+
+# expect_lines NUMBER EXPRESSION: polls until the calculator shows both.
+expect_lines() {
+  poll 10 lines_are "$1" "$2" ||
+    fail "shown: number '$shown_number', expression '$shown_expression'; expected '$1', '$2'"
+}
+
+# What the core's command-line driver shows for the same key presses: expected_number and
+# expected_expression.
+expect_from_core() {
+  local json
+  json=$("$calc_keys" "$@") || fail "calc-keys $* failed" || return 1
+  expected_number=$(sed -E 's/^\{"number": "([^"]*)".*/\1/' <<<"$json")
+  expected_expression=$(sed -E 's/.*"expression": "([^"]*)".*/\1/' <<<"$json")
+}
+
+# expect_core_lines CALC_KEYS_ARGS...: the calculator shows what the core computes for them.
+expect_core_lines() {
+  expect_from_core "$@" || return 1
+  expect_lines "$expected_number" "$expected_expression"
+}
+
+# --- keys on the face ---
+
+# key_rect TYPE NAME: sets key_l key_t key_r key_b (face pixels, right and bottom included).
+key_rect() {
+  local line
+  line=$("$keytable" "$1" | awk -v k="$2" '$1 == k')
+  [ -n "$line" ] || fail "keypad $1 has no key $2" || return 1
+  read -r _ _ key_l key_t key_r key_b <<<"$line"
+}
+
+# key_centre TYPE NAME: sets key_x key_y, the key's centre on the screen.
+key_centre() {
+  key_rect "$1" "$2" || return 1
+  key_x=$((calc_x + (key_l + key_r) / 2))
+  key_y=$((calc_y + (key_t + key_b) / 2))
+}
+
+# click_keys TYPE NAME...: one click on each key, in order.
+click_keys() {
+  local type=$1 name
+  shift
+  for name in "$@"; do
+    key_centre "$type" "$name" || return 1
+    xdotool mousemove "$key_x" "$key_y" click 1
+  done
+}
+
+# --- pixels ---
+
+screenshot() { import -window root "$1"; }
+
+# crop IMAGE X Y W H OUT
+crop() { convert "$1" -crop "${4}x${5}+${2}+${3}" +repage "$6"; }
+
+# The number of pixels in which two images of the same size differ.
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+
+same_image() { [ "$(differing_pixels "$1" "$2")" = 0 ]; }
+
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+
+# Saves the calculator with 10 pixels around it, as seen on screen, as a test artefact.
+save_artifact() {
+  local shot="$session/artifact.png"
+  screenshot "$shot"
+  crop "$shot" $((calc_x - 10)) $((calc_y - 10)) $((calc_w + 20)) $((calc_h + 20)) "$out/artifacts/$1.png"
+}

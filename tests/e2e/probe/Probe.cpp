@@ -1,0 +1,137 @@
+// Reads the running calculator from outside, as any other program could: finds its window by
+// caption and reads its controls' texts with WM_GETTEXT. Also asks it to close (WM_CLOSE, as
+// the system does) and reads or dismisses message boxes.
+//
+//   probe state           "rect L T R B", "number TEXT", "expression TEXT"; exit 1 without a window
+//   probe count           the number of top-level windows captioned "ZORVAcalculator"
+//   probe close [TITLE]   posts WM_CLOSE to the calculator window (or the one captioned TITLE)
+//   probe dialog TITLE    the texts of a dialog box with that caption; exit 1 without one
+//   probe dismiss TITLE   presses OK in that dialog box
+//   probe foreground      the caption of the foreground window
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t kCalculatorCaption[] = L"ZORVAcalculator";
+
+void Print(const std::wstring& text) {
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
+                                          nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), bytes, nullptr,
+                        nullptr);
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+std::wstring TextOf(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return L"";
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                        2000, &copied);
+    text.resize(copied);
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM data) {
+    reinterpret_cast<std::vector<HWND>*>(data)->push_back(child);
+    return TRUE;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> children;
+    EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+struct CaptionSearch {
+    const wchar_t* caption;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectCaptioned(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<CaptionSearch*>(data);
+    if (TextOf(window) == search->caption) search->found.push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> TopLevelWindows(const wchar_t* caption) {
+    CaptionSearch search{caption, {}};
+    EnumWindows(CollectCaptioned, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The number line is the label (Static); the expression line is the read-only edit box.
+int State() {
+    HWND calculator = FindWindowW(nullptr, kCalculatorCaption);
+    if (calculator == nullptr) return 1;
+    RECT r{};
+    GetWindowRect(calculator, &r);
+    std::wstring number, expression;
+    for (HWND child : Children(calculator)) {
+        const std::wstring kind = ClassOf(child);
+        if (_wcsicmp(kind.c_str(), L"Static") == 0) number = TextOf(child);
+        if (_wcsicmp(kind.c_str(), L"Edit") == 0 && (GetWindowLongW(child, GWL_STYLE) & ES_READONLY) != 0) {
+            expression = TextOf(child);
+        }
+    }
+    Print(L"rect " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right) +
+          L" " + std::to_wstring(r.bottom));
+    Print(L"number " + number);
+    Print(L"expression " + expression);
+    return 0;
+}
+
+int Dialog(const wchar_t* title, bool dismiss) {
+    HWND dialog = FindWindowW(L"#32770", title);
+    if (dialog == nullptr) return 1;
+    if (dismiss) {
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+        return 0;
+    }
+    for (HWND child : Children(dialog)) {
+        if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0) Print(L"text " + TextOf(child));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    const std::wstring command = argc > 1 ? argv[1] : L"state";
+    if (command == L"state") return State();
+    if (command == L"count") {
+        Print(std::to_wstring(TopLevelWindows(kCalculatorCaption).size()));
+        return 0;
+    }
+    if (command == L"close") {
+        HWND window = FindWindowW(nullptr, argc > 2 ? argv[2] : kCalculatorCaption);
+        if (window == nullptr) return 1;
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    if (command == L"dialog" && argc > 2) return Dialog(argv[2], false);
+    if (command == L"dismiss" && argc > 2) return Dialog(argv[2], true);
+    if (command == L"foreground") {
+        Print(TextOf(GetForegroundWindow()));
+        return 0;
+    }
+    std::fputs("usage: probe state|count|close [TITLE]|dialog TITLE|dismiss TITLE|foreground\n", stderr);
+    return 2;
+}

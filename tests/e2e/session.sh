@@ -1,0 +1,56 @@
+# A private test session for the Windows program: a virtual X display with a window manager and
+# a Wine prefix and home of its own. end_session stops exactly what start_session started.
+# Sourced by scripts/test-windows and scripts/measure-windows; needs $session (a folder).
+
+session_pids=()
+
+# Runs a command every 50 ms until it succeeds, for at most $1 seconds.
+poll() {
+  local limit=$1
+  shift
+  local deadline=$(($(date +%s%N) + limit * 1000000000))
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+file_not_empty() { [ -s "$1" ]; }
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_session() {
+  mkdir -p "$session/home" "$session/prefix"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >"$session/xvfb.log" 2>&1 &
+  session_xvfb=$!
+  poll 20 file_not_empty "$session/display" || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$(cat "$session/display")"
+  openbox --sm-disable >"$session/openbox.log" 2>&1 &
+  session_openbox=$!
+  poll 20 window_manager_running || { echo "openbox did not start" >&2; return 1; }
+  xsetroot -solid '#00ff00'  # what shows behind the calculator's cut corners
+
+  export HOME="$session/home" WINEPREFIX="$session/prefix" WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  wineserver -p </dev/null >/dev/null 2>&1
+  wineboot -i </dev/null >"$session/wineboot.log" 2>&1 || { echo "wineboot failed" >&2; return 1; }
+}
+
+# Starts a program in the background (in the folder $spawn_folder, if set) and remembers it, so
+# that the session's end can stop it.
+session_spawn() {
+  (cd "${spawn_folder:-.}" && exec "$@") </dev/null >>"$session/programs.log" 2>&1 &
+  spawned_pid=$!
+  session_pids+=("$spawned_pid")
+}
+
+end_session() {
+  local pid
+  for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+    wineserver -k >/dev/null 2>&1
+    wineserver -w >/dev/null 2>&1
+  fi
+  [ -n "${session_openbox:-}" ] && kill "$session_openbox" 2>/dev/null
+  [ -n "${session_xvfb:-}" ] && kill "$session_xvfb" 2>/dev/null
+  wait 2>/dev/null
+}
