@@ -135,6 +135,30 @@ same_image() { [ "$(differing_pixels "$1" "$2")" = 0 ]; }
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
+# --- lettering ---
+
+# textref WIDTH HEIGHT POINTS WEIGHT TEXT: Arial of that size and weight as this Wine draws it,
+# black on white, right-aligned, as a PPM picture on standard output.
+textref() { wine "$e2e/textref.exe" "$@" 2>/dev/null; }
+
+# ink IMAGE BACKGROUND OUT: the black lettering that IMAGE shows over BACKGROUND (a picture of the
+# same size), as black on white, cut to the lettering. Dividing by the background undoes the
+# blending of the letters' edges with it, so the result compares with a textref picture.
+ink() {
+  convert "$1" "$2" -compose Divide_Src -composite -channel G -separate -fuzz 2% -trim +repage "$3"
+}
+
+# ink_of_reference PPM OUT: a textref picture cut to its lettering.
+ink_of_reference() { convert "$1" -channel G -separate -fuzz 2% -trim +repage "$2"; }
+
+size_of() { identify -format '%wx%h' "$1"; }
+
+# Whether two lettering pictures are the same, pixel for pixel (within rounding).
+same_lettering() {
+  [ "$(size_of "$1")" = "$(size_of "$2")" ] &&
+    [ "$(compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1 | cut -d' ' -f1)" = 0 ]
+}
+
 # Saves the calculator with 10 pixels around it, as seen on screen, as a test artefact.
 save_artifact() {
   local shot="$session/artifact.png"
