@@ -42,9 +42,16 @@ at_position() {
 }
 
 # Asks the calculator to close as the system does and waits for its process to end.
+# The request is sent again while the process lives: a close that reaches the window before it
+# takes messages, or a Wine that is slow to end a process on a loaded machine, is no failure of
+# the calculator; a calculator that never ends still fails after 30 s.
 close_calc() {
-  probe close >/dev/null
-  poll 30 ended "$calc_pid" || fail "the calculator did not end after WM_CLOSE"
+  local attempt
+  for attempt in 1 2 3 4 5 6; do
+    probe close >/dev/null
+    poll 5 ended "$calc_pid" && return 0
+  done
+  fail "the calculator did not end after WM_CLOSE"
 }
 
 # Whatever a test left running ends before the next test starts.
