@@ -310,6 +310,74 @@ case_pressed_look_on_compact_keypad() {
   close_calc
 }
 
+# --- lettering of the display lines ---
+
+# expect_bold_arial LINE X Y W H BACKGROUND POINTS TEXT: the display line in the face box
+# (X, Y, W, H), drawn over the picture BACKGROUND, shows TEXT in bold Arial of POINTS, exactly
+# as this Wine draws it (with Liberation Sans standing in for Arial), and not in regular Arial.
+expect_bold_arial() {
+  local line=$1 x=$2 y=$3 w=$4 h=$5 background=$6 points=$7 text=$8
+  local bold="$session/$line-bold.png" regular="$session/$line-regular.png" shown="$session/$line-shown.png"
+  textref "$w" "$h" "$points" 700 "$text" >"$session/$line-bold.ppm" &&
+    textref "$w" "$h" "$points" 400 "$text" >"$session/$line-regular.ppm" || fail "textref failed" || return 1
+  ink_of_reference "$session/$line-bold.ppm" "$bold" && ink_of_reference "$session/$line-regular.ppm" "$regular" ||
+    return 1
+  # Painting follows the text a moment later.
+  shows_bold() {
+    screenshot "$session/lettering.png" &&
+      crop "$session/lettering.png" $((calc_x + x)) $((calc_y + y)) "$w" "$h" "$session/$line-box.png" &&
+      ink "$session/$line-box.png" "$background" "$shown" &&
+      same_lettering "$shown" "$bold"
+  }
+  poll 10 shows_bold ||
+    fail "$line: '$text' is not drawn in bold Arial $points pt (drawn $(size_of "$shown"), bold $(size_of "$bold"))" ||
+    return 1
+  # At these sizes regular Arial looks different, so the check above tells the weights apart.
+  ! same_lettering "$regular" "$bold" || fail "$line: regular and bold Arial $points pt look the same"
+}
+
+# check_display_lettering TYPE FACE KEYS...: after the keys, both display lines of keypad TYPE
+# (face bitmap FACE) are drawn in their bold Arial. The face boxes, backgrounds and sizes:
+# full keypad: expression (8, 5, 140, 22) on grey, 6.5 pt; number (8, 29, 156, 25), 17 pt;
+# compact keypad: expression (14, 10, 166, 33) on yellow, 10 pt; number (14, 47, 165, 32), 18 pt.
+check_display_lettering() {
+  local type=$1 face=$2
+  shift 2
+  local output_box output_colour output_points input_box input_points
+  if [ "$type" = 1 ]; then
+    output_box="8 5 140 22" output_colour="rgb(192,192,192)" output_points=6.5
+    input_box="8 29 156 25" input_points=17
+  else
+    output_box="14 10 166 33" output_colour="rgb(255,255,0)" output_points=10
+    input_box="14 47 165 32" input_points=18
+  fi
+  click_keys "$type" "$@" || return 1
+  expect_core_lines --keypad "$type" "$@" || return 1
+  set -- $output_box
+  convert -size "${3}x${4}" "xc:$output_colour" "$session/output-background.png"
+  expect_bold_arial expression "$@" "$session/output-background.png" "$output_points" "$shown_expression" || return 1
+  set -- $input_box
+  # The number line is transparent: the face shows behind its letters.
+  convert "$root/resources/art/$face.bmp" -crop "${3}x${4}+${1}+${2}" +repage "$session/input-background.png"
+  expect_bold_arial number "$@" "$session/input-background.png" "$input_points" "$shown_number"
+}
+
+case_display_lines_are_bold_arial_on_full_keypad() {
+  start_calc "$bin" '1#3000#3000'
+  wait_calc || return 1
+  check_display_lettering 1 face-full-dot 7 +/- 1/x || return 1
+  save_artifact full-long-lines
+  close_calc
+}
+
+case_display_lines_are_bold_arial_on_compact_keypad() {
+  start_calc "$bin" '2#3000#3000'
+  wait_calc || return 1
+  check_display_lettering 2 face-compact-dot 9 8 7 6 5 4 3 2 1 x 9 8 7 6 5 4 3 2 || return 1
+  save_artifact compact-long-lines
+  close_calc
+}
+
 # --- moving and closing ---
 
 case_dragging_the_face_moves_the_window_and_close_saves_it() {

@@ -42,9 +42,16 @@ at_position() {
 }
 
 # Asks the calculator to close as the system does and waits for its process to end.
+# The request is sent again while the process lives: a close that reaches the window before it
+# takes messages, or a Wine that is slow to end a process on a loaded machine, is no failure of
+# the calculator; a calculator that never ends still fails after 30 s.
 close_calc() {
-  probe close >/dev/null
-  poll 30 ended "$calc_pid" || fail "the calculator did not end after WM_CLOSE"
+  local attempt
+  for attempt in 1 2 3 4 5 6; do
+    probe close >/dev/null
+    poll 5 ended "$calc_pid" && return 0
+  done
+  fail "the calculator did not end after WM_CLOSE"
 }
 
 # Whatever a test left running ends before the next test starts.
@@ -134,6 +141,30 @@ differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 same_image() { [ "$(differing_pixels "$1" "$2")" = 0 ]; }
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+
+# --- lettering ---
+
+# textref WIDTH HEIGHT POINTS WEIGHT TEXT: Arial of that size and weight as this Wine draws it,
+# black on white, right-aligned, as a PPM picture on standard output.
+textref() { wine "$e2e/textref.exe" "$@" 2>/dev/null; }
+
+# ink IMAGE BACKGROUND OUT: the black lettering that IMAGE shows over BACKGROUND (a picture of the
+# same size), as black on white, cut to the lettering. Dividing by the background undoes the
+# blending of the letters' edges with it, so the result compares with a textref picture.
+ink() {
+  convert "$1" "$2" -compose Divide_Src -composite -channel G -separate -fuzz 2% -trim +repage "$3"
+}
+
+# ink_of_reference PPM OUT: a textref picture cut to its lettering.
+ink_of_reference() { convert "$1" -channel G -separate -fuzz 2% -trim +repage "$2"; }
+
+size_of() { identify -format '%wx%h' "$1"; }
+
+# Whether two lettering pictures are the same, pixel for pixel (within rounding).
+same_lettering() {
+  [ "$(size_of "$1")" = "$(size_of "$2")" ] &&
+    [ "$(compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1 | cut -d' ' -f1)" = 0 ]
+}
 
 # Saves the calculator with 10 pixels around it, as seen on screen, as a test artefact.
 save_artifact() {
