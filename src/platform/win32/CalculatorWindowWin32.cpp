@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "KeypadPopupWin32.h"
 #include "WideText.h"
 #include "app/CalculatorApp.h"
 
@@ -399,9 +400,13 @@ void CalculatorWindowWin32::BeginWindowMove() {
     SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
-int32_t CalculatorWindowWin32::ShowKeypadPopup(int32_t calcType) { return calcType; }
+int32_t CalculatorWindowWin32::ShowKeypadPopup(int32_t calcType) {
+    if (app_ == nullptr) return calcType;
+    const MonitorTable& monitors = app_->Monitors();
+    return RunKeypadPopup(instance_, window_, calcType, monitors.TwipsPerPixelX(), monitors.TwipsPerPixelY());
+}
 
-void CalculatorWindowWin32::StartTextDrag(std::u16string_view) {}
+void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) { textDrag_.Run(text, text1_); }
 
 Rect CalculatorWindowWin32::WindowRect() {
     RECT r{};

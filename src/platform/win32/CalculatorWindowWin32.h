@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Handles.h"
+#include "TextDragWin32.h"
 #include "window/CalculatorView.h"
 #include "window/CalculatorWindow.h"
 
@@ -77,6 +78,7 @@ private:
 
     HINSTANCE instance_;
     std::wstring programFolder_;
+    TextDrag textDrag_;  // OLE for the window's thread, and the expression line's drag
     CalculatorApp* app_ = nullptr;
 
     HWND window_ = nullptr;
