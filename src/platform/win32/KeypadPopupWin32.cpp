@@ -37,8 +37,8 @@ constexpr PictureResource kPictureResources[] = {
 // The mouse messages the hook reports as mouse use: every button and the wheels. Pointer
 // movement alone is no use: moving off the pop-up leaves it open until the next click.
 constexpr WPARAM kMouseUseMessages[] = {
-    WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONDOWN,
-    WM_MBUTTONUP,   WM_XBUTTONDOWN, WM_XBUTTONUP, WM_MOUSEWHEEL, WM_MOUSEHWHEEL,
+    WM_LBUTTONDOWN, WM_LBUTTONUP,   WM_RBUTTONDOWN, WM_RBUTTONUP,  WM_MBUTTONDOWN,
+    WM_MBUTTONUP,   WM_XBUTTONDOWN, WM_XBUTTONUP,   WM_MOUSEWHEEL, WM_MOUSEHWHEEL,
 };
 
 bool IsMouseUse(WPARAM message) {
@@ -48,15 +48,17 @@ bool IsMouseUse(WPARAM message) {
     return false;
 }
 
-COLORREF ToColorRef(Rgb rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+COLORREF ToColorRef(Rgb rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
-RECT ToRect(const Box& box) { return {box.left, box.top, box.left + box.width, box.top + box.height}; }
+RECT ToRect(const Box& box) {
+    return {box.left, box.top, box.left + box.width, box.top + box.height};
+}
 
 int32_t PixelsFromTwips(int32_t twips, int32_t twipsPerPixel) {
     return RoundHalfEven(static_cast<double>(twips) / twipsPerPixel);
 }
-
-class PopupWindow;
 
 // The low-level mouse hook of one open pop-up, removed when switched off or destroyed. Its
 // callback only posts a notice to the pop-up; the pop-up decides what the notice means.
@@ -92,7 +94,8 @@ private:
 
 class PopupWindow {
 public:
-    PopupWindow(HINSTANCE instance, HWND owner, int32_t calcType, int32_t twipsPerPixelX, int32_t twipsPerPixelY)
+    PopupWindow(HINSTANCE instance, HWND owner, int32_t calcType, int32_t twipsPerPixelX,
+                int32_t twipsPerPixelY)
         : instance_(instance),
           owner_(owner),
           logic_(calcType),
@@ -148,8 +151,8 @@ int32_t PopupWindow::Run() {
     // Modal: the owner takes no input until the pop-up has gone.
     const bool disableOwner = owner_ != nullptr && IsWindowEnabled(owner_);
     if (disableOwner) EnableWindow(owner_, FALSE);
-    ShowWindow(window_, SW_SHOW);
     open_ = true;
+    ShowWindow(window_, SW_SHOW);
     MSG message{};
     while (open_) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -187,7 +190,8 @@ bool PopupWindow::Load() {
     POINT pointer{};
     static_cast<void>(GetCursorPos(&pointer));
     static_cast<void>(SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, kOnTopFlags));
-    const TwipsRect place = KeypadPopup::PlaceUnderPointer({pointer.x, pointer.y}, twipsPerPixelX_, twipsPerPixelY_);
+    const TwipsRect place =
+        KeypadPopup::PlaceUnderPointer({pointer.x, pointer.y}, twipsPerPixelX_, twipsPerPixelY_);
     static_cast<void>(SetWindowPos(window_, nullptr, PixelsFromTwips(place.left, twipsPerPixelX_),
                                    PixelsFromTwips(place.top, twipsPerPixelY_), 0, 0,
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
@@ -196,8 +200,9 @@ bool PopupWindow::Load() {
 
 void PopupWindow::LoadPictures() {
     for (std::size_t i = 0; i < std::size(kPictureResources); ++i) {
-        pictures_[i].Reset(static_cast<HBITMAP>(LoadImageW(
-            instance_, MAKEINTRESOURCEW(kPictureResources[i].resourceId), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+        pictures_[i].Reset(
+            static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(kPictureResources[i].resourceId),
+                                            IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
     }
 }
 
@@ -292,8 +297,8 @@ void PopupWindow::OnUnloadTimer() {
 TwipsRect PopupWindow::FormTwips() const {
     RECT outer{};
     GetWindowRect(window_, &outer);
-    return {outer.left * twipsPerPixelX_, outer.top * twipsPerPixelY_, (outer.right - outer.left) * twipsPerPixelX_,
-            (outer.bottom - outer.top) * twipsPerPixelY_};
+    return {outer.left * twipsPerPixelX_, outer.top * twipsPerPixelY_,
+            (outer.right - outer.left) * twipsPerPixelX_, (outer.bottom - outer.top) * twipsPerPixelY_};
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ private:
 // global memory.
 constexpr CLIPFORMAT kTextFormats[] = {CF_UNICODETEXT, CF_TEXT};
 
-FORMATETC TextFormatEtc(CLIPFORMAT format) { return {format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL}; }
+FORMATETC TextFormatEtc(CLIPFORMAT format) {
+    return {format, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+}
 
 bool IsOffered(CLIPFORMAT format) {
     for (CLIPFORMAT offered : kTextFormats) {
@@ -106,7 +108,8 @@ public:
     HRESULT STDMETHODCALLTYPE Next(ULONG count, FORMATETC* formats, ULONG* fetched) override {
         if (formats == nullptr || (count > 1 && fetched == nullptr)) return E_POINTER;
         ULONG given = 0;
-        while (given < count && next_ < std::size(kTextFormats)) formats[given++] = TextFormatEtc(kTextFormats[next_++]);
+        while (given < count && next_ < std::size(kTextFormats))
+            formats[given++] = TextFormatEtc(kTextFormats[next_++]);
         if (fetched != nullptr) *fetched = given;
         return given == count ? S_OK : S_FALSE;
     }

@@ -11,8 +11,9 @@
 // target takes, "leave" when the drag left the window or ended without a drop. A source:
 // "dragged" when its drag has ended.
 #include <windows.h>
-#include <shellapi.h>
+
 #include <ole2.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -37,8 +38,8 @@ std::string Utf8(const std::wstring& text) {
                                           nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
     if (bytes > 0) {
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), bytes, nullptr,
-                            nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), bytes,
+                            nullptr, nullptr);
     }
     return utf8;
 }
@@ -159,8 +160,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windowClass.hbrBackground = CreateSolidBrush(RGB(40, 160, 80));
     windowClass.lpszClassName = L"ZORVAdroptargetWindow";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowW(L"ZORVAdroptargetWindow", L"ZORVAdroptarget", WS_POPUP | WS_BORDER | WS_VISIBLE,
-                                x, y, 300, 200, nullptr, nullptr, instance, nullptr);
+    HWND window =
+        CreateWindowW(L"ZORVAdroptargetWindow", L"ZORVAdroptarget", WS_POPUP | WS_BORDER | WS_VISIBLE, x, y,
+                      300, 200, nullptr, nullptr, instance, nullptr);
     Target target;
     if (textDrag == nullptr) RegisterDragDrop(window, &target);
 

@@ -4,6 +4,7 @@
 //
 //   popupdemo TEXT [TWIPS_PER_PIXEL [X Y]]   the window is 400 × 300 at (X, Y), default (400, 300)
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <cstdint>
@@ -74,12 +75,12 @@ int WINAPI wWinMain(HINSTANCE programInstance, HINSTANCE, PWSTR, int) {
     RegisterClassW(&windowClass);
     HWND window = CreateWindowW(L"ZORVApopupdemoWindow", L"", WS_POPUP | WS_VISIBLE, x, y, 400, 300, nullptr,
                                 nullptr, instance, nullptr);
-    line = CreateWindowW(L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT | ES_MULTILINE, 10,
-                         10, 300, 24, window, nullptr, instance, nullptr);
-    focusHolder = CreateWindowW(L"EDIT", L"", WS_CHILD | WS_VISIBLE, -100, 0, 100, 20, window, nullptr, instance,
-                                nullptr);
-    lineDefaultProc =
-        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(line, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LineProc)));
+    line = CreateWindowW(L"EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT | ES_MULTILINE,
+                         10, 10, 300, 24, window, nullptr, instance, nullptr);
+    focusHolder = CreateWindowW(L"EDIT", L"", WS_CHILD | WS_VISIBLE, -100, 0, 100, 20, window, nullptr,
+                                instance, nullptr);
+    lineDefaultProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(line, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LineProc)));
     ShowType(window);
 
     MSG message{};

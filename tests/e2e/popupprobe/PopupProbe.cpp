@@ -21,8 +21,8 @@ void PrintWide(const char* label, const std::wstring& text) {
                                           nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
     if (bytes > 0) {
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), bytes, nullptr,
-                            nullptr);
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), bytes,
+                            nullptr, nullptr);
     }
     std::printf("%s %s\n", label, utf8.c_str());
 }
