@@ -189,6 +189,16 @@ case_popup_closes_on_its_left_column_and_top_row_but_not_its_right_and_bottom() 
   close_calc
 }
 
+case_close_request_while_the_popup_is_open_ends_the_program_unchanged() {
+  start_calc "$bin" '1#6000#4500'
+  wait_calc || return 1
+  key_centre 1 0 || return 1
+  open_popup 3 "$key_x" "$key_y" || return 1
+  probe close >/dev/null
+  poll 10 ended "$calc_pid" || fail "the calculator did not end with its pop-up open" || return 1
+  expect_setting Type 1 && expect_setting Left 6000 && expect_setting Top 4500
+}
+
 # --- picking a keypad ---
 
 case_picking_the_other_keypad_switches_and_keeps_the_corner() {
