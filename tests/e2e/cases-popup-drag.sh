@@ -254,13 +254,8 @@ host_keys() { tr -d '\r' <"$host_log" | tr '\n' ' '; }
 host_keys_are() { [ "$(host_keys)" = "$1" ]; }
 
 case_switching_keypads_ends_the_enter_presses_even_back_in_the_compact_keypad() {
-  host_log="$session/host-keys.log"
-  rm -f "$host_log"
-  session_spawn wine "$e2e/host.exe" "$(winepath -w "$host_log")"
-  local host_pid=$spawned_pid host_wid
-  host_shown() { host_wid=$(xdotool search --onlyvisible --name '^ZORVAhost$' 2>/dev/null | head -1); [ -n "$host_wid" ]; }
-  poll 30 host_shown || fail "the host window did not appear" || return 1
-  xdotool windowactivate --sync "$host_wid"
+  local host_log host_pid host_wid
+  start_host || return 1
   # The compact keypad's start clears: one Enter into the host.
   start_calc "$bin" '2#6000#4500'
   wait_calc || return 1

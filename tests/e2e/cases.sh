@@ -497,13 +497,8 @@ host_got_enters() {
 }
 
 case_compact_clear_presses_enter_in_the_host_window() {
-  host_log="$session/host-keys.log"
-  rm -f "$host_log"
-  session_spawn wine "$e2e/host.exe" "$(winepath -w "$host_log")"
-  local host_pid=$spawned_pid host_wid
-  host_shown() { host_wid=$(xdotool search --onlyvisible --name '^ZORVAhost$' 2>/dev/null | head -1); [ -n "$host_wid" ]; }
-  poll 30 host_shown || fail "the host window did not appear" || return 1
-  xdotool windowactivate --sync "$host_wid"
+  local host_log host_pid host_wid
+  start_host || return 1
   # Starting with the compact keypad clears once: one Enter into the host.
   start_calc "$bin" '2#1500#1500'
   wait_calc || return 1

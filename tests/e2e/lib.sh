@@ -54,6 +54,18 @@ close_calc() {
   fail "the calculator did not end after WM_CLOSE"
 }
 
+# Starts the host window, which logs every key it receives to $host_log, and gives it the focus;
+# sets host_pid and host_wid. The caller declares the three local.
+start_host() {
+  host_log="$session/host-keys.log"
+  rm -f "$host_log"
+  session_spawn wine "$e2e/host.exe" "$(winepath -w "$host_log")"
+  host_pid=$spawned_pid
+  host_shown() { host_wid=$(xdotool search --onlyvisible --name '^ZORVAhost$' 2>/dev/null | head -1); [ -n "$host_wid" ]; }
+  poll 30 host_shown || fail "the host window did not appear" || return 1
+  xdotool windowactivate --sync "$host_wid"
+}
+
 # Whatever a test left running ends before the next test starts.
 stop_leftovers() {
   local pid
