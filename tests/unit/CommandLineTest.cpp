@@ -2,6 +2,8 @@
 // for, and the one rule for keypad types.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 #include <optional>
 #include <string>
@@ -24,6 +26,8 @@ struct TokenCase {
     std::u16string_view field;
     std::u16string_view rest;
 };
+
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << "\"" << test::Utf8(c.text) << "\""; }
 
 class NextTokenSplits : public testing::TestWithParam<TokenCase> {};
 
@@ -295,6 +299,8 @@ struct TypeCase {
     int32_t given;
     int32_t used;
 };
+
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << "type " << c.given; }
 
 class NormaliseCalcTypeRule : public testing::TestWithParam<TypeCase> {};
 

@@ -2,6 +2,8 @@
 // under the pointer and the monitor that holds most of a window; the display font factor.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -32,6 +34,8 @@ struct RoundCase {
     double x;
     int32_t whole;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.x; }
 
 class RoundHalfEvenRounds : public testing::TestWithParam<RoundCase> {};
 
@@ -117,6 +121,8 @@ struct DpiCase {
     int32_t twipsPerPixel;
 };
 
+void PrintTo(const DpiCase& c, std::ostream* os) { *os << c.dpi << " dpi"; }
+
 class TwipsPerPixel : public testing::TestWithParam<DpiCase> {};
 
 TEST_P(TwipsPerPixel, IsRoundedHalvesToEven) { EXPECT_EQ(TwipsPerPixelFor(GetParam().dpi), GetParam().twipsPerPixel); }
@@ -152,6 +158,8 @@ struct AccessorCase {
     bool twips;
     int32_t left, top, width, height;
 };
+
+void PrintTo(const AccessorCase& c, std::ostream* os) { *os << "monitor " << c.index << (c.twips ? " in twips" : " in pixels"); }
 
 class MonitorAccessors : public testing::TestWithParam<AccessorCase> {};
 
@@ -289,6 +297,8 @@ struct PointerCase {
     int32_t monitor;  // after a first call that found monitor 1
 };
 
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << "pointer (" << c.pointer.x << ", " << c.pointer.y << ")"; }
+
 class PointerMonitor : public testing::TestWithParam<PointerCase> {};
 
 TEST_P(PointerMonitor, IsTheFirstMonitorHoldingThePointer) {
@@ -374,6 +384,8 @@ struct FontScaleCase {
     double dpiY;
     float scale;
 };
+
+void PrintTo(const FontScaleCase& c, std::ostream* os) { *os << c.screen.width << " x " << c.screen.height << " at " << c.dpiY << " dpi"; }
 
 class FontScale : public testing::TestWithParam<FontScaleCase> {};
 

@@ -2,6 +2,8 @@
 // go through (length, NUL, the year, the replacements).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <string>
 
@@ -92,6 +94,8 @@ struct TrimCase {
     std::u16string_view text;
     std::u16string_view trimmed;
 };
+
+void PrintTo(const TrimCase& c, std::ostream* os) { *os << c.text.size() << " characters"; }
 
 class TrimAtNullCuts : public testing::TestWithParam<TrimCase> {};
 
