@@ -203,7 +203,7 @@ CommandLine SplitCommandLine(std::u16string_view commandLine) {
     result.top = ReadNumber(NextToken(rest));
     result.text = NextToken(rest);
     result.flag = ReadNumber(NextToken(rest)) != 0;
-    if (result.calcType == 0) result.calcType = kFullKeypadType;
+    if (result.calcType == 0) result.calcType = kFullKeypad;
     return result;
 }
 
@@ -239,7 +239,7 @@ int32_t ReadSavedNumber(const std::optional<std::u16string>& saved, int32_t defa
 // compact keypad, so the value becomes 2 and the keypad, face, pop-up and the "Type" saved
 // at close all agree on it.
 int32_t NormaliseCalcType(int32_t calcType) {
-    return calcType == kFullKeypadType ? kFullKeypadType : kCompactKeypadType;
+    return calcType == kFullKeypad ? kFullKeypad : kCompactKeypad;
 }
 
 }  // namespace zorva

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Keypad.h"
+
 namespace zorva {
 
 // Takes the next field off the front of text: everything before the first "#" (the "#" is
@@ -45,8 +47,6 @@ std::optional<int32_t> TryReadSavedNumber(const std::optional<std::u16string>& s
 // As TryReadSavedNumber, with defaultValue for an absent or unreadable value.
 int32_t ReadSavedNumber(const std::optional<std::u16string>& saved, int32_t defaultValue);
 
-inline constexpr int32_t kFullKeypadType = 1;
-inline constexpr int32_t kCompactKeypadType = 2;
 
 // The keypad type the calculator works with: 1 stays the full keypad, every other value
 // becomes 2, the compact keypad.
