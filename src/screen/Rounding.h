@@ -31,4 +31,10 @@ inline int32_t RoundHalfEven(double x) {
     return ClampToInt32(static_cast<int64_t>(whole));
 }
 
+// A length or position in twips as whole pixels, halves to the even neighbour. A scale that is
+// not positive counts as 15 twips per pixel (96 dots per inch).
+inline int32_t PixelsFromTwips(int32_t twips, int32_t twipsPerPixel) {
+    return RoundHalfEven(static_cast<double>(twips) / (twipsPerPixel > 0 ? twipsPerPixel : 15));
+}
+
 }  // namespace zorva

@@ -164,8 +164,7 @@ TwipsRect CalculatorWindow::Bounds() const {
 }
 
 void CalculatorWindow::Move(int32_t left, int32_t top) {
-    view_.MoveWindow({RoundHalfEven(static_cast<double>(left) / twipsPerPixelX_),
-                      RoundHalfEven(static_cast<double>(top) / twipsPerPixelY_)});
+    view_.MoveWindow({PixelsFromTwips(left, twipsPerPixelX_), PixelsFromTwips(top, twipsPerPixelY_)});
 }
 
 }  // namespace zorva

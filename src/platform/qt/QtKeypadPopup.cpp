@@ -30,12 +30,7 @@ constexpr PictureFile kPictureFiles[] = {
 };
 
 constexpr int kUnloadTimerMilliseconds = 1;
-constexpr int32_t kDefaultTwipsPerPixel = 15;
 constexpr QRgb kBorderColour = qRgb(0, 0, 0);
-
-int PixelsFromTwips(int32_t twips, int32_t twipsPerPixel) {
-    return RoundHalfEven(static_cast<double>(twips) / twipsPerPixel);
-}
 
 QColor ToColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -58,8 +53,8 @@ void FrameBox(QPainter& painter, const QRect& box, const QColor& colour) {
 QtKeypadPopup::QtKeypadPopup(int32_t calcType, int32_t twipsPerPixelX, int32_t twipsPerPixelY)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       logic_(calcType),
-      twipsPerPixelX_(twipsPerPixelX > 0 ? twipsPerPixelX : kDefaultTwipsPerPixel),
-      twipsPerPixelY_(twipsPerPixelY > 0 ? twipsPerPixelY : kDefaultTwipsPerPixel) {
+      twipsPerPixelX_(twipsPerPixelX),
+      twipsPerPixelY_(twipsPerPixelY) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     InitArtResources();

@@ -22,7 +22,6 @@ constexpr UINT kUnloadTimerMilliseconds = 1;
 // SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE: into the topmost band, nothing else.
 constexpr UINT kOnTopFlags = 0x13;
 // Used when a caller passes no sensible scale.
-constexpr int32_t kDefaultTwipsPerPixel = 15;
 
 // Which picture of the program's resources shows which keypad.
 struct PictureResource {
@@ -54,10 +53,6 @@ COLORREF ToColorRef(Rgb rgb) {
 
 RECT ToRect(const Box& box) {
     return {box.left, box.top, box.left + box.width, box.top + box.height};
-}
-
-int32_t PixelsFromTwips(int32_t twips, int32_t twipsPerPixel) {
-    return RoundHalfEven(static_cast<double>(twips) / twipsPerPixel);
 }
 
 // The low-level mouse hook of one open pop-up, removed when switched off or destroyed. Its
@@ -99,8 +94,8 @@ public:
         : instance_(instance),
           owner_(owner),
           logic_(calcType),
-          twipsPerPixelX_(twipsPerPixelX > 0 ? twipsPerPixelX : kDefaultTwipsPerPixel),
-          twipsPerPixelY_(twipsPerPixelY > 0 ? twipsPerPixelY : kDefaultTwipsPerPixel) {}
+          twipsPerPixelX_(twipsPerPixelX),
+          twipsPerPixelY_(twipsPerPixelY) {}
     PopupWindow(const PopupWindow&) = delete;
     PopupWindow& operator=(const PopupWindow&) = delete;
     ~PopupWindow() {
