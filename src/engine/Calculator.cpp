@@ -5,6 +5,7 @@
 // texts already staged are still shown.
 #include "engine/Calculator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorva {
@@ -16,6 +17,14 @@ bool StartsWith(std::u16string_view text, std::u16string_view prefix) {
 
 bool EndsWith(std::u16string_view text, std::u16string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// What goes before a new number's first character: a space, unless the expression already
+// ends with one, is empty, or is the lone "0" the number replaces. A result is never run into
+// the next number ("16 Sqrt = 4 7", not "16 Sqrt = 47").
+std::u16string_view GapBeforeNewNumber(std::u16string_view expression) {
+    const bool apart = expression.empty() || expression.back() == u' ' || TrimSpaces(expression) == u"0";
+    return apart ? u"" : u" ";
 }
 
 double Finite(double x) {
@@ -100,22 +109,26 @@ void Calculator::DigitKey() {
         if (TrimSpaces(expressionLine_) == u"0") expressionLine_.clear();
         numberLine_.clear();
         startNewNumber_ = false;
+        newOutputText_.assign(expressionLine_).append(GapBeforeNewNumber(expressionLine_)).push_back(digit);
+    } else {
+        newOutputText_.assign(expressionLine_).push_back(digit);
     }
     newInputText_.assign(numberLine_).push_back(digit);
-    newOutputText_.assign(expressionLine_).push_back(digit);
     awaitingOperand_ = false;
 }
 
 void Calculator::ClearEntry() {
     if (awaitingOperand_) return;
     // The number is cut from the end of the expression only when the expression really ends
-    // with it (after a result or a function key it does not).
-    if (EndsWith(expressionLine_, numberLine_)) {
-        newOutputText_.assign(LeftOf(expressionLine_,
-                                     static_cast<std::ptrdiff_t>(expressionLine_.size() - numberLine_.size())));
+    // with it and it is not a result: equals writes a space after its result, a function key
+    // writes its result after "= ".
+    const std::u16string_view expression = expressionLine_;
+    const auto head = expression.substr(0, expression.size() - std::min(expression.size(), numberLine_.size()));
+    if (EndsWith(expression, numberLine_) && !EndsWith(head, u"= ")) {
+        newOutputText_.assign(head);
         if (newOutputText_.empty()) newOutputText_ = u"0";
     } else {
-        newOutputText_.assign(expressionLine_);
+        newOutputText_.assign(expression);
     }
     newInputText_ = u"0";
     signToggled_ = false;
@@ -137,7 +150,7 @@ void Calculator::AddDecimalPoint() {
     if (startNewNumber_) {
         newInputText_ = u"0";
         newInputText_.push_back(decimalSeparator_);
-        newOutputText_.assign(expressionLine_).append(newInputText_);
+        newOutputText_.assign(expressionLine_).append(GapBeforeNewNumber(expressionLine_)).append(newInputText_);
         startNewNumber_ = false;
     } else {
         newInputText_.assign(numberLine_).push_back(decimalSeparator_);
@@ -248,32 +261,49 @@ void Calculator::FunctionKey() {
 
 void Calculator::ToggleSign() {
     if (awaitingOperand_) return;
+    // The sign key rewrites the number at the end of the expression and nothing else: when the
+    // expression does not end with the number shown (a result kept by a clear entry), only the
+    // number line changes.
+    const auto rewriteTail = [this] {
+        const auto expression = TrimSpaces(expressionLine_);
+        if (const auto tail = NumberTailLength(expression)) {
+            newOutputText_.assign(expression.substr(0, expression.size() - *tail)).append(newInputText_);
+        }
+    };
     const auto negateValue = [this] {
         const double x = format_.TextToNumber(numberLine_);
         newInputText_.clear();
         format_.AppendNumberText(0 - x, newInputText_);
-        // The number at the end of the expression is replaced by its negation.
-        const auto expression = TrimSpaces(expressionLine_);
-        const auto n = static_cast<std::ptrdiff_t>(expression.size()) -
-                       static_cast<std::ptrdiff_t>(TrimSpaces(numberLine_).size());
-        newOutputText_.assign(LeftOf(expression, n));
-        format_.AppendNumberText(0 - x, newOutputText_);
     };
     if (!signToggled_) {
         signToggled_ = true;
         negateValue();
-        return;
-    }
-    signToggled_ = false;
-    if (StartsWith(numberLine_, u"-")) {
-        // The second press works on the text: 0.50 became -0.5, and now becomes 0.5.
-        newInputText_.assign(numberLine_, 1);
-        newOutputText_.assign(LeftOf(expressionLine_, static_cast<std::ptrdiff_t>(expressionLine_.size()) -
-                                                          static_cast<std::ptrdiff_t>(numberLine_.size())));
-        newOutputText_.append(newInputText_);
     } else {
-        negateValue();
+        signToggled_ = false;
+        if (StartsWith(numberLine_, u"-")) {
+            // The second press works on the text: 0.50 became -0.5, and now becomes 0.5.
+            newInputText_.assign(numberLine_, 1);
+        } else {
+            negateValue();
+        }
     }
+    rewriteTail();
+}
+
+std::optional<std::size_t> Calculator::NumberTailLength(std::u16string_view expression) const {
+    const auto number = TrimSpaces(numberLine_);
+    if (EndsWith(expression, number)) return number.size();
+    // A number begun with the decimal key while a number was being typed (after backspace
+    // cleared the entry) is written without its zero: ".5" in the expression for 0.5.
+    if (number.size() > 1 && number[0] == u'0') {
+        const auto bare = number.substr(1);
+        const auto before = static_cast<std::ptrdiff_t>(expression.size()) - static_cast<std::ptrdiff_t>(bare.size());
+        const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        if (EndsWith(expression, bare) && (before == 0 || !isDigit(expression[static_cast<std::size_t>(before) - 1]))) {
+            return bare.size();
+        }
+    }
+    return std::nullopt;
 }
 
 void Calculator::MemoryKey() {
@@ -287,6 +317,8 @@ void Calculator::MemoryKey() {
             newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u"  ");
             format_.AppendNumberText(memory_, newOutputText_);
             newOutputText_.push_back(u' ');
+            // The recalled number counts as typed: an operator or function key works on it.
+            awaitingOperand_ = false;
             break;
         case KeyAction::MemoryAdd:
             memory_ = Finite(memory_ + x);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,6 +75,8 @@ private:
     void MemoryKey();
     void FunctionKey();
     void ToggleSign();
+    // Length of the number line's text at the end of expression, if it ends with it.
+    std::optional<std::size_t> NumberTailLength(std::u16string_view expression) const;
     void OperatorKey();
     void ApplyPendingOp(double x);
     void EqualsKey();
