@@ -34,6 +34,16 @@ double Finite(double x) {
 
 constexpr int32_t Code(KeyAction a) { return static_cast<int32_t>(a); }
 
+// Keys after which a cleared entry that the expression does not show is still unwritten:
+// they neither read the number line as an operand nor put a number there.
+constexpr KeyAction kKeepUnwrittenEntry[] = {KeyAction::Negate,     KeyAction::MemoryStore, KeyAction::MemoryAdd,
+                                             KeyAction::Backspace,  KeyAction::ClearEntry,  KeyAction::MemoryClear};
+
+bool KeepsUnwrittenEntry(KeyAction action) {
+    return std::find(std::begin(kKeepUnwrittenEntry), std::end(kKeepUnwrittenEntry), action) !=
+           std::end(kKeepUnwrittenEntry);
+}
+
 }  // namespace
 
 Calculator::Calculator(KeystrokeLibrary& keystrokes, char16_t regionalDecimal)
@@ -48,6 +58,7 @@ void Calculator::BuildKeypad(int32_t calcType, const LanguageState& language) {
 void Calculator::DispatchKey() {
     if (!CurrentKeyIsValid()) return;
     const KeyAction action = CurrentKeyRecord().action;
+    bool failed = false;
     try {
         switch (action) {
             case KeyAction::Digit: DigitKey(); break;
@@ -75,7 +86,9 @@ void Calculator::DispatchKey() {
         }
     } catch (const EngineFailure&) {
         // The failing handler is abandoned; the steps below still run.
+        failed = true;
     }
+    if (!failed && !KeepsUnwrittenEntry(action)) unwrittenEntry_ = false;
     // A number can be extended after the decimal key, the sign key and backspace; every
     // other non-digit key starts a new one.
     if (action != KeyAction::Digit && action != KeyAction::DecimalPoint && action != KeyAction::Negate &&
@@ -90,6 +103,7 @@ void Calculator::ClearCalc() {
     accumulator_ = 0;
     lastOperand_ = 0;
     pendingOp_ = 0;
+    unwrittenEntry_ = false;
     newInputText_ = u"0";
     newOutputText_ = u"0";
     startNewNumber_ = true;
@@ -127,8 +141,11 @@ void Calculator::ClearEntry() {
     if (EndsWith(expression, numberLine_) && !EndsWith(head, u"= ")) {
         newOutputText_.assign(head);
         if (newOutputText_.empty()) newOutputText_ = u"0";
+        unwrittenEntry_ = false;
     } else {
+        // The record keeps its last value; the 0 is written when a key takes it as an operand.
         newOutputText_.assign(expression);
+        unwrittenEntry_ = true;
     }
     newInputText_ = u"0";
     signToggled_ = false;
@@ -166,7 +183,7 @@ void Calculator::OperatorKey() {
         const auto number = TrimSpaces(numberLine_);
         accumulator_ = number.empty() ? 0 : format_.TextToNumber(number);
         awaitingOperand_ = true;
-        newOutputText_.assign(expressionLine_).append(u" ").append(caption).append(u" ");
+        newOutputText_.assign(ExpressionWithOperand()).append(u" ").append(caption).append(u" ");
     } else if (awaitingOperand_) {
         if (Code(action) == pendingOp_) return;
         // An operator right after another replaces it.
@@ -179,7 +196,7 @@ void Calculator::OperatorKey() {
         ApplyPendingOp(format_.TextToNumber(numberLine_));
         pendingOp_ = Code(action);
         awaitingOperand_ = true;
-        newOutputText_.assign(expressionLine_).append(u" ").append(caption).append(u" ");
+        newOutputText_.assign(ExpressionWithOperand()).append(u" ").append(caption).append(u" ");
     }
 }
 
@@ -199,7 +216,8 @@ void Calculator::ApplyPendingOp(double x) {
 }
 
 void Calculator::EqualsKey() {
-    if (pendingOp_ > 0) {
+    const bool readsNumber = pendingOp_ > 0;
+    if (readsNumber) {
         lastOp_ = pendingOp_;
         lastOperand_ = format_.TextToNumber(numberLine_);
     } else {
@@ -211,7 +229,10 @@ void Calculator::EqualsKey() {
         pendingOp_ = lastOp_;
     }
     ApplyPendingOp(lastOperand_);
-    newOutputText_.assign(expressionLine_).append(u" ").append(CurrentKeyRecord().caption).append(u" ");
+    newOutputText_.assign(readsNumber ? ExpressionWithOperand() : std::u16string(expressionLine_))
+        .append(u" ")
+        .append(CurrentKeyRecord().caption)
+        .append(u" ");
     format_.AppendNumberText(accumulator_, newOutputText_);
     newOutputText_.push_back(u' ');
     pendingOp_ = 0;
@@ -246,12 +267,12 @@ void Calculator::FunctionKey() {
     // The number line gets the shortened text of the result (staged by ApplyPendingOp) or of x.
     if (pendingOp_ > 0 && !awaitingOperand_) {
         ApplyPendingOp(x);
-        newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u" = ");
+        newOutputText_.assign(ExpressionWithOperand()).append(u" ").append(key.caption).append(u" = ");
         format_.AppendShortNumberText(accumulator_, newOutputText_);
         awaitingOperand_ = true;
         pendingOp_ = 0;
     } else {
-        newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u" = ");
+        newOutputText_.assign(ExpressionWithOperand()).append(u" ").append(key.caption).append(u" = ");
         format_.AppendShortNumberText(x, newOutputText_);
         accumulator_ = x;
         newInputText_.clear();
@@ -288,6 +309,12 @@ void Calculator::ToggleSign() {
         }
     }
     rewriteTail();
+}
+
+std::u16string Calculator::ExpressionWithOperand() const {
+    std::u16string text(expressionLine_);
+    if (unwrittenEntry_) text.append(GapBeforeNewNumber(text)).append(numberLine_);
+    return text;
 }
 
 std::optional<std::size_t> Calculator::NumberTailLength(std::u16string_view expression) const {

@@ -220,7 +220,26 @@ INSTANTIATE_TEST_SUITE_P(ClearEntry, FullKeypad, testing::Values(
     KeysCase{"16 sqrt +/- CE", "0", "16 Sqrt = -4"},
     KeysCase{"200 + 10 % 5 CE", "0", "200 + 10 % = 220 "},
     KeysCase{"16 sqrt 7 CE 8", "8", "16 Sqrt = 4 8"},  // the typed 7 is cut
-    KeysCase{"9 + 16 sqrt CE", "13", "9 + 16 Sqrt = 13"}));  // the root completed the sum
+    KeysCase{"9 + 16 sqrt CE", "13", "9 + 16 Sqrt = 13"},  // the root completed the sum
+    // A cleared entry left after a result is written, apart, once a key takes it as an operand.
+    KeysCase{"2 + 3 = CE + 1 =", "1", "2 + 3 = 5 0 + 1 = 1 "},
+    KeysCase{"16 sqrt CE + 2 =", "2", "16 Sqrt = 4 0 + 2 = 2 "},
+    KeysCase{"16 sqrt CE sqrt", "0", "16 Sqrt = 4 0 Sqrt = 0"},
+    KeysCase{"2 + 3 = CE %", "0", "2 + 3 = 5 0 % = 0"},
+    KeysCase{"7 MS C 5 + MR CE =", "5", "5 +  MR  7 0 = 5 "},
+    KeysCase{"7 MS C 5 + MR MC =", "5", "5 +  MR  7 0 = 5 "},
+    KeysCase{"7 MS C 5 + MR CE x 2 =", "10", "5 +  MR  7 0 x 2 = 10 "},
+    // ... and stays unwritten through keys that neither read it nor replace it.
+    KeysCase{"2 + 3 = CE +/- + 1 =", "1", "2 + 3 = 5 0 + 1 = 1 "},
+    KeysCase{"2 + 3 = CE M+ + 1 =", "1", "2 + 3 = 5 0 + 1 = 1 "},
+    KeysCase{"16 sqrt CE 1/x + 2 =", "2", "16 Sqrt = 4 0 + 2 = 2 "},  // the failing 1/x wrote nothing
+    // Keys that do not read it, or put another number there, write no 0.
+    KeysCase{"2 + 3 = CE =", "8", "2 + 3 = 5  = 8 "},  // equals repeats with the last operand
+    KeysCase{"2 + 3 = CE = + 1 =", "9", "2 + 3 = 5  = 8  + 1 = 9 "},
+    KeysCase{"2 + 3 = CE 7 + 1 =", "8", "2 + 3 = 5 7 + 1 = 8 "},
+    KeysCase{"7 MS C 5 + MR CE MR =", "12", "5 +  MR  7  MR  7  = 12 "},
+    KeysCase{"2 + 3 = CE C + 1 =", "1", " + 1 = 1 "},
+    KeysCase{"5 + 3 CE + 1 =", "6", "5 +  + 1 = 6 "}));  // the cut number needs no 0
 
 INSTANTIATE_TEST_SUITE_P(Backspace, FullKeypad, testing::Values(
     KeysCase{"123 BS", "12", "12"},
