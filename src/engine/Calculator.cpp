@@ -183,7 +183,8 @@ void Calculator::OperatorKey() {
         const auto number = TrimSpaces(numberLine_);
         accumulator_ = number.empty() ? 0 : format_.TextToNumber(number);
         awaitingOperand_ = true;
-        newOutputText_.assign(ExpressionWithOperand()).append(u" ").append(caption).append(u" ");
+        StageExpressionWithOperand();
+        newOutputText_.append(u" ").append(caption).append(u" ");
     } else if (awaitingOperand_) {
         if (Code(action) == pendingOp_) return;
         // An operator right after another replaces it.
@@ -196,7 +197,8 @@ void Calculator::OperatorKey() {
         ApplyPendingOp(format_.TextToNumber(numberLine_));
         pendingOp_ = Code(action);
         awaitingOperand_ = true;
-        newOutputText_.assign(ExpressionWithOperand()).append(u" ").append(caption).append(u" ");
+        StageExpressionWithOperand();
+        newOutputText_.append(u" ").append(caption).append(u" ");
     }
 }
 
@@ -229,10 +231,12 @@ void Calculator::EqualsKey() {
         pendingOp_ = lastOp_;
     }
     ApplyPendingOp(lastOperand_);
-    newOutputText_.assign(readsNumber ? ExpressionWithOperand() : std::u16string(expressionLine_))
-        .append(u" ")
-        .append(CurrentKeyRecord().caption)
-        .append(u" ");
+    if (readsNumber) {
+        StageExpressionWithOperand();
+    } else {
+        newOutputText_.assign(expressionLine_);
+    }
+    newOutputText_.append(u" ").append(CurrentKeyRecord().caption).append(u" ");
     format_.AppendNumberText(accumulator_, newOutputText_);
     newOutputText_.push_back(u' ');
     pendingOp_ = 0;
@@ -267,12 +271,14 @@ void Calculator::FunctionKey() {
     // The number line gets the shortened text of the result (staged by ApplyPendingOp) or of x.
     if (pendingOp_ > 0 && !awaitingOperand_) {
         ApplyPendingOp(x);
-        newOutputText_.assign(ExpressionWithOperand()).append(u" ").append(key.caption).append(u" = ");
+        StageExpressionWithOperand();
+        newOutputText_.append(u" ").append(key.caption).append(u" = ");
         format_.AppendShortNumberText(accumulator_, newOutputText_);
         awaitingOperand_ = true;
         pendingOp_ = 0;
     } else {
-        newOutputText_.assign(ExpressionWithOperand()).append(u" ").append(key.caption).append(u" = ");
+        StageExpressionWithOperand();
+        newOutputText_.append(u" ").append(key.caption).append(u" = ");
         format_.AppendShortNumberText(x, newOutputText_);
         accumulator_ = x;
         newInputText_.clear();
@@ -311,10 +317,9 @@ void Calculator::ToggleSign() {
     rewriteTail();
 }
 
-std::u16string Calculator::ExpressionWithOperand() const {
-    std::u16string text(expressionLine_);
-    if (unwrittenEntry_) text.append(GapBeforeNewNumber(text)).append(numberLine_);
-    return text;
+void Calculator::StageExpressionWithOperand() {
+    newOutputText_.assign(expressionLine_);
+    if (unwrittenEntry_) newOutputText_.append(GapBeforeNewNumber(expressionLine_)).append(numberLine_);
 }
 
 std::optional<std::size_t> Calculator::NumberTailLength(std::u16string_view expression) const {

@@ -75,9 +75,10 @@ private:
     void MemoryKey();
     void FunctionKey();
     void ToggleSign();
-    // The expression line, followed (kept apart) by the number line when that holds a cleared
-    // entry the expression does not show: what a key taking the number as an operand extends.
-    std::u16string ExpressionWithOperand() const;
+    // Stages the expression line, followed (kept apart) by the number line when that holds a
+    // cleared entry the expression does not show: what a key taking the number as an operand
+    // extends.
+    void StageExpressionWithOperand();
     // Length of the number line's text at the end of expression, if it ends with it.
     std::optional<std::size_t> NumberTailLength(std::u16string_view expression) const;
     void OperatorKey();
