@@ -102,7 +102,8 @@ void CheckExpression(const Calculator& calc, const ExpressionBefore& before) {
         if (!EndsWith(expression, number)) Fail("sign key wrote something but the number", expression);
         const auto head = expression.substr(0, expression.size() - number.size());
         const auto old = TrimSpaces(before.text);
-        const auto replaced = old.substr(0, head.size()) == head ? old.substr(head.size()) : std::u16string_view(u"?");
+        const auto replaced =
+            old.substr(0, head.size()) == head ? old.substr(head.size()) : std::u16string_view(u"?");
         const std::u16string_view oldNumber = before.number;
         if (replaced != oldNumber && !(oldNumber.starts_with(u'0') && replaced == oldNumber.substr(1))) {
             Fail("sign key rewrote more than its number", expression);
@@ -128,8 +129,8 @@ void RunKeys(Reader& in) {
     int keys = 0;
     while (!in.Empty() && keys++ < 4096) {
         const int pressesBefore = keystrokes.presses;
-        const ExpressionBefore before{std::u16string(calc.ExpressionLine()), std::u16string(calc.NumberLine()),
-                                      calc.StartNewNumber()};
+        const ExpressionBefore before{std::u16string(calc.ExpressionLine()),
+                                      std::u16string(calc.NumberLine()), calc.StartNewNumber()};
         bool dispatched = false;
         const uint8_t op = in.Next();
         if (op < 0xE0) {

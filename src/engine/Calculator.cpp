@@ -36,8 +36,9 @@ constexpr int32_t Code(KeyAction a) { return static_cast<int32_t>(a); }
 
 // Keys after which a cleared entry that the expression does not show is still unwritten:
 // they neither read the number line as an operand nor put a number there.
-constexpr KeyAction kKeepUnwrittenEntry[] = {KeyAction::Negate,     KeyAction::MemoryStore, KeyAction::MemoryAdd,
-                                             KeyAction::Backspace,  KeyAction::ClearEntry,  KeyAction::MemoryClear};
+constexpr KeyAction kKeepUnwrittenEntry[] = {KeyAction::Negate,     KeyAction::MemoryStore,
+                                             KeyAction::MemoryAdd,  KeyAction::Backspace,
+                                             KeyAction::ClearEntry, KeyAction::MemoryClear};
 
 bool KeepsUnwrittenEntry(KeyAction action) {
     return std::find(std::begin(kKeepUnwrittenEntry), std::end(kKeepUnwrittenEntry), action) !=
@@ -137,7 +138,8 @@ void Calculator::ClearEntry() {
     // with it and it is not a result: equals writes a space after its result, a function key
     // writes its result after "= ".
     const std::u16string_view expression = expressionLine_;
-    const auto head = expression.substr(0, expression.size() - std::min(expression.size(), numberLine_.size()));
+    const auto head =
+        expression.substr(0, expression.size() - std::min(expression.size(), numberLine_.size()));
     if (EndsWith(expression, numberLine_) && !EndsWith(head, u"= ")) {
         newOutputText_.assign(head);
         if (newOutputText_.empty()) newOutputText_ = u"0";
@@ -167,7 +169,9 @@ void Calculator::AddDecimalPoint() {
     if (startNewNumber_) {
         newInputText_ = u"0";
         newInputText_.push_back(decimalSeparator_);
-        newOutputText_.assign(expressionLine_).append(GapBeforeNewNumber(expressionLine_)).append(newInputText_);
+        newOutputText_.assign(expressionLine_)
+            .append(GapBeforeNewNumber(expressionLine_))
+            .append(newInputText_);
         startNewNumber_ = false;
     } else {
         newInputText_.assign(numberLine_).push_back(decimalSeparator_);
@@ -329,9 +333,11 @@ std::optional<std::size_t> Calculator::NumberTailLength(std::u16string_view expr
     // cleared the entry) is written without its zero: ".5" in the expression for 0.5.
     if (number.size() > 1 && number[0] == u'0') {
         const auto bare = number.substr(1);
-        const auto before = static_cast<std::ptrdiff_t>(expression.size()) - static_cast<std::ptrdiff_t>(bare.size());
+        const auto before =
+            static_cast<std::ptrdiff_t>(expression.size()) - static_cast<std::ptrdiff_t>(bare.size());
         const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-        if (EndsWith(expression, bare) && (before == 0 || !isDigit(expression[static_cast<std::size_t>(before) - 1]))) {
+        if (EndsWith(expression, bare) &&
+            (before == 0 || !isDigit(expression[static_cast<std::size_t>(before) - 1]))) {
             return bare.size();
         }
     }
