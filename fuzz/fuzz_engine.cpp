@@ -4,6 +4,7 @@
 // a new number runs into the text before it in the expression line, when the sign key changes
 // the expression other than by rewriting its number, or when a result's display text does not
 // fit or does not read back close to the result.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -98,14 +99,19 @@ void CheckExpression(const Calculator& calc, const ExpressionBefore& before) {
     }
     // The sign key rewrites only the number shown at the end of the expression (written
     // without its leading zero after backspace cleared the entry) and puts the new one there.
+    // Zeros at the very start of the expression are stripped afterwards, as everywhere.
     if (action == KeyAction::Negate) {
         if (!EndsWith(expression, number)) Fail("sign key wrote something but the number", expression);
-        const auto head = expression.substr(0, expression.size() - number.size());
+        const auto withoutLeadingZeros = [](std::u16string_view text) {
+            return text.substr(std::min(text.find_first_not_of(u'0'), text.size()));
+        };
+        const auto head = withoutLeadingZeros(expression.substr(0, expression.size() - number.size()));
         const auto old = TrimSpaces(before.text);
-        const auto replaced =
-            old.substr(0, head.size()) == head ? old.substr(head.size()) : std::u16string_view(u"?");
         const std::u16string_view oldNumber = before.number;
-        if (replaced != oldNumber && !(oldNumber.starts_with(u'0') && replaced == oldNumber.substr(1))) {
+        const auto rewrote = [&](std::u16string_view tail) {
+            return EndsWith(old, tail) && withoutLeadingZeros(old.substr(0, old.size() - tail.size())) == head;
+        };
+        if (!rewrote(oldNumber) && !(oldNumber.size() > 1 && oldNumber[0] == u'0' && rewrote(oldNumber.substr(1)))) {
             Fail("sign key rewrote more than its number", expression);
         }
     }
