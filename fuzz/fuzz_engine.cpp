@@ -1,7 +1,10 @@
 // Random key sequences (both keypads, any language and regional separator, indices in and
 // out of range, keyboard keys, keypad switches) and random number texts for the engine.
-// Aborts when the number line exceeds 12 characters or does not read back as a number, or
-// when a result's display text does not fit or does not read back close to the result.
+// Aborts when the number line exceeds 12 characters or does not read back as a number, when
+// a new number runs into the text before it in the expression line, when the sign key changes
+// the expression other than by rewriting its number, or when a result's display text does not
+// fit or does not read back close to the result.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -69,6 +72,51 @@ void CheckNumberLine(const Calculator& calc) {
     if (!calc.Format().IsNumber(line)) Fail("number line is not a number", line);
 }
 
+// The expression line before a key press, and what the press may do to it.
+struct ExpressionBefore {
+    std::u16string text;
+    std::u16string number;
+    bool startNewNumber = false;
+};
+
+bool EndsWith(std::u16string_view text, std::u16string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+void CheckExpression(const Calculator& calc, const ExpressionBefore& before) {
+    if (calc.CurrentKey() < 0 || calc.CurrentKey() >= calc.KeyCount()) return;
+    const KeyAction action = calc.Keys()[static_cast<std::size_t>(calc.CurrentKey())].action;
+    const std::u16string_view expression = calc.ExpressionLine();
+    if (expression == before.text) return;
+    const std::u16string_view number = calc.NumberLine();
+    // A new number is written after a space (or the space already there), or replaces a lone 0.
+    const bool startsNumber = action == KeyAction::Digit || action == KeyAction::DecimalPoint;
+    if (startsNumber && before.startNewNumber && TrimSpaces(before.text) != u"0") {
+        std::u16string expected = before.text;
+        if (expected.back() != u' ') expected.push_back(u' ');
+        expected.append(number);
+        if (expression != expected) Fail("new number run into the expression", expression);
+    }
+    // The sign key rewrites only the number shown at the end of the expression (written
+    // without its leading zero after backspace cleared the entry) and puts the new one there.
+    // Zeros at the very start of the expression are stripped afterwards, as everywhere.
+    if (action == KeyAction::Negate) {
+        if (!EndsWith(expression, number)) Fail("sign key wrote something but the number", expression);
+        const auto withoutLeadingZeros = [](std::u16string_view text) {
+            return text.substr(std::min(text.find_first_not_of(u'0'), text.size()));
+        };
+        const auto head = withoutLeadingZeros(expression.substr(0, expression.size() - number.size()));
+        const auto old = TrimSpaces(before.text);
+        const std::u16string_view oldNumber = before.number;
+        const auto rewrote = [&](std::u16string_view tail) {
+            return EndsWith(old, tail) && withoutLeadingZeros(old.substr(0, old.size() - tail.size())) == head;
+        };
+        if (!rewrote(oldNumber) && !(oldNumber.size() > 1 && oldNumber[0] == u'0' && rewrote(oldNumber.substr(1)))) {
+            Fail("sign key rewrote more than its number", expression);
+        }
+    }
+}
+
 void RunKeys(Reader& in) {
     EnterCounter keystrokes;
     LanguageState language;
@@ -87,6 +135,8 @@ void RunKeys(Reader& in) {
     int keys = 0;
     while (!in.Empty() && keys++ < 4096) {
         const int pressesBefore = keystrokes.presses;
+        const ExpressionBefore before{std::u16string(calc.ExpressionLine()),
+                                      std::u16string(calc.NumberLine()), calc.StartNewNumber()};
         bool dispatched = false;
         const uint8_t op = in.Next();
         if (op < 0xE0) {
@@ -118,6 +168,7 @@ void RunKeys(Reader& in) {
             dispatched = true;
         }
         CheckNumberLine(calc);
+        if (dispatched) CheckExpression(calc, before);
         // Enter goes out only when the clear key of a compact keypad of type 2 is pressed,
         // before any switch of keypads.
         if (!keystrokes.Complete()) Fail("Enter pressed but not released", u"");

@@ -5,6 +5,7 @@
 // texts already staged are still shown.
 #include "engine/Calculator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorva {
@@ -18,12 +19,31 @@ bool EndsWith(std::u16string_view text, std::u16string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// What goes before a new number's first character: a space, unless the expression already
+// ends with one, is empty, or is the lone "0" the number replaces. A result is never run into
+// the next number ("16 Sqrt = 4 7", not "16 Sqrt = 47").
+std::u16string_view GapBeforeNewNumber(std::u16string_view expression) {
+    const bool apart = expression.empty() || expression.back() == u' ' || TrimSpaces(expression) == u"0";
+    return apart ? u"" : u" ";
+}
+
 double Finite(double x) {
     if (!std::isfinite(x)) throw EngineFailure{};
     return x;
 }
 
 constexpr int32_t Code(KeyAction a) { return static_cast<int32_t>(a); }
+
+// Keys after which a cleared entry that the expression does not show is still unwritten:
+// they neither read the number line as an operand nor put a number there.
+constexpr KeyAction kKeepUnwrittenEntry[] = {KeyAction::Negate,     KeyAction::MemoryStore,
+                                             KeyAction::MemoryAdd,  KeyAction::Backspace,
+                                             KeyAction::ClearEntry, KeyAction::MemoryClear};
+
+bool KeepsUnwrittenEntry(KeyAction action) {
+    return std::find(std::begin(kKeepUnwrittenEntry), std::end(kKeepUnwrittenEntry), action) !=
+           std::end(kKeepUnwrittenEntry);
+}
 
 }  // namespace
 
@@ -39,6 +59,7 @@ void Calculator::BuildKeypad(int32_t calcType, const LanguageState& language) {
 void Calculator::DispatchKey() {
     if (!CurrentKeyIsValid()) return;
     const KeyAction action = CurrentKeyRecord().action;
+    bool failed = false;
     try {
         switch (action) {
             case KeyAction::Digit: DigitKey(); break;
@@ -66,7 +87,9 @@ void Calculator::DispatchKey() {
         }
     } catch (const EngineFailure&) {
         // The failing handler is abandoned; the steps below still run.
+        failed = true;
     }
+    if (!failed && !KeepsUnwrittenEntry(action)) unwrittenEntry_ = false;
     // A number can be extended after the decimal key, the sign key and backspace; every
     // other non-digit key starts a new one.
     if (action != KeyAction::Digit && action != KeyAction::DecimalPoint && action != KeyAction::Negate &&
@@ -81,6 +104,7 @@ void Calculator::ClearCalc() {
     accumulator_ = 0;
     lastOperand_ = 0;
     pendingOp_ = 0;
+    unwrittenEntry_ = false;
     newInputText_ = u"0";
     newOutputText_ = u"0";
     startNewNumber_ = true;
@@ -100,22 +124,30 @@ void Calculator::DigitKey() {
         if (TrimSpaces(expressionLine_) == u"0") expressionLine_.clear();
         numberLine_.clear();
         startNewNumber_ = false;
+        newOutputText_.assign(expressionLine_).append(GapBeforeNewNumber(expressionLine_)).push_back(digit);
+    } else {
+        newOutputText_.assign(expressionLine_).push_back(digit);
     }
     newInputText_.assign(numberLine_).push_back(digit);
-    newOutputText_.assign(expressionLine_).push_back(digit);
     awaitingOperand_ = false;
 }
 
 void Calculator::ClearEntry() {
     if (awaitingOperand_) return;
     // The number is cut from the end of the expression only when the expression really ends
-    // with it (after a result or a function key it does not).
-    if (EndsWith(expressionLine_, numberLine_)) {
-        newOutputText_.assign(LeftOf(expressionLine_,
-                                     static_cast<std::ptrdiff_t>(expressionLine_.size() - numberLine_.size())));
+    // with it and it is not a result: equals writes a space after its result, a function key
+    // writes its result after "= ".
+    const std::u16string_view expression = expressionLine_;
+    const auto head =
+        expression.substr(0, expression.size() - std::min(expression.size(), numberLine_.size()));
+    if (EndsWith(expression, numberLine_) && !EndsWith(head, u"= ")) {
+        newOutputText_.assign(head);
         if (newOutputText_.empty()) newOutputText_ = u"0";
+        unwrittenEntry_ = false;
     } else {
-        newOutputText_.assign(expressionLine_);
+        // The record keeps its last value; the 0 is written when a key takes it as an operand.
+        newOutputText_.assign(expression);
+        unwrittenEntry_ = true;
     }
     newInputText_ = u"0";
     signToggled_ = false;
@@ -137,7 +169,9 @@ void Calculator::AddDecimalPoint() {
     if (startNewNumber_) {
         newInputText_ = u"0";
         newInputText_.push_back(decimalSeparator_);
-        newOutputText_.assign(expressionLine_).append(newInputText_);
+        newOutputText_.assign(expressionLine_)
+            .append(GapBeforeNewNumber(expressionLine_))
+            .append(newInputText_);
         startNewNumber_ = false;
     } else {
         newInputText_.assign(numberLine_).push_back(decimalSeparator_);
@@ -153,7 +187,8 @@ void Calculator::OperatorKey() {
         const auto number = TrimSpaces(numberLine_);
         accumulator_ = number.empty() ? 0 : format_.TextToNumber(number);
         awaitingOperand_ = true;
-        newOutputText_.assign(expressionLine_).append(u" ").append(caption).append(u" ");
+        StageExpressionWithOperand();
+        newOutputText_.append(u" ").append(caption).append(u" ");
     } else if (awaitingOperand_) {
         if (Code(action) == pendingOp_) return;
         // An operator right after another replaces it.
@@ -166,7 +201,8 @@ void Calculator::OperatorKey() {
         ApplyPendingOp(format_.TextToNumber(numberLine_));
         pendingOp_ = Code(action);
         awaitingOperand_ = true;
-        newOutputText_.assign(expressionLine_).append(u" ").append(caption).append(u" ");
+        StageExpressionWithOperand();
+        newOutputText_.append(u" ").append(caption).append(u" ");
     }
 }
 
@@ -186,7 +222,8 @@ void Calculator::ApplyPendingOp(double x) {
 }
 
 void Calculator::EqualsKey() {
-    if (pendingOp_ > 0) {
+    const bool readsNumber = pendingOp_ > 0;
+    if (readsNumber) {
         lastOp_ = pendingOp_;
         lastOperand_ = format_.TextToNumber(numberLine_);
     } else {
@@ -198,7 +235,12 @@ void Calculator::EqualsKey() {
         pendingOp_ = lastOp_;
     }
     ApplyPendingOp(lastOperand_);
-    newOutputText_.assign(expressionLine_).append(u" ").append(CurrentKeyRecord().caption).append(u" ");
+    if (readsNumber) {
+        StageExpressionWithOperand();
+    } else {
+        newOutputText_.assign(expressionLine_);
+    }
+    newOutputText_.append(u" ").append(CurrentKeyRecord().caption).append(u" ");
     format_.AppendNumberText(accumulator_, newOutputText_);
     newOutputText_.push_back(u' ');
     pendingOp_ = 0;
@@ -233,12 +275,14 @@ void Calculator::FunctionKey() {
     // The number line gets the shortened text of the result (staged by ApplyPendingOp) or of x.
     if (pendingOp_ > 0 && !awaitingOperand_) {
         ApplyPendingOp(x);
-        newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u" = ");
+        StageExpressionWithOperand();
+        newOutputText_.append(u" ").append(key.caption).append(u" = ");
         format_.AppendShortNumberText(accumulator_, newOutputText_);
         awaitingOperand_ = true;
         pendingOp_ = 0;
     } else {
-        newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u" = ");
+        StageExpressionWithOperand();
+        newOutputText_.append(u" ").append(key.caption).append(u" = ");
         format_.AppendShortNumberText(x, newOutputText_);
         accumulator_ = x;
         newInputText_.clear();
@@ -248,32 +292,56 @@ void Calculator::FunctionKey() {
 
 void Calculator::ToggleSign() {
     if (awaitingOperand_) return;
+    // The sign key rewrites the number at the end of the expression and nothing else: when the
+    // expression does not end with the number shown (a result kept by a clear entry), only the
+    // number line changes.
+    const auto rewriteTail = [this] {
+        const auto expression = TrimSpaces(expressionLine_);
+        if (const auto tail = NumberTailLength(expression)) {
+            newOutputText_.assign(expression.substr(0, expression.size() - *tail)).append(newInputText_);
+        }
+    };
     const auto negateValue = [this] {
         const double x = format_.TextToNumber(numberLine_);
         newInputText_.clear();
         format_.AppendNumberText(0 - x, newInputText_);
-        // The number at the end of the expression is replaced by its negation.
-        const auto expression = TrimSpaces(expressionLine_);
-        const auto n = static_cast<std::ptrdiff_t>(expression.size()) -
-                       static_cast<std::ptrdiff_t>(TrimSpaces(numberLine_).size());
-        newOutputText_.assign(LeftOf(expression, n));
-        format_.AppendNumberText(0 - x, newOutputText_);
     };
     if (!signToggled_) {
         signToggled_ = true;
         negateValue();
-        return;
-    }
-    signToggled_ = false;
-    if (StartsWith(numberLine_, u"-")) {
-        // The second press works on the text: 0.50 became -0.5, and now becomes 0.5.
-        newInputText_.assign(numberLine_, 1);
-        newOutputText_.assign(LeftOf(expressionLine_, static_cast<std::ptrdiff_t>(expressionLine_.size()) -
-                                                          static_cast<std::ptrdiff_t>(numberLine_.size())));
-        newOutputText_.append(newInputText_);
     } else {
-        negateValue();
+        signToggled_ = false;
+        if (StartsWith(numberLine_, u"-")) {
+            // The second press works on the text: 0.50 became -0.5, and now becomes 0.5.
+            newInputText_.assign(numberLine_, 1);
+        } else {
+            negateValue();
+        }
     }
+    rewriteTail();
+}
+
+void Calculator::StageExpressionWithOperand() {
+    newOutputText_.assign(expressionLine_);
+    if (unwrittenEntry_) newOutputText_.append(GapBeforeNewNumber(expressionLine_)).append(numberLine_);
+}
+
+std::optional<std::size_t> Calculator::NumberTailLength(std::u16string_view expression) const {
+    const auto number = TrimSpaces(numberLine_);
+    if (EndsWith(expression, number)) return number.size();
+    // A number begun with the decimal key while a number was being typed (after backspace
+    // cleared the entry) is written without its zero: ".5" in the expression for 0.5.
+    if (number.size() > 1 && number[0] == u'0') {
+        const auto bare = number.substr(1);
+        const auto before =
+            static_cast<std::ptrdiff_t>(expression.size()) - static_cast<std::ptrdiff_t>(bare.size());
+        const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+        if (EndsWith(expression, bare) &&
+            (before == 0 || !isDigit(expression[static_cast<std::size_t>(before) - 1]))) {
+            return bare.size();
+        }
+    }
+    return std::nullopt;
 }
 
 void Calculator::MemoryKey() {
@@ -287,6 +355,8 @@ void Calculator::MemoryKey() {
             newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u"  ");
             format_.AppendNumberText(memory_, newOutputText_);
             newOutputText_.push_back(u' ');
+            // The recalled number counts as typed: an operator or function key works on it.
+            awaitingOperand_ = false;
             break;
         case KeyAction::MemoryAdd:
             memory_ = Finite(memory_ + x);

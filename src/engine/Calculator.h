@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,6 +75,12 @@ private:
     void MemoryKey();
     void FunctionKey();
     void ToggleSign();
+    // Stages the expression line, followed (kept apart) by the number line when that holds a
+    // cleared entry the expression does not show: what a key taking the number as an operand
+    // extends.
+    void StageExpressionWithOperand();
+    // Length of the number line's text at the end of expression, if it ends with it.
+    std::optional<std::size_t> NumberTailLength(std::u16string_view expression) const;
     void OperatorKey();
     void ApplyPendingOp(double x);
     void EqualsKey();
@@ -105,6 +112,8 @@ private:
     int32_t lastOp_ = 0;
     double memory_ = 0;
     bool startNewNumber_ = false;
+    // Clear entry left a result in the expression: the 0 on the number line is not written yet.
+    bool unwrittenEntry_ = false;
     char16_t decimalSeparator_ = 0;  // none until the face set-up chooses one
 
     // The display lines.

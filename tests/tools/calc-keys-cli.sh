@@ -26,6 +26,8 @@ expect_output '{"number": "0,25", "expression": "1 ÷ 4 = 0,25 ", "sendkey": [],
 expect_output '{"number": "1.5", "expression": "1.5", "sendkey": [], "closed": false}' --lcid 2068 --regional-decimal , 1 . 5
 expect_output '{"number": "0", "expression": "8 / ", "sendkey": [], "closed": false}' --lcid 1049 8 vk:191 vk:50 vk:8 vk:8
 expect_output '{"number": "3", "expression": "1 + 2 = 3 ", "sendkey": [], "closed": false}' 1 vk:187:mod 2 vk:13
+expect_output '{"number": "16", "expression": "5 +  MR  3  x 2 = 16 ", "sendkey": [], "closed": false}' 3 MS C 5 + MR x 2 =
+expect_output '{"number": "8", "expression": "16 Sqrt = 4 7 + 1 = 8 ", "sendkey": [], "closed": false}' 1 6 sqrt CE 7 + 1 =
 expect_output '{"number": "5", "expression": "5", "sendkey": [], "closed": true}' 5 close 7
 expect_output '{"number": "0", "expression": "0", "sendkey": [[13,0],[13,1]], "closed": false}' --keypad 2 5 switch:1 switch:2 C
 expect_output '{"number": "7", "expression": "7", "sendkey": [], "closed": false}' 7 '#99' '#-1' '#100000' vk:186 vk:188

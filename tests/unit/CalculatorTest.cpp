@@ -68,7 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Chaining, FullKeypad, testing::Values(
     KeysCase{"2 + x =", "4", "2 x  = 4 "},
     // A replacing operator cuts the last two characters, whatever they are: after a key that
     // left the operator waiting, they are the end of the value shown.
-    KeysCase{"7 MS C 5 + MR x =", "35", "5 +  MR  x  = 35 "},
     KeysCase{"200 + % x =", "160000", "200 +  % = 4x  = 160000 "},
     KeysCase{"+ 5 =", "5", " + 5 = 5 "},
     KeysCase{"2 + 3 = C + 5 =", "5", " + 5 = 5 "},
@@ -122,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(SquareRootAndReciprocal, FullKeypad, testing::Values(
     KeysCase{"9 + sqrt =", "6", "9 +  Sqrt = 3 = 6 "},
     KeysCase{"16 sqrt sqrt", "2", "16 Sqrt = 4 Sqrt = 2"},
     KeysCase{"2 sqrt", "1.4142135623", "2 Sqrt = 1.4142135623"},
-    KeysCase{"16 sqrt 9", "9", "16 Sqrt = 49"},  // a new number starts after the key
+    KeysCase{"16 sqrt 9", "9", "16 Sqrt = 4 9"},  // a new number starts after the key
     KeysCase{"4 1/x", "0.25", "4 1/x = 0.25"},
     KeysCase{"3 1/x", "0.3333333333", "3 1/x = 0.3333333333"},
     KeysCase{"8 - 4 1/x", "7.75", "8 - 4 1/x = 7.75"},
@@ -145,7 +144,20 @@ INSTANTIATE_TEST_SUITE_P(SignChange, FullKeypad, testing::Values(
     KeysCase{"2 / 3 = +/-", "0.6666666666", "2 \u00F7 3 = 0.666666666666667 "},
     KeysCase{"16 sqrt +/-", "-4", "16 Sqrt = -4"},
     KeysCase{"9 + 16 sqrt +/-", "13", "9 + 16 Sqrt = 13"},
-    KeysCase{"0 . 00001 +/-", "-1E-05", "-1E-05"}));
+    KeysCase{"0 . 00001 +/-", "-1E-05", "-1E-05"},
+    // Only the number shown is rewritten: a result kept by a clear entry stays as it is.
+    KeysCase{"2 + 3 = CE +/-", "0", "2 + 3 = 5 "},
+    KeysCase{"2 + 3 = CE +/- +/-", "0", "2 + 3 = 5 "},
+    KeysCase{"16 sqrt CE +/-", "0", "16 Sqrt = 4"},
+    KeysCase{"3 + 5 CE +/-", "0", "3 + "},
+    KeysCase{"3 + 5 CE +/- 2 =", "5", "3 + 2 = 5 "},
+    KeysCase{"3 + 5 CE 2 +/-", "-2", "3 + -2"},
+    KeysCase{"3 + 5 CE 2 +/- +/-", "2", "3 + 2"},
+    KeysCase{"123 CE +/-", "0", "0"},
+    // After backspace cleared the entry the decimal key writes ".5" for 0.5.
+    KeysCase{"+ BS BS 5 BS . 5 +/-", "-0.5", "+ -0.5"},
+    KeysCase{"+ BS BS 5 BS . 5 +/- +/-", "0.5", "+ 0.5"},
+    KeysCase{"5 + 1 BS . 5 +/-", "-0.5", "5 + -0.5"}));
 
 INSTANTIATE_TEST_SUITE_P(Memory, FullKeypad, testing::Values(
     KeysCase{"MR", "0", " MR  0 "},
@@ -159,7 +171,39 @@ INSTANTIATE_TEST_SUITE_P(Memory, FullKeypad, testing::Values(
     KeysCase{"7 MS MC MR", "0", " MR  0 "},
     KeysCase{"5 + 3 MC", "0", "5 + "},
     KeysCase{"2 / 3 = M+ C MR", "0.6666666666", " MR  0.6666666666 "},
-    KeysCase{"123456789012 M+ M+ M+ M+ M+ M+ M+ M+ M+ MR", "1.111111E+12", "123456789012 MR  1111111101108 "}));
+    KeysCase{"123456789012 M+ M+ M+ M+ M+ M+ M+ M+ M+ MR", "1.111111E+12", "123456789012 MR  1111111101108 "},
+    // The recalled number counts as typed: an operator or function key after it works on it.
+    KeysCase{"3 MS C 5 + MR x 2 =", "16", "5 +  MR  3  x 2 = 16 "},
+    KeysCase{"3 MS C 5 - MR + 1 =", "3", "5 -  MR  3  + 1 = 3 "},
+    KeysCase{"3 MS C 5 x MR / 5 =", "3", "5 x  MR  3  \u00F7 5 = 3 "},
+    KeysCase{"3 MS C 6 / MR - 1 =", "1", "6 \u00F7  MR  3  - 1 = 1 "},
+    KeysCase{"7 MS C 5 + MR x =", "144", "5 +  MR  7  x  = 144 "},
+    KeysCase{"3 MS C 5 + MR =", "8", "5 +  MR  3  = 8 "},
+    KeysCase{"3 MS C 5 + MR = =", "11", "5 +  MR  3  = 8  = 11 "},
+    KeysCase{"3 MS 2 + 3 = MR + 1 =", "4", "3 2 + 3 = 5  MR  3  + 1 = 4 "},
+    KeysCase{"3 MS C 5 + MR sqrt", "6.7320508075", "5 +  MR  3  Sqrt = 6.7320508075"},
+    KeysCase{"3 MS C 5 + MR 1/x", "5.3333333333", "5 +  MR  3  1/x = 5.3333333333"},
+    KeysCase{"3 MS C 200 + MR %", "206", "200 +  MR  3  % = 206"},
+    KeysCase{"3 MS C 5 + MR +/- =", "2", "5 +  MR  -3 = 2 "}));
+
+// A new number never runs into what stands before it: after a result, a function or memory
+// key or a failing step a space keeps them apart; a lone "0" is replaced.
+INSTANTIATE_TEST_SUITE_P(NewNumberKeptApart, FullKeypad, testing::Values(
+    KeysCase{"16 sqrt 7", "7", "16 Sqrt = 4 7"},
+    KeysCase{"16 sqrt 7 + 1 =", "8", "16 Sqrt = 4 7 + 1 = 8 "},
+    KeysCase{"16 sqrt .", "0.", "16 Sqrt = 4 0."},
+    KeysCase{"16 sqrt . 5", "0.5", "16 Sqrt = 4 0.5"},
+    KeysCase{"16 sqrt +/- 3", "3", "16 Sqrt = -4 3"},
+    KeysCase{"200 + 10 % 5", "5", "200 + 10 % = 220 5"},
+    KeysCase{"3 MS 2", "2", "3 2"},
+    KeysCase{"3 MS 2 +", "2", "3 2 + "},
+    KeysCase{"3 MS .", "0.", "3 0."},
+    KeysCase{"7 M+ 2", "2", "7 2"},
+    KeysCase{"2 + 3 = 7", "7", "2 + 3 = 5 7"},  // equals already wrote a space
+    KeysCase{"5 + 2", "2", "5 + 2"},
+    KeysCase{"123 CE 4", "4", "4"},  // the lone 0 is replaced
+    KeysCase{"123 CE .", "0.", "0."},
+    KeysCase{"5 + 3 CE .", "0.", "5 + 0."}));
 
 INSTANTIATE_TEST_SUITE_P(ClearEntry, FullKeypad, testing::Values(
     KeysCase{"2 / 3 = CE", "0", "2 \u00F7 3 = 0.666666666666667 "},  // no matching tail: kept
@@ -169,7 +213,33 @@ INSTANTIATE_TEST_SUITE_P(ClearEntry, FullKeypad, testing::Values(
     KeysCase{"5 + CE", "5", "5 + "},  // waiting for an operand: nothing
     KeysCase{"123 CE", "0", "0"},
     KeysCase{"123 CE 4", "4", "4"},
-    KeysCase{"16 sqrt CE", "0", "16 Sqrt = "}));
+    // A function key's result is never cut, and the next number is kept apart from it.
+    KeysCase{"16 sqrt CE", "0", "16 Sqrt = 4"},
+    KeysCase{"16 sqrt CE 7", "7", "16 Sqrt = 4 7"},
+    KeysCase{"16 sqrt CE 7 + 1 =", "8", "16 Sqrt = 4 7 + 1 = 8 "},
+    KeysCase{"16 sqrt +/- CE", "0", "16 Sqrt = -4"},
+    KeysCase{"200 + 10 % 5 CE", "0", "200 + 10 % = 220 "},
+    KeysCase{"16 sqrt 7 CE 8", "8", "16 Sqrt = 4 8"},  // the typed 7 is cut
+    KeysCase{"9 + 16 sqrt CE", "13", "9 + 16 Sqrt = 13"},  // the root completed the sum
+    // A cleared entry left after a result is written, apart, once a key takes it as an operand.
+    KeysCase{"2 + 3 = CE + 1 =", "1", "2 + 3 = 5 0 + 1 = 1 "},
+    KeysCase{"16 sqrt CE + 2 =", "2", "16 Sqrt = 4 0 + 2 = 2 "},
+    KeysCase{"16 sqrt CE sqrt", "0", "16 Sqrt = 4 0 Sqrt = 0"},
+    KeysCase{"2 + 3 = CE %", "0", "2 + 3 = 5 0 % = 0"},
+    KeysCase{"7 MS C 5 + MR CE =", "5", "5 +  MR  7 0 = 5 "},
+    KeysCase{"7 MS C 5 + MR MC =", "5", "5 +  MR  7 0 = 5 "},
+    KeysCase{"7 MS C 5 + MR CE x 2 =", "10", "5 +  MR  7 0 x 2 = 10 "},
+    // ... and stays unwritten through keys that neither read it nor replace it.
+    KeysCase{"2 + 3 = CE +/- + 1 =", "1", "2 + 3 = 5 0 + 1 = 1 "},
+    KeysCase{"2 + 3 = CE M+ + 1 =", "1", "2 + 3 = 5 0 + 1 = 1 "},
+    KeysCase{"16 sqrt CE 1/x + 2 =", "2", "16 Sqrt = 4 0 + 2 = 2 "},  // the failing 1/x wrote nothing
+    // Keys that do not read it, or put another number there, write no 0.
+    KeysCase{"2 + 3 = CE =", "8", "2 + 3 = 5  = 8 "},  // equals repeats with the last operand
+    KeysCase{"2 + 3 = CE = + 1 =", "9", "2 + 3 = 5  = 8  + 1 = 9 "},
+    KeysCase{"2 + 3 = CE 7 + 1 =", "8", "2 + 3 = 5 7 + 1 = 8 "},
+    KeysCase{"7 MS C 5 + MR CE MR =", "12", "5 +  MR  7  MR  7  = 12 "},
+    KeysCase{"2 + 3 = CE C + 1 =", "1", " + 1 = 1 "},
+    KeysCase{"5 + 3 CE + 1 =", "6", "5 +  + 1 = 6 "}));  // the cut number needs no 0
 
 INSTANTIATE_TEST_SUITE_P(Backspace, FullKeypad, testing::Values(
     KeysCase{"123 BS", "12", "12"},
@@ -198,14 +268,15 @@ INSTANTIATE_TEST_SUITE_P(Backspace, FullKeypad, testing::Values(
 INSTANTIATE_TEST_SUITE_P(Failures, FullKeypad, testing::Values(
     KeysCase{"12 / 0 =", "0", "12 \u00F7 0"},
     KeysCase{"12 / 0 = =", "0", "12 \u00F7 0"},
-    KeysCase{"12 / 0 = 4 =", "3", "12 \u00F7 04 = 3 "},
+    KeysCase{"12 / 0 = 4", "4", "12 \u00F7 0 4"},
+    KeysCase{"12 / 0 = 4 =", "3", "12 \u00F7 0 4 = 3 "},
     KeysCase{"12 / 0 +", "0", "12 \u00F7 0"},
     KeysCase{"0 / 0 =", "0", " \u00F7 0"},
     KeysCase{"12 / 0 = C =", "0", "0"},
     KeysCase{"0 1/x", "0", "0"},
-    KeysCase{"5 + 0 1/x 2 =", "7", "5 + 02 = 7 "},  // the next digit starts a new number
+    KeysCase{"5 + 0 1/x 2 =", "7", "5 + 0 2 = 7 "},  // the next digit starts a new number
     KeysCase{"5 +/- sqrt", "-5", "-5"},
-    KeysCase{"5 +/- sqrt 3", "3", "-53"}));
+    KeysCase{"5 +/- sqrt 3", "3", "-5 3"}));
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, FullKeypad, testing::Values(
     KeysCase{"vk:96 vk:97 vk:110 vk:101", "1.5", "1.5"},
