@@ -1,5 +1,5 @@
-// Keeping a window inside one monitor, the pointer's monitor or the virtual screen, and
-// centring it on the monitor that holds most of it.
+// Keeping a window inside one monitor, the pointer's monitor or the monitors of the virtual
+// screen, and centring it on the monitor that holds most of it.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace zorva {
 enum class BoundsMode : int32_t {
     Monitor = 0,         // the table monitor whose index the caller passes
     PointerMonitor = 1,  // the table monitor under the pointer
-    VirtualScreen = 2,   // the virtual screen
+    VirtualScreen = 2,   // the virtual screen, and of it only what the monitors show
 };
 
 inline constexpr BoundsMode BoundsMonitor = BoundsMode::Monitor;
