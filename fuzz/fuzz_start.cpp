@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // between them.
     bool fitsEverywhere = true;
     for (int32_t i = 0; i < table.MonitorCount(); ++i) {
-        fitsEverywhere = fitsEverywhere && b.width <= table.MonitorWidth(i, true) && b.height <= table.MonitorHeight(i, true);
+        fitsEverywhere = fitsEverywhere && b.width <= table.MonitorWidth(i, true) &&
+                         b.height <= table.MonitorHeight(i, true);
     }
     if (fitsEverywhere && !table.MonitorsShowAll(b)) std::abort();
     app.OnCloseRequest();

@@ -49,7 +49,8 @@ struct Edges {
 };
 
 Edges EdgesOf(const TwipsRect& window) {
-    return {window.left, window.top, int64_t{window.left} + window.width, int64_t{window.top} + window.height};
+    return {window.left, window.top, int64_t{window.left} + window.width,
+            int64_t{window.top} + window.height};
 }
 
 Edges Overlap(const Edges& a, const Edges& b) {
@@ -248,7 +249,8 @@ bool MonitorTable::MonitorsShowAll(const TwipsRect& window) const {
     for (std::size_t x = 0; x + 1 < xs.size(); ++x) {
         for (std::size_t y = 0; y + 1 < ys.size(); ++y) {
             const Edges cell{xs[x], ys[y], xs[x + 1], ys[y + 1]};
-            if (std::none_of(shown.begin(), shown.end(), [&](const Edges& part) { return part.Holds(cell); })) {
+            if (std::none_of(shown.begin(), shown.end(),
+                             [&](const Edges& part) { return part.Holds(cell); })) {
                 return false;
             }
         }
