@@ -47,10 +47,10 @@ session_spawn() {
 # Several monitors for one case: Xephyr nested in the session's display with one screen per
 # monitor, joined by Xinerama with RandR off (Wine then reports each screen as a monitor). No
 # window manager runs there, so a window stands where the program puts it (openbox would pull
-# a window that no monitor shows back onto one). Arguments as Xephyr takes them, "-origin X,Y -screen WxH" per monitor, the
-# first the primary. Wine reads the monitors when its server starts, so the server is started
-# again on the nested display; end_monitors returns it to the session's display. Sets
-# monitors_display.
+# a window that no monitor shows back onto one). Arguments as Xephyr takes them,
+# "-origin X,Y -screen WxH" per monitor, the first the primary. Wine reads the monitors when
+# its server starts, so the server is started again on the nested display, which ends every
+# Wine program; end_monitors returns it to the session's display. Sets monitors_display.
 start_monitors() {
   session_main_display=$DISPLAY
   rm -f "$session/monitors-display"
