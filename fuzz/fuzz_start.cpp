@@ -1,6 +1,7 @@
 // Random command lines, saved values and monitor layouts through the whole start and close
 // sequence with fake ports: the start never fails on them, the window always lands where it
-// overlaps the screen, and the keypad type saved back is 1 or 2.
+// overlaps the screen and, when it fits on every monitor, wholly on monitors, and the keypad
+// type saved back is 1 or 2.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -73,6 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         int64_t{b.top} + b.height < table.VirtualTop() || b.top > table.VirtualBottom()) {
         std::abort();
     }
+    // A window that fits on every monitor lies wholly on monitors, never in a strip or gap
+    // between them.
+    bool fitsEverywhere = true;
+    for (int32_t i = 0; i < table.MonitorCount(); ++i) {
+        fitsEverywhere = fitsEverywhere && b.width <= table.MonitorWidth(i, true) &&
+                         b.height <= table.MonitorHeight(i, true);
+    }
+    if (fitsEverywhere && !table.MonitorsShowAll(b)) std::abort();
     app.OnCloseRequest();
     const auto type = settings.values[test::FakeSettingsStore::Key(u"ZRLegacy", u"Calc", u"Type")];
     if (type != u"1" && type != u"2") std::abort();

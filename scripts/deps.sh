@@ -12,7 +12,7 @@ packages=(
 if [ "${ZORVA_NATIVE_ONLY:-0}" != 1 ]; then
   packages+=(
     g++-mingw-w64-x86-64 wine wine64
-    xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick
+    xvfb xserver-xephyr xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
     x11-apps
   )

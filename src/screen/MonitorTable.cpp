@@ -1,10 +1,13 @@
 // The table of the system's monitors and the virtual screen that holds them, in pixels and
-// twips; which monitor holds the pointer and which holds most of a window.
+// twips; which monitor holds the pointer, which holds most of a window or lies nearest to it,
+// and whether the monitors show all of a window.
 #include "screen/MonitorTable.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 #include "screen/Rounding.h"
 
@@ -29,6 +32,48 @@ Rect Intersection(const Rect& a, const Rect& b) {
                        std::min(a.bottom, b.bottom)};
     if (overlap.left >= overlap.right || overlap.top >= overlap.bottom) return Rect{};
     return overlap;
+}
+
+// A rectangle in twips by its edges, right and bottom exclusive; 64-bit so that no sum
+// overflows.
+struct Edges {
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t right = 0;
+    int64_t bottom = 0;
+
+    bool Empty() const { return left >= right || top >= bottom; }
+    bool Holds(const Edges& inner) const {
+        return left <= inner.left && top <= inner.top && right >= inner.right && bottom >= inner.bottom;
+    }
+};
+
+Edges EdgesOf(const TwipsRect& window) {
+    return {window.left, window.top, int64_t{window.left} + window.width,
+            int64_t{window.top} + window.height};
+}
+
+Edges Overlap(const Edges& a, const Edges& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+// A monitor of the table in twips, as placement takes it: its left and top, and its width and
+// height from there.
+Edges MonitorEdges(const MonitorTable& table, int32_t index) {
+    const int64_t left = table.MonitorLeft(index, true);
+    const int64_t top = table.MonitorTop(index, true);
+    return {left, top, left + table.MonitorWidth(index, true), top + table.MonitorHeight(index, true)};
+}
+
+// How far apart two ranges lie on one axis; 0 when they touch or overlap.
+int64_t Gap(int64_t firstStart, int64_t firstEnd, int64_t secondStart, int64_t secondEnd) {
+    return std::max({int64_t{0}, secondStart - firstEnd, firstStart - secondEnd});
+}
+
+void SortUnique(std::vector<int64_t>& values) {
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
 }  // namespace
@@ -160,6 +205,57 @@ bool MonitorTable::MonitorOfWindow(const TwipsRect& window) {
         }
     }
     return found;
+}
+
+// Squared distances in doubles: gaps can reach 2^33 twips, whose squares do not fit 64 bits;
+// below 2^26 twips (about a kilometre of screen) they are exact.
+int32_t MonitorTable::NearestMonitor(const TwipsRect& window) const {
+    const Edges target = EdgesOf(window);
+    int32_t nearest = -1;
+    double smallest = std::numeric_limits<double>::infinity();
+    for (int32_t i = 0; i < MonitorCount(); ++i) {
+        const Edges monitor = MonitorEdges(*this, i);
+        const auto dx = static_cast<double>(Gap(target.left, target.right, monitor.left, monitor.right));
+        const auto dy = static_cast<double>(Gap(target.top, target.bottom, monitor.top, monitor.bottom));
+        const double distance = dx * dx + dy * dy;
+        if (distance < smallest) {  // a tie keeps the earlier monitor
+            smallest = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+// The part of the window inside the virtual screen is cut into cells along every monitor edge
+// that crosses it; each cell then lies wholly on a monitor or wholly off it.
+bool MonitorTable::MonitorsShowAll(const TwipsRect& window) const {
+    const Edges screen{virtualLeft_, virtualTop_, int64_t{virtualLeft_} + virtualWidth_,
+                       int64_t{virtualTop_} + virtualHeight_};
+    const Edges area = Overlap(EdgesOf(window), screen);
+    if (area.Empty()) return true;
+
+    std::vector<Edges> shown;
+    std::vector<int64_t> xs{area.left, area.right};
+    std::vector<int64_t> ys{area.top, area.bottom};
+    for (int32_t i = 0; i < MonitorCount(); ++i) {
+        const Edges part = Overlap(area, MonitorEdges(*this, i));
+        if (part.Empty()) continue;
+        shown.push_back(part);
+        xs.insert(xs.end(), {part.left, part.right});
+        ys.insert(ys.end(), {part.top, part.bottom});
+    }
+    SortUnique(xs);
+    SortUnique(ys);
+    for (std::size_t x = 0; x + 1 < xs.size(); ++x) {
+        for (std::size_t y = 0; y + 1 < ys.size(); ++y) {
+            const Edges cell{xs[x], ys[y], xs[x + 1], ys[y + 1]};
+            if (std::none_of(shown.begin(), shown.end(),
+                             [&](const Edges& part) { return part.Holds(cell); })) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace zorva

@@ -1,5 +1,6 @@
 // The table of the system's monitors and the virtual screen that holds them, in pixels and
-// twips; which monitor holds the pointer and which holds most of a window.
+// twips; which monitor holds the pointer, which holds most of a window or lies nearest to it,
+// and whether the monitors show all of a window.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +67,17 @@ public:
     // twips (the earlier one on a tie). Returns false, keeping WindowMonitor, when no
     // monitor overlaps the window.
     bool MonitorOfWindow(const TwipsRect& window);
+
+    // The monitor nearest to a window given in twips: the one whose rectangle lies at the
+    // smallest straight-line distance from the window's rectangle, measured in twips between
+    // their closest points (0 when they touch or overlap); the earlier one on a tie. -1 when
+    // the table holds no monitor.
+    int32_t NearestMonitor(const TwipsRect& window) const;
+
+    // True when every part of a window given in twips that lies inside the virtual screen
+    // also lies on some monitor; false when some of it is in a strip or gap of the virtual
+    // screen that no monitor shows. A table without monitors shows nothing.
+    bool MonitorsShowAll(const TwipsRect& window) const;
 
 private:
     std::vector<std::intptr_t> handles_;

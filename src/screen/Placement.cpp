@@ -1,5 +1,5 @@
-// Keeping a window inside one monitor, the pointer's monitor or the virtual screen, and
-// centring it on the monitor that holds most of it.
+// Keeping a window inside one monitor, the pointer's monitor or the monitors of the virtual
+// screen, and centring it on the monitor that holds most of it.
 #include "screen/Placement.h"
 
 #include "screen/Rounding.h"
@@ -38,6 +38,30 @@ Point CentredIn(const Bounds& bounds, int64_t width, int64_t height) {
         RoundHalfEven(static_cast<double>(bounds.top) + static_cast<double>(bounds.height - height) / 2.0)};
 }
 
+// Pushes a window standing at left, top back inside bounds. Right and bottom come last, so a
+// window larger than the bounds ends one twip inside their right (bottom) edge and sticks out
+// on the left (top). True when it had to move.
+bool PushInside(const Bounds& bounds, int64_t& left, int64_t& top, int64_t width, int64_t height) {
+    bool moved = false;
+    if (left < bounds.left) {
+        left = bounds.left;
+        moved = true;
+    }
+    if (top < bounds.top) {
+        top = bounds.top;
+        moved = true;
+    }
+    if (left + width > bounds.left + bounds.width) {
+        left = bounds.left + bounds.width - width - 1;
+        moved = true;
+    }
+    if (top + height > bounds.top + bounds.height) {
+        top = bounds.top + bounds.height - height - 1;
+        moved = true;
+    }
+    return moved;
+}
+
 }  // namespace
 
 // Mode values other than the three take the virtual screen.
@@ -59,32 +83,34 @@ bool KeepOnScreen(MovableWindow& window, MonitorTable& table, MonitorSource& sou
     int64_t top = start.top;
     const int64_t width = start.width;
     const int64_t height = start.height;
-    bool moved = false;
 
-    // 4. The bounds check; right and bottom come last, so a window larger than the bounds
-    // ends one twip inside their right (bottom) edge and sticks out on the left (top).
-    if (left < bounds.left) {
-        left = bounds.left;
-        moved = true;
-    }
-    if (top < bounds.top) {
-        top = bounds.top;
-        moved = true;
-    }
-    if (left + width > bounds.left + bounds.width) {
-        left = bounds.left + bounds.width - width - 1;
-        moved = true;
-    }
-    if (top + height > bounds.top + bounds.height) {
-        top = bounds.top + bounds.height - height - 1;
-        moved = true;
+    // 4. The bounds check.
+    bool moved = PushInside(bounds, left, top, width, height);
+
+    // 4a. On the virtual screen every part of the window must also lie on a monitor: a window
+    // reaching into a strip or gap that no monitor shows (monitors of different sizes, or set
+    // apart) is pushed onto the monitor that holds most of it, else onto the nearest one, and
+    // centring then takes that monitor. One monitor is the whole virtual screen (a rectangle
+    // the system did not report falls one pixel short of it), so this needs two or more.
+    int32_t chosen = -1;
+    if (!monitorBounds && table.MonitorCount() > 1) {
+        const TwipsRect checked{ClampToInt32(left), ClampToInt32(top), start.width, start.height};
+        if (!table.MonitorsShowAll(checked)) {
+            chosen = table.MonitorOfWindow(checked) ? table.WindowMonitor() : table.NearestMonitor(checked);
+            PushInside(MonitorOrVirtualBounds(table, chosen), left, top, width, height);
+            moved = true;
+        }
     }
 
-    // 5. Centring on the monitor that holds most of the window where it now stands.
+    // 5. Centring on the monitor chosen in 4a, else on the one that holds most of the window
+    // where it now stands.
     if (policy == AlwaysCentre || policy == AlwaysCentreAlso || (policy == CentreIfMoved && moved)) {
         window.Move(ClampToInt32(left), ClampToInt32(top));
-        table.MonitorOfWindow(window.Bounds());
-        const Point centre = CentredIn(MonitorOrVirtualBounds(table, table.WindowMonitor()), width, height);
+        if (chosen < 0) {
+            table.MonitorOfWindow(window.Bounds());
+            chosen = table.WindowMonitor();
+        }
+        const Point centre = CentredIn(MonitorOrVirtualBounds(table, chosen), width, height);
         left = centre.x;
         top = centre.y;
     }

@@ -95,6 +95,27 @@ case_saved_position_off_screen_is_brought_back() {
   close_calc
 }
 
+# Two monitors side by side: the primary (0, 0)-(640, 360) and a taller one (-800, 0)-(0, 600)
+# to its left. The strip below the primary is inside the rectangle around them but on neither;
+# the nested display shows the left monitor at root x 0 and the primary at root x 800.
+case_saved_place_in_a_strip_no_monitor_shows_opens_on_a_monitor() {
+  # (200, 380) to (373, 591): 20 pixels below the primary, 200 right of the other monitor.
+  save_setting Left 3000 && save_setting Top 5700 && save_setting Type 1
+  start_monitors -origin 800,0 -screen 640x360 -origin 0,0 -screen 800x600 || { end_monitors; return 1; }
+  local result=0
+  strip_place_opens_on_the_primary || result=1
+  end_monitors  # which also ends the calculator
+  return $result
+}
+
+strip_place_opens_on_the_primary() {
+  start_calc "$bin"
+  poll 30 calc_window_shown || fail "the calculator's window did not appear" || return 1
+  poll 5 within 800 0 1440 360 || fail "window at ($calc_x, $calc_y) is not wholly on the primary" || return 1
+  # Centred on it: 3502 and 1118 twips.
+  [ "$calc_x" = $((800 + 233)) ] && [ "$calc_y" = 75 ] || fail "window at ($calc_x, $calc_y), not centred"
+}
+
 case_unreadable_saved_values_still_start() {
   save_setting Left 'left?' && save_setting Top '' && save_setting Type 'compact'
   start_calc "$bin"

@@ -41,6 +41,19 @@ at_position() {
   [ "$calc_x" = "$1" ] && [ "$calc_y" = "$2" ]
 }
 
+# within L T R B: the calculator's window lies wholly inside that rectangle of root pixels
+# (right and bottom exclusive), as xwininfo reads it.
+within() {
+  local info x y w h
+  info=$(xwininfo -id "$calc_wid" 2>/dev/null) || return 1
+  x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+  w=$(awk '/Width:/ { print $NF }' <<<"$info")
+  h=$(awk '/Height:/ { print $NF }' <<<"$info")
+  calc_x=$x calc_y=$y calc_w=$w calc_h=$h
+  [ "$x" -ge "$1" ] && [ "$y" -ge "$2" ] && [ $((x + w)) -le "$3" ] && [ $((y + h)) -le "$4" ]
+}
+
 # Asks the calculator to close as the system does and waits for its process to end.
 # The request is sent again while the process lives: a close that reaches the window before it
 # takes messages, or a Wine that is slow to end a process on a loaded machine, is no failure of

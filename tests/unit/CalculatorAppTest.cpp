@@ -2,6 +2,10 @@
 // and in which order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "FakeView.h"
 #include "ScreenFakes.h"
 #include "TestSupport.h"
@@ -122,6 +126,51 @@ TEST_F(StartFixture, ASavedPlaceOnAMonitorThatIsGoneIsBroughtBackAndCentred) {
     ASSERT_TRUE(Start(u""));
     EXPECT_EQ(WindowTopLeft(), (Point{873, 435}));
 }
+
+struct LayoutCase {
+    std::string name;
+    std::vector<Rect> monitors;
+    std::u16string_view left, top;  // saved, in twips
+    Point pixels;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedPlacesOnSeveralMonitors : public StartFixture, public testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(SavedPlacesOnSeveralMonitors, OpenWhollyOnAMonitor) {
+    monitors = FakeMonitorSource::WithMonitors(GetParam().monitors);
+    Save(u"Left", GetParam().left);
+    Save(u"Top", GetParam().top);
+    ASSERT_TRUE(Start(u""));
+    EXPECT_EQ(WindowTopLeft(), GetParam().pixels);
+    // Every pixel of the window on some monitor.
+    const Rect shown = view.windowRect;
+    int32_t offScreen = 0;
+    for (int32_t y = shown.top; y < shown.bottom; ++y) {
+        for (int32_t x = shown.left; x < shown.right; ++x) {
+            offScreen += std::ranges::none_of(GetParam().monitors, [&](const Rect& m) {
+                return x >= m.left && x < m.right && y >= m.top && y < m.bottom;
+            });
+        }
+    }
+    EXPECT_EQ(offScreen, 0) << "pixels on no monitor";
+}
+
+// A primary of 640 x 360 with a taller monitor to its left leaves a strip below the primary
+// that neither shows; the full keypad is 173 x 211 pixels.
+const std::vector<Rect> kUneven{{0, 0, 640, 360}, {-800, 0, 0, 600}};
+const std::vector<Rect> kL{{0, 0, 1920, 1080}, {1920, 0, 3840, 1080}, {0, 1080, 1920, 2160}};
+const std::vector<Rect> kGap{{0, 0, 1920, 1080}, {2400, 0, 4320, 1080}};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SavedPlacesOnSeveralMonitors, testing::Values(
+    LayoutCase{"InTheStripCentresOnTheNearerPrimary", kUneven, u"3000", u"5700", {233, 75}},
+    LayoutCase{"HalfInTheStripCentresOnTheTallMonitor", kUneven, u"-1300", u"5000", {-487, 195}},
+    LayoutCase{"AcrossTheCommonEdgeStays", kUneven, u"-1300", u"1000", {-87, 67}},
+    LayoutCase{"InTheLsMissingQuarterCentresOnTheNearest", kL, u"31000", u"27000", {873, 1515}},
+    LayoutCase{"InTheGapCentresOnTheNearest", kGap, u"33000", u"1000", {3273, 435}},
+    LayoutCase{"OnTheMonitorSetApartStays", kGap, u"40000", u"1000", {2667, 67}}),
+    [](const auto& info) { return info.param.name; });
 
 struct SavedCase {
     std::u16string_view left, top, type;

@@ -1,5 +1,6 @@
 // The monitor table: building it from what the system reports, its accessors, the monitor
-// under the pointer and the monitor that holds most of a window; the display font factor.
+// under the pointer, the monitor that holds most of a window or lies nearest to it, whether
+// the monitors show all of a window; the display font factor.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -375,6 +376,95 @@ TEST(WindowMonitorRounding, PixelEdgesRoundHalvesToEven) {
     MonitorTable table = Built(source);
     EXPECT_FALSE(table.MonitorOfWindow(TwipsRect{995, 0, 10, 500}));
     EXPECT_TRUE(table.MonitorOfWindow(TwipsRect{1005, 0, 10, 500}));  // 100.5 -> 100 ... 101.5 -> 102
+}
+
+// ---- NearestMonitor and MonitorsShowAll ----
+
+// Side by side and of different heights, at 15 twips per pixel: in twips the primary is
+// (0, 0)-(9600, 5400), the tall one (-12000, 0)-(0, 9000); the strip below the primary is on
+// neither.
+const std::vector<Rect> kUneven{{0, 0, 640, 360}, {-800, 0, 0, 600}};
+// Four monitors in two rows of two: no strip anywhere.
+const std::vector<Rect> kFour{{0, 0, 640, 360}, {640, 0, 1280, 360}, {0, 360, 640, 720}, {640, 360, 1280, 720}};
+// Three of the four: the lower right quarter is on no monitor.
+const std::vector<Rect> kThreeOfFour{kFour[0], kFour[1], kFour[2]};
+// Seen from a window at pixels (0, 0)-(100, 100): a monitor straight to the right 400 pixels
+// away, and monitors up and to the right with gaps of 300 x 300 (424 in a straight line) and
+// 250 x 250 (354).
+constexpr Rect kStraight400{500, 0, 600, 100};
+constexpr Rect kDiagonal300{400, -400, 500, -300};
+constexpr Rect kDiagonal250{350, -350, 450, -250};
+constexpr TwipsRect kCornerWindow{0, 0, 1500, 1500};
+
+struct NearestCase {
+    std::string name;
+    std::vector<Rect> monitors;
+    TwipsRect window;
+    int32_t nearest;
+};
+
+void PrintTo(const NearestCase& c, std::ostream* os) { *os << c.name; }
+
+class NearestMonitor : public testing::TestWithParam<NearestCase> {};
+
+TEST_P(NearestMonitor, IsAtTheSmallestDistance) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors(GetParam().monitors);
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.NearestMonitor(GetParam().window), GetParam().nearest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NearestMonitor, testing::Values(
+    NearestCase{"TwentyPixelsBelowThePrimary", kUneven, {3000, 5700, 2595, 3165}, 0},
+    NearestCase{"CloserToTheTallOne", kUneven, {200, 6500, 2595, 3165}, 1},  // 200 vs 1100 twips
+    NearestCase{"TouchingBothTakesTheEarlier", kUneven, {0, 5400, 2595, 3165}, 0},
+    NearestCase{"OnTheTallOneOnly", kUneven, {-5000, 6000, 2595, 3165}, 1},
+    NearestCase{"StraightLineNotTheLargerGap", {kDiagonal300, kStraight400}, kCornerWindow, 1},
+    NearestCase{"StraightLineNotTheSumOfGaps", {kStraight400, kDiagonal250}, kCornerWindow, 1},
+    NearestCase{"FarAwayAtTheEdgesOfTheRange", kUneven, {2147483647, -2147483647 - 1, 0, 0}, 0},
+    NearestCase{"NoMonitors", {}, {0, 0, 2595, 3165}, -1}),
+    [](const auto& info) { return info.param.name; });
+
+struct ShowAllCase {
+    std::string name;
+    std::vector<Rect> monitors;
+    TwipsRect window;
+    bool shown;
+};
+
+void PrintTo(const ShowAllCase& c, std::ostream* os) { *os << c.name; }
+
+class MonitorsShowAll : public testing::TestWithParam<ShowAllCase> {};
+
+TEST_P(MonitorsShowAll, WhenNoPartIsInAStrip) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors(GetParam().monitors);
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorsShowAll(GetParam().window), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MonitorsShowAll, testing::Values(
+    ShowAllCase{"OnOneMonitor", kUneven, {1000, 1000, 2595, 3165}, true},
+    ShowAllCase{"AcrossTheCommonEdge", kUneven, {-1300, 2000, 2595, 3165}, true},
+    ShowAllCase{"InTheStrip", kUneven, {3000, 5700, 2595, 3165}, false},
+    ShowAllCase{"OneTwipIntoTheStrip", kUneven, {1000, 2236, 2595, 3165}, false},
+    ShowAllCase{"FillingThePrimaryExactly", kUneven, {0, 0, 9600, 5400}, true},
+    ShowAllCase{"AcrossTheEdgeReachingIntoTheStrip", kUneven, {-1300, 5000, 2595, 3165}, false},
+    ShowAllCase{"OutsideTheVirtualScreenHasNothingToShow", kUneven, {20000, 20000, 2595, 3165}, true},
+    ShowAllCase{"PartOutsideTheVirtualScreenRestOnAMonitor", kUneven, {8000, -1000, 2595, 3165}, true},
+    ShowAllCase{"NoSize", kUneven, {3000, 5700, 0, 0}, true},
+    ShowAllCase{"OverTheMiddleOfFour", kFour, {9000, 5000, 1200, 800}, true},
+    ShowAllCase{"OverTheMiddleOfThreeOfFour", kThreeOfFour, {9000, 5000, 1200, 800}, false},
+    ShowAllCase{"MirroredMonitors", {{0, 0, 640, 360}, {0, 0, 640, 360}}, {1000, 1000, 2595, 3165}, true},
+    ShowAllCase{"WholeVirtualScreenOfFour", kFour, {0, 0, 19200, 10800}, true},
+    ShowAllCase{"HugeOverThreeOfFour", kThreeOfFour, {-1000000000, -1000000000, 2000000000, 2000000000}, false},
+    ShowAllCase{"ExtremeEdgesEndLeftOfTheScreen", kThreeOfFour,
+                {-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647}, true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MonitorsShowAllWithoutMonitors, ShowNothingOfTheVirtualScreen) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({});
+    source.virtualSize = Size{640, 360};
+    const MonitorTable table = Built(source);
+    EXPECT_FALSE(table.MonitorsShowAll(TwipsRect{1000, 1000, 2595, 3165}));
 }
 
 // ---- FontScale ----

@@ -1,5 +1,6 @@
-// KeepOnScreen: the bounds check, the centring policies and the last check, on fake
-// monitors at 15 twips per pixel with the full keypad window (2595 x 3165 twips).
+// KeepOnScreen: the bounds check, monitors that leave strips and gaps in the virtual screen,
+// the centring policies and the last check, on fake monitors at 15 twips per pixel with the
+// full keypad window (2595 x 3165 twips).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,11 +18,22 @@ using test::FakeWindow;
 constexpr Rect kPrimary{0, 0, 1920, 1080};
 constexpr Rect kRightOfPrimary{1920, 0, 3840, 1080};
 constexpr Rect kLeftOfPrimary{-1280, 0, 0, 1024};
+// Side by side and of different heights: the strip below the primary, right of x = 0, is
+// inside the virtual screen (-800, 0)-(640, 600) but on no monitor.
+constexpr Rect kSmallPrimary{0, 0, 640, 360};
+constexpr Rect kTallLeft{-800, 0, 0, 600};
+// An L: the quarter right of the third and below the second is on no monitor.
+constexpr Rect kBelowPrimary{0, 1080, 1920, 2160};
+// A monitor set apart, with a gap from 1920 to 2400 pixels.
+constexpr Rect kApart{2400, 0, 4320, 1080};
 constexpr int32_t kWidth = 2595;
 constexpr int32_t kHeight = 3165;
 
 const std::vector<Rect> kOne{kPrimary};
 const std::vector<Rect> kTwo{kPrimary, kRightOfPrimary};
+const std::vector<Rect> kUneven{kSmallPrimary, kTallLeft};
+const std::vector<Rect> kL{kPrimary, kRightOfPrimary, kBelowPrimary};
+const std::vector<Rect> kGap{kPrimary, kApart};
 
 struct PlaceCase {
     std::string name;
@@ -114,6 +126,65 @@ INSTANTIATE_TEST_SUITE_P(SeveralMonitors, KeepOnScreenPlaces, testing::Values(
     PlaceCase{"FarLeftCentresOnTheLeftMonitor", {kPrimary, kLeftOfPrimary}, Keypad(-30000, 1000),
               BoundsMode::VirtualScreen, 0, CentreIfMoved, {}, {-10898, 6098}, true, 0}),
     [](const auto& info) { return info.param.name; });
+
+// The virtual screen with monitors that do not fill it: a window must lie wholly on monitors.
+// Centred windows on the small primary stand at (3502, 1118), on the tall monitor at
+// (-7298, 2918), on the L's lower monitor at (13102, 22718).
+PlaceCase OnMonitors(std::string name, const std::vector<Rect>& monitors, TwipsRect window, Point end, bool moved,
+                     int32_t policy = CentreIfMoved) {
+    return {std::move(name), monitors, window, BoundsMode::VirtualScreen, 0, policy, {}, end, moved, 0};
+}
+
+INSTANTIATE_TEST_SUITE_P(MonitorsNotFillingTheScreen, KeepOnScreenPlaces, testing::Values(
+    // Pixels (200, 380)-(373, 591): on neither monitor; 20 pixels below the primary, 200
+    // right of the tall one.
+    OnMonitors("InTheStripIsCentredOnTheNearest", kUneven, Keypad(3000, 5700), {3502, 1118}, true),
+    OnMonitors("InTheStripClampOnlyPushesOntoTheNearest", kUneven, Keypad(3000, 5700), {3000, 2234}, true,
+               ClampOnly),
+    OnMonitors("InTheStripAlwaysCentreReportsTheMove", kUneven, Keypad(3000, 5700), {3502, 1118}, true,
+               AlwaysCentre),
+    OnMonitors("MostlyInTheStripRestOnThePrimary", kUneven, Keypad(3000, 4000), {3000, 2234}, true, ClampOnly),
+    OnMonitors("HalfInTheStripHalfOnTheTallMonitor", kUneven, Keypad(-1300, 5000), {-7298, 2918}, true),
+    OnMonitors("HalfInTheStripHalfOnTheTallMonitorClampOnly", kUneven, Keypad(-1300, 5000), {-2596, 5000}, true,
+               ClampOnly),
+    // Below the strip's reach the bounds check pulls it up first, still half in the strip.
+    OnMonitors("BelowTheScreenAcrossTheEdge", kUneven, Keypad(-1300, 9500), {-2596, 5834}, true, ClampOnly),
+    OnMonitors("AcrossTheCommonEdgeWhollyOnBothStays", kUneven, Keypad(-1300, 1000), {-1300, 1000}, false),
+    OnMonitors("LowOnTheTallMonitorStays", kUneven, Keypad(-5000, 5500), {-5000, 5500}, false),
+    OnMonitors("ExactlyAtThePrimarysCornerStays", kUneven, Keypad(9600 - kWidth, 5400 - kHeight),
+               {9600 - kWidth, 5400 - kHeight}, false),
+    OnMonitors("OneTwipIntoTheStripIsCentred", kUneven, Keypad(9600 - kWidth, 5400 - kHeight + 1), {3502, 1118},
+               true),
+    // The L: the lower monitor is 2200 twips away, the right one 10800.
+    OnMonitors("InTheMissingQuarterGoesToTheNearest", kL, Keypad(31000, 27000), {13102, 22718}, true),
+    OnMonitors("EquallyNearTwoTakesTheEarlier", kL, Keypad(28950, 16350), {41902, 6518}, true),
+    // Over the inner corner: the lower monitor holds the largest part.
+    OnMonitors("OverTheInnerCornerGoesToTheLargestPart", kL, Keypad(27000, 15000), {26204, 16200}, true,
+               ClampOnly),
+    OnMonitors("AcrossTwoArmsOfTheLStays", kL, Keypad(1000, 15000), {1000, 15000}, false),
+    // A gap between monitors.
+    OnMonitors("InTheGapNearerTheFirst", kGap, Keypad(30000, 1000), {13102, 6518}, true),
+    OnMonitors("InTheGapNearerTheSecond", kGap, Keypad(33000, 1000), {49102, 6518}, true),
+    OnMonitors("PartlyInTheGapStaysOnItsMonitor", kGap, Keypad(27000, 1000), {26204, 1000}, true, ClampOnly),
+    OnMonitors("OnTheMonitorSetApartStays", kGap, Keypad(40000, 1000), {40000, 1000}, false),
+    // Only the virtual screen asks for monitors under every part.
+    PlaceCase{"TheChosenMonitorsBoundsIgnoreTheStrip", kUneven, Keypad(3000, 5700), BoundsMode::Monitor, 1,
+              ClampOnly, {}, {-2596, 5700}, true, 1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(KeepOnScreenMonitors, OneMonitorIsTheWholeVirtualScreen) {
+    // Its information call fails: its rectangle ends one pixel short of the virtual screen,
+    // and a window touching the screen's right edge stays where it is.
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors(kOne);
+    source.rects.clear();
+    MonitorTable table;
+    table.Build(source);
+    ASSERT_EQ(table.MonitorRect(0), (Rect{0, 0, 1919, 1079}));
+    FakeWindow window(Keypad(28800 - kWidth, 0));
+    int32_t monitor = 0;
+    EXPECT_FALSE(KeepOnScreen(window, table, source, BoundsMode::VirtualScreen, monitor, CentreIfMoved));
+    EXPECT_EQ((Point{window.bounds.left, window.bounds.top}), (Point{28800 - kWidth, 0}));
+}
 
 TEST(KeepOnScreenMoves, CentringFirstMovesToTheCheckedPlace) {
     FakeMonitorSource source = FakeMonitorSource::WithMonitors(kOne);
