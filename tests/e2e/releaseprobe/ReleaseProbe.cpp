@@ -5,26 +5,17 @@
 //   releaseprobe version FILE   "fixed A.B.C.D" and "NAME VALUE" for the version texts
 //   releaseprobe shortcut LINK  "target PATH"; exit 1 when it cannot be read
 //   releaseprobe hold FILE      opens FILE sharing nothing, prints "held", waits until killed
-#include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-namespace {
+#include "../PrintLine.h"
 
-void Print(const std::wstring& text) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                          nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), bytes, nullptr,
-                        nullptr);
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
+namespace {
 
 int Version(const wchar_t* file) {
     DWORD ignored = 0;
@@ -35,10 +26,12 @@ int Version(const wchar_t* file) {
 
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || fixed == nullptr) return 1;
-    Print(L"fixed " + std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L'.' +
-          std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L'.' + std::to_wstring(HIWORD(fixed->dwFileVersionLS)) +
-          L'.' + std::to_wstring(LOWORD(fixed->dwFileVersionLS)));
+    if (!VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || fixed == nullptr)
+        return 1;
+    PrintLine(L"fixed " + std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L'.' +
+              std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L'.' +
+              std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L'.' +
+              std::to_wstring(LOWORD(fixed->dwFileVersionLS)));
 
     // The texts of the first language the file lists, as Explorer shows them.
     struct Translation {
@@ -53,13 +46,13 @@ int Version(const wchar_t* file) {
     }
     wchar_t block[32];
     swprintf(block, 32, L"\\StringFileInfo\\%04x%04x\\", translations[0].language, translations[0].codePage);
-    for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription", L"CompanyName",
-                                L"LegalCopyright", L"OriginalFilename"}) {
+    for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription",
+                                L"CompanyName", L"LegalCopyright", L"OriginalFilename"}) {
         wchar_t* value = nullptr;
-        if (VerQueryValueW(data.data(), (std::wstring(block) + name).c_str(), reinterpret_cast<void**>(&value),
-                           &length) &&
+        if (VerQueryValueW(data.data(), (std::wstring(block) + name).c_str(),
+                           reinterpret_cast<void**>(&value), &length) &&
             value != nullptr) {
-            Print(std::wstring(name) + L' ' + value);
+            PrintLine(std::wstring(name) + L' ' + value);
         }
     }
     return 0;
@@ -76,7 +69,7 @@ int Shortcut(const wchar_t* link) {
             wchar_t target[MAX_PATH] = {};
             if (SUCCEEDED(file->Load(link, STGM_READ)) &&
                 SUCCEEDED(shellLink->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH))) {
-                Print(std::wstring(L"target ") + target);
+                PrintLine(std::wstring(L"target ") + target);
                 result = 0;
             }
             file->Release();
@@ -88,9 +81,10 @@ int Shortcut(const wchar_t* link) {
 }
 
 int Hold(const wchar_t* path) {
-    const HANDLE file = CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 1;
-    Print(L"held");
+    PrintLine(L"held");
     Sleep(INFINITE);
     CloseHandle(file);
     return 0;
