@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../PrintLine.h"
+#include "../Utf8Text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The end-to-end helpers' output: one line of text as UTF-8 on standard output, flushed at once
-// so that a script polling the output sees it while the helper still runs.
+// The end-to-end helpers' text output: UTF-8 from wide text, and one line of it on standard
+// output, flushed at once so that a script polling the output sees it while the helper runs.
 #pragma once
 
 #include <windows.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-inline void PrintLine(const std::wstring& text) {
+inline std::string Utf8(const std::wstring& text) {
     const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
                                           nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
@@ -15,6 +15,11 @@ inline void PrintLine(const std::wstring& text) {
         WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), bytes,
                             nullptr, nullptr);
     }
+    return utf8;
+}
+
+inline void PrintLine(const std::wstring& text) {
+    const std::string utf8 = Utf8(text);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
