@@ -235,3 +235,18 @@ case_installer_keeps_the_earlier_files_when_one_is_in_use() {
   expect_installed HKLM "$folder" "$machine_link" || return 1
   uninstall HKLM
 }
+
+# A calculator whose keystroke library went missing shows only its error message; an install
+# over it closes that message too and makes the install whole again.
+case_installer_repairs_an_install_whose_calculator_shows_its_start_error() {
+  local folder='C:\ZORVAcalc-broken' dir
+  run_installer /S "/D=$folder" || fail "the install into $folder ended with $?" || return 1
+  dir=$(unix_path "$folder")
+  rm "$dir/keyrelay.dll"
+  start_calc "$dir"
+  poll 30 dialog_names_keyrelay || fail "no message naming keyrelay.dll" || return 1
+  run_installer /S "/D=$folder" || fail "the install over the stuck calculator ended with $?" || return 1
+  poll 10 ended "$calc_pid" || fail "the calculator showing its error was not closed" || return 1
+  expect_installed HKLM "$folder" "$machine_link" || return 1
+  uninstall HKLM
+}

@@ -23,10 +23,12 @@ AllowSkipFiles off
 !define PROGRAM_FILE "ZORVAcalc.exe"
 !define UNINSTALLER "Uninstall.exe"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
-; How the installer finds a running calculator: its window and its single-instance mutex.
+; How the installer finds a running calculator: its window (or its start-up error message) and
+; its single-instance mutex.
 !define CALC_WINDOW_CLASS "ZORVAcalculatorWindow"
 !define CALC_WINDOW_TITLE "ZORVAcalculator"
 !define CALC_MUTEX "ZORVAcalc.SingleInstance"
+!define CALC_MESSAGE_TITLE "ZORVAcalc"
 ; Where new files wait until all are written, and where the files they replace wait until the
 ; new set is complete.
 !define STAGE_NEW "$INSTDIR\~setup.new"
@@ -82,6 +84,11 @@ Function ${un}CloseCalculator
     IntOp $1 $2 % 10
     ${If} $1 = 0
       FindWindow $1 "${CALC_WINDOW_CLASS}" "${CALC_WINDOW_TITLE}"
+      ${If} $1 <> 0
+        SendMessage $1 ${WM_CLOSE} 0 0 /TIMEOUT=1000
+      ${EndIf}
+      ; A calculator that could not start shows only its error message until it is closed.
+      FindWindow $1 "#32770" "${CALC_MESSAGE_TITLE}"
       ${If} $1 <> 0
         SendMessage $1 ${WM_CLOSE} 0 0 /TIMEOUT=1000
       ${EndIf}
