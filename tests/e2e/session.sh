@@ -4,6 +4,8 @@
 # Sourced by scripts/test-windows and scripts/measure-windows; needs $session (a folder).
 
 session_pids=()
+# Further Wine prefixes a test made; their servers end with the session.
+session_prefixes=()
 
 # Runs a command every 50 ms until it succeeds, for at most $1 seconds.
 poll() {
@@ -79,8 +81,11 @@ restart_wineserver() {
 }
 
 end_session() {
-  local pid
+  local pid prefix
   for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
+  for prefix in "${session_prefixes[@]}"; do
+    WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1
+  done
   if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
     wineserver -k >/dev/null 2>&1
     wineserver -w >/dev/null 2>&1

@@ -19,6 +19,7 @@
 #include <cwchar>
 #include <string>
 
+#include "../Utf8Text.h"
 #include "TextDragWin32.h"
 
 namespace {
@@ -31,17 +32,6 @@ void WriteLine(const std::string& line) {
     std::fputs(line.c_str(), eventLog);
     std::fputc('\n', eventLog);
     std::fflush(eventLog);
-}
-
-std::string Utf8(const std::wstring& text) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                          nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
-    if (bytes > 0) {
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), bytes,
-                            nullptr, nullptr);
-    }
-    return utf8;
 }
 
 std::wstring FromAnsi(const char* text) {

@@ -12,20 +12,13 @@
 #include <cstdio>
 #include <string>
 
+#include "../Utf8Text.h"
+
 namespace {
 
 constexpr wchar_t kPopupClass[] = L"ZORVAkeypadPopup";
 
-void PrintWide(const char* label, const std::wstring& text) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                          nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
-    if (bytes > 0) {
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), bytes,
-                            nullptr, nullptr);
-    }
-    std::printf("%s %s\n", label, utf8.c_str());
-}
+void PrintWide(const char* label, const std::wstring& text) { std::printf("%s %s\n", label, Utf8(text).c_str()); }
 
 std::wstring CaptionOf(HWND window) {
     wchar_t caption[256] = {};

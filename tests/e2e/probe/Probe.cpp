@@ -17,19 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "../Utf8Text.h"
+
 namespace {
 
 constexpr wchar_t kCalculatorCaption[] = L"ZORVAcalculator";
-
-void Print(const std::wstring& text) {
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                          nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), bytes, nullptr,
-                        nullptr);
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-    std::fputc('\n', stdout);
-}
 
 std::wstring TextOf(HWND window) {
     DWORD_PTR length = 0;
@@ -90,10 +82,10 @@ int State() {
             expression = TextOf(child);
         }
     }
-    Print(L"rect " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right) +
+    PrintLine(L"rect " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right) +
           L" " + std::to_wstring(r.bottom));
-    Print(L"number " + number);
-    Print(L"expression " + expression);
+    PrintLine(L"number " + number);
+    PrintLine(L"expression " + expression);
     return 0;
 }
 
@@ -105,7 +97,7 @@ int Dialog(const wchar_t* title, bool dismiss) {
         return 0;
     }
     for (HWND child : Children(dialog)) {
-        if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0) Print(L"text " + TextOf(child));
+        if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0) PrintLine(L"text " + TextOf(child));
     }
     return 0;
 }
@@ -117,7 +109,7 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"state";
     if (command == L"state") return State();
     if (command == L"count") {
-        Print(std::to_wstring(TopLevelWindows(kCalculatorCaption).size()));
+        PrintLine(std::to_wstring(TopLevelWindows(kCalculatorCaption).size()));
         return 0;
     }
     if (command == L"close") {
@@ -129,7 +121,7 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"dialog" && argc > 2) return Dialog(argv[2], false);
     if (command == L"dismiss" && argc > 2) return Dialog(argv[2], true);
     if (command == L"foreground") {
-        Print(TextOf(GetForegroundWindow()));
+        PrintLine(TextOf(GetForegroundWindow()));
         return 0;
     }
     std::fputs("usage: probe state|count|close [TITLE]|dialog TITLE|dismiss TITLE|foreground\n", stderr);
