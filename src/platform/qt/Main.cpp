@@ -35,7 +35,8 @@ int signalPipe[2] = {-1, -1};
 
 extern "C" void OnCloseSignal(int) {
     const char byte = 1;
-    static_cast<void>(write(signalPipe[1], &byte, 1));
+    // Nothing to do when the pipe is full: a close request is already waiting.
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
 }
 
 // The folder for the single-instance lock: the user's runtime folder, else the temporary one.
@@ -99,7 +100,7 @@ int main(int argc, char* argv[]) {
         auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &application);
         QObject::connect(notifier, &QSocketNotifier::activated, &application, [&app] {
             char byte = 0;
-            static_cast<void>(read(signalPipe[0], &byte, 1));
+            [[maybe_unused]] const ssize_t got = read(signalPipe[0], &byte, 1);
             app.OnCloseRequest();
         });
         struct sigaction action {};
