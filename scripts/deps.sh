@@ -15,6 +15,7 @@ if [ "${ZORVA_NATIVE_ONLY:-0}" != 1 ]; then
     xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
     x11-apps
+    lintian desktop-file-utils appstream weston xwayland qt6-wayland
   )
 fi
 
