@@ -17,7 +17,8 @@ namespace {
 constexpr int kLegendSize = 64;
 
 // The colours of the window icon of the full keypad, with the legends' colours.
-constexpr Colour kRim{0x2E3034}, kBodyTop{0xCDD0D4}, kBodyBottom{0x9FA3A8}, kLcd{0xCFD8BE}, kLcdText{0x1A1A1A};
+constexpr Colour kRim{0x2E3034}, kBodyTop{0xCDD0D4}, kBodyBottom{0x9FA3A8};
+constexpr Colour kLcd{0xCFD8BE}, kLcdText{0x1A1A1A};
 constexpr Colour kDigit{0xF7F7F5}, kDigitShade{0xA4A49E}, kDigitText{0x202428};
 constexpr Colour kOperator{0x50565E}, kOperatorShade{0x2E3238}, kClear{0xD9503F}, kClearShade{0x86231A};
 constexpr Colour kLightText{0xFFFFFF};

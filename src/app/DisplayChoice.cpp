@@ -14,8 +14,7 @@ DisplayDecision ChooseDisplay(const DisplaySession& session) {
         return {DisplayAction::Stop, prefix + "needs an X display; DISPLAY is not set"};
     }
     if (!session.xReachable) {
-        return {DisplayAction::Stop,
-                prefix + "cannot open the X display " + std::string(session.display)};
+        return {DisplayAction::Stop, prefix + "cannot open the X display " + session.display};
     }
     if (!session.xPluginPresent) {
         return {DisplayAction::Stop,

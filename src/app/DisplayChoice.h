@@ -3,14 +3,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace zorva {
 
 // What the shell finds before the toolkit starts.
 struct DisplaySession {
     bool userChosePlatform = false;  // QT_QPA_PLATFORM is set and not empty
-    std::string_view display;        // DISPLAY, empty when unset
+    std::string display;             // DISPLAY, empty when unset
     bool xReachable = false;         // an X connection to DISPLAY opened
     bool waylandSession = false;     // WAYLAND_DISPLAY is set and not empty
     bool xPluginPresent = false;     // the toolkit's X platform plugin is installed

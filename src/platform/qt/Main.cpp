@@ -1,6 +1,6 @@
 // The program's entry on Linux: the display to run on, one copy at a time, 1:1 pixels, the
-// platform's ports, then the calculator's start and the event loop. SIGTERM, SIGINT and SIGHUP are close requests, so the
-// position and keypad are saved as at any other close.
+// platform's ports, then the calculator's start and the event loop. SIGTERM, SIGINT and SIGHUP
+// are close requests, so the position and keypad are saved as at any other close.
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -67,8 +67,7 @@ void WriteLinesFile(const QString& path, const QString& number, const QString& e
 int main(int argc, char* argv[]) {
     // Qt ends the process when no platform plugin loads: decide before it starts. Under a
     // Wayland session X is taken through XWayland, as the core's rule says.
-    std::string displayText;
-    if (!zorva::qt::ApplyDisplayDecision(ChooseDisplay(zorva::qt::ProbeDisplaySession(displayText)))) return 1;
+    if (!zorva::qt::ApplyDisplayDecision(zorva::ChooseDisplay(zorva::qt::ProbeDisplaySession()))) return 1;
     // The face is pixel art: one face pixel is one screen pixel, whatever the screen's scale.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);

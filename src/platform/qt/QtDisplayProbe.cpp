@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 // Xlib defines macros (Status, Bool) that Qt's headers must not see.
 #include <X11/Xlib.h>
@@ -28,9 +29,10 @@ bool XServerAnswers(const std::string& display) {
     return connection != nullptr;
 }
 
-// Qt looks in QT_PLUGIN_PATH, in its own plugin folder and beside the program.
+// Where Qt looks for it: the folders of QT_PLUGIN_PATH and its own plugin folder.
 bool XPluginPresent() {
-    QStringList folders = qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    QStringList folders =
+        qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
     folders << QLibraryInfo::path(QLibraryInfo::PluginsPath);
     for (const QString& folder : folders) {
         if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(kXPluginFile))) return true;
@@ -40,14 +42,13 @@ bool XPluginPresent() {
 
 }  // namespace
 
-DisplaySession ProbeDisplaySession(std::string& displayText) {
-    displayText = qEnvironmentVariable("DISPLAY").toStdString();
+DisplaySession ProbeDisplaySession() {
     DisplaySession session;
     session.userChosePlatform = !qEnvironmentVariableIsEmpty(kPlatformVariable);
-    session.display = displayText;
+    session.display = qEnvironmentVariable("DISPLAY").toStdString();
     session.waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (session.userChosePlatform) return session;
-    session.xReachable = !displayText.empty() && XServerAnswers(displayText);
+    session.xReachable = !session.display.empty() && XServerAnswers(session.display);
     session.xPluginPresent = XPluginPresent();
     return session;
 }

@@ -2,14 +2,12 @@
 // the X server answers, whether Qt's X platform plugin is installed.
 #pragma once
 
-#include <string>
-
 #include "app/DisplayChoice.h"
 
 namespace zorva::qt {
 
-// The session as found now. `displayText` keeps the DISPLAY value the session's view refers to.
-DisplaySession ProbeDisplaySession(std::string& displayText);
+// The session as found now.
+DisplaySession ProbeDisplaySession();
 
 // Applies the decision before QApplication is made: names the X platform for RunOnX, prints
 // the message for Stop. Returns false when the program must end.
