@@ -14,7 +14,7 @@ declare -A groups=(
   # The tests: unit-test and benchmark libraries, the fuzzing compiler, X tools, the art
   # generator's libraries, and the package checkers and Wayland compositor.
   [test]="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-    xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick
+    xvfb xserver-xephyr xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
     x11-apps
     lintian desktop-file-utils appstream weston xwayland qt6-wayland"
