@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 # Quick when everything is there: it only asks dpkg.
+# Arguments name groups (native, windows, test); without any, all of them.
+# ZORVA_NATIVE_ONLY=1 means the native group alone: what building and running the Linux
+# program (and its package) needs.
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  qt6-base-dev libx11-dev libxtst-dev fonts-liberation
-)
-if [ "${ZORVA_NATIVE_ONLY:-0}" != 1 ]; then
-  packages+=(
-    g++-mingw-w64-x86-64 wine wine64
+declare -A groups=(
+  # The Linux program: compiler, build tools, Qt 6, X11 and XTest, the face's font.
+  [native]="build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev libxtst-dev fonts-liberation"
+  # The Windows program: the cross compiler, Wine to run it, NSIS for its installer.
+  [windows]="g++-mingw-w64-x86-64 wine wine64 nsis"
+  # The tests: unit-test and benchmark libraries, the fuzzing compiler, X tools, the art
+  # generator's libraries, and the package checkers and Wayland compositor.
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
     xvfb xserver-xephyr xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
-    x11-apps nsis icoutils
-  )
+    x11-apps icoutils
+    lintian desktop-file-utils appstream weston xwayland qt6-wayland"
+)
+
+wanted=("$@")
+if [ ${#wanted[@]} -eq 0 ]; then
+  if [ "${ZORVA_NATIVE_ONLY:-0}" = 1 ]; then wanted=(native); else wanted=(native windows test); fi
 fi
+packages=()
+for g in "${wanted[@]}"; do
+  [ -n "${groups[$g]+x}" ] || { echo "deps.sh: unknown group $g (native, windows, test)" >&2; exit 2; }
+  read -r -a list <<<"$(tr '\n' ' ' <<<"${groups[$g]}")"
+  packages+=("${list[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do

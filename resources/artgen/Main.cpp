@@ -9,6 +9,7 @@
 
 #include "FaceArt.h"
 #include "ImageFiles.h"
+#include "ThemeIcons.h"
 #include "engine/Keypad.h"
 
 namespace {
@@ -61,6 +62,16 @@ void WritePicture(const Surface& s, const std::filesystem::path& out, const std:
     if (previews) WritePng(Enlarged(s, kPreviewFactor), (out / "preview" / (name + "-3x.png")).string());
 }
 
+// The application icon in the icon theme's layout, hicolor/NxN/apps/zorvacalc.png, as installed.
+void WriteThemeIcons(const LegendFont& font, const std::filesystem::path& out) {
+    for (int size : kThemeIconSizes) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        const std::filesystem::path apps = out / "hicolor" / folder / "apps";
+        std::filesystem::create_directories(apps);
+        WritePng(ThemeIcon(font, size), (apps / "zorvacalc.png").string());
+    }
+}
+
 int Run(const std::filesystem::path& out, const std::string& fontPath, bool previews) {
     const LegendFont font(fontPath);
     std::filesystem::create_directories(out);
@@ -95,6 +106,7 @@ int Run(const std::filesystem::path& out, const std::string& fontPath, bool prev
         }
         WriteIco(views, (out / (std::string(f.name) + ".ico")).string());
     }
+    WriteThemeIcons(font, out);
     return 0;
 }
 

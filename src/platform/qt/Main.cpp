@@ -1,6 +1,6 @@
-// The program's entry on Linux: one copy at a time, 1:1 pixels, the platform's ports, then the
-// calculator's start and the event loop. SIGTERM, SIGINT and SIGHUP are close requests, so the
-// position and keypad are saved as at any other close.
+// The program's entry on Linux: the display to run on, one copy at a time, 1:1 pixels, the
+// platform's ports, then the calculator's start and the event loop. SIGTERM, SIGINT and SIGHUP
+// are close requests, so the position and keypad are saved as at any other close.
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,10 +15,12 @@
 #include <csignal>
 
 #include "QtCalculatorWindow.h"
+#include "QtDisplayProbe.h"
 #include "QtMonitorSource.h"
 #include "QtSettingsStore.h"
 #include "X11KeyRelay.h"
 #include "app/CalculatorApp.h"
+#include "app/DisplayChoice.h"
 #include "locale/LocaleLcid.h"
 
 namespace {
@@ -33,7 +35,8 @@ int signalPipe[2] = {-1, -1};
 
 extern "C" void OnCloseSignal(int) {
     const char byte = 1;
-    static_cast<void>(write(signalPipe[1], &byte, 1));
+    // Nothing to do when the pipe is full: a close request is already waiting.
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
 }
 
 // The folder for the single-instance lock: the user's runtime folder, else the temporary one.
@@ -62,6 +65,9 @@ void WriteLinesFile(const QString& path, const QString& number, const QString& e
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt ends the process when no platform plugin loads: decide before it starts. Under a
+    // Wayland session X is taken through XWayland, as the core's rule says.
+    if (!zorva::qt::ApplyDisplayDecision(zorva::ChooseDisplay(zorva::qt::ProbeDisplaySession()))) return 1;
     // The face is pixel art: one face pixel is one screen pixel, whatever the screen's scale.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
@@ -93,7 +99,7 @@ int main(int argc, char* argv[]) {
         auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &application);
         QObject::connect(notifier, &QSocketNotifier::activated, &application, [&app] {
             char byte = 0;
-            static_cast<void>(read(signalPipe[0], &byte, 1));
+            [[maybe_unused]] const ssize_t got = read(signalPipe[0], &byte, 1);
             app.OnCloseRequest();
         });
         struct sigaction action {};
