@@ -92,10 +92,14 @@ void CalculatorApp::OnCloseRequest() {
     if (closing_) return;
     closing_ = true;
     ports_.keystrokes.UnInitDll();
-    const TwipsRect bounds = window_.Bounds();
     SettingsStore& settings = ports_.settings;
-    settings.Write(kSettingsApplication, kSettingsSection, u"Left", DecimalText(bounds.left));
-    settings.Write(kSettingsApplication, kSettingsSection, u"Top", DecimalText(bounds.top));
+    // A window whose place the platform keeps to itself would save (0, 0) over the place the
+    // user left it last time: keep that one instead.
+    if (ports_.view.KnowsScreenPlace()) {
+        const TwipsRect bounds = window_.Bounds();
+        settings.Write(kSettingsApplication, kSettingsSection, u"Left", DecimalText(bounds.left));
+        settings.Write(kSettingsApplication, kSettingsSection, u"Top", DecimalText(bounds.top));
+    }
     settings.Write(kSettingsApplication, kSettingsSection, u"Type", DecimalText(window_.CalcType()));
     ports_.view.EndProgram();
 }

@@ -50,6 +50,9 @@ public:
 
     // The window's rectangle in screen pixels, and a move of its top-left corner.
     virtual Rect WindowRect() = 0;
+    // False where the platform neither tells nor sets a window's place on the screen (a
+    // Wayland window): then WindowRect's corner means nothing and the saved place is kept.
+    virtual bool KnowsScreenPlace() const { return true; }
     virtual void MoveWindow(Point topLeft) = 0;
     virtual void Show() = 0;
     // Moves the hidden focus holder (Text1) out of view, left of the face.

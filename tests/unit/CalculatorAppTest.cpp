@@ -213,6 +213,19 @@ TEST_F(StartFixture, CloseSavesPositionAndTypeAsDecimalTextAndEnds) {
     EXPECT_EQ(settings.writes, 3);
 }
 
+TEST_F(StartFixture, CloseKeepsTheSavedPlaceWhereThePlatformHidesTheWindowsPlace) {
+    Save(u"Left", u"3000");
+    Save(u"Top", u"1500");
+    ASSERT_TRUE(Start(u""));
+    view.knowsScreenPlace = false;
+    view.windowRect = {0, 0, 173, 211};  // what such a platform reports
+    App().OnCloseRequest();
+    EXPECT_EQ(Saved(u"Left"), "3000");
+    EXPECT_EQ(Saved(u"Top"), "1500");
+    EXPECT_EQ(Saved(u"Type"), "1");
+    EXPECT_TRUE(view.ended);
+}
+
 TEST_F(StartFixture, TheCloseKeyUnloadsTheTooltipAndCloses) {
     ASSERT_TRUE(Start(u""));
     CalculatorWindow& window = App().Window();

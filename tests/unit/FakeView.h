@@ -21,6 +21,7 @@ public:
     Size faceShape;
     Size bufferSize;
     float inputFontPoints = 0, outputFontPoints = 0;
+    bool knowsScreenPlace = true;
     bool topmost = false, shown = false, captured = false, ended = false, focusHolderHidden = false;
     int32_t popupChoice = 0;  // 0: the pop-up is dismissed
     Rect windowRect{100, 50, 273, 261};
@@ -83,6 +84,7 @@ public:
         drags.emplace_back(text);
     }
     Rect WindowRect() override { return windowRect; }
+    bool KnowsScreenPlace() const override { return knowsScreenPlace; }
     void MoveWindow(Point topLeft) override {
         calls.push_back("MoveWindow");
         const int32_t w = windowRect.Width(), h = windowRect.Height();

@@ -309,6 +309,11 @@ Rect QtCalculatorWindow::WindowRect() {
     return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
 }
 
+bool QtCalculatorWindow::KnowsScreenPlace() const {
+    // A Wayland client neither learns nor chooses where its window stands.
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
 void QtCalculatorWindow::MoveWindow(Point topLeft) {
     move(topLeft.x, topLeft.y);
 }

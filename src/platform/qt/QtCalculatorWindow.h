@@ -52,6 +52,7 @@ public:
     int32_t ShowKeypadPopup(int32_t calcType) override;
     void StartTextDrag(std::u16string_view text) override;
     Rect WindowRect() override;
+    bool KnowsScreenPlace() const override;
     void MoveWindow(Point topLeft) override;
     void Show() override;
     void HideFocusHolder() override;
