@@ -51,6 +51,8 @@ public:
     void BeginWindowMove() override;
     int32_t ShowKeypadPopup(int32_t calcType) override;
     void StartTextDrag(std::u16string_view text) override;
+    void SetClipboardText(std::u16string_view text) override;
+    std::u16string ClipboardText() override;
     Rect WindowRect() override;
     void MoveWindow(Point topLeft) override;
     void Show() override;
@@ -68,6 +70,7 @@ protected:
 
 private:
     void OnKeyRelease(const QKeyEvent& event);
+    bool OnKeyPress(const QKeyEvent& event);
 
     CalculatorApp* app_ = nullptr;
     QLabel* lblInput_;

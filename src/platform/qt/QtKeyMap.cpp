@@ -51,6 +51,9 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_Greater, Pad::Main, 190},     // the same key with Shift
     {Qt::Key_Slash, Pad::Main, 191},       // VK_OEM_2
     {Qt::Key_Question, Pad::Main, 191},    // the same key with Shift
+    {Qt::Key_C, Pad::Main, 67},            // the clipboard keys: C, V and Insert
+    {Qt::Key_V, Pad::Main, 86},
+    {Qt::Key_Insert, Pad::Either, 45},     // VK_INSERT, also the numeric pad's with Num Lock off
 };
 // clang-format on
 
