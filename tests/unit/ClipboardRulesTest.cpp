@@ -44,7 +44,8 @@ class PastedText : public testing::TestWithParam<PasteCase> {};
 
 TEST_P(PastedText, TypesItsKeysOrIsRefused) {
     const PasteCase& c = GetParam();
-    for (const auto& [calcType, names] : {std::pair{kFullKeypad, c.fullKeys}, std::pair{kCompactKeypad, c.compactKeys}}) {
+    for (const auto& [calcType, names] :
+         {std::pair{kFullKeypad, c.fullKeys}, std::pair{kCompactKeypad, c.compactKeys}}) {
         const auto keys = PasteKeys(calcType, c.text);
         if (names == kRefused) {
             EXPECT_FALSE(keys) << "keypad " << calcType;

@@ -215,6 +215,7 @@ bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QtCalculatorWindow::OnKeyRelease(const QKeyEvent& event) {
+    lastRelease_ = {event.nativeScanCode(), event.timestamp()};
     // A held key repeats as releases and presses: only the last, real release counts.
     if (event.isAutoRepeat() || app_ == nullptr) return;
     const auto virtualKey = VirtualKeyOf(event);
@@ -225,7 +226,13 @@ void QtCalculatorWindow::OnKeyRelease(const QKeyEvent& event) {
 bool QtCalculatorWindow::OnKeyPress(const QKeyEvent& event) {
     const auto virtualKey = VirtualKeyOf(event);
     if (!virtualKey || app_ == nullptr) return false;
-    return app_->Window().OnKeyDown(*virtualKey, HeldModifiers(event), event.isAutoRepeat());
+    // X11 repeats a held key as a release and a press with one timestamp. Qt marks the pair only
+    // when the press is already queued at the release; a press at its key's last release time is
+    // the repeat all the same.
+    const bool repeated =
+        event.isAutoRepeat() || (event.timestamp() != 0 && lastRelease_.timestamp == event.timestamp() &&
+                                 lastRelease_.scanCode == event.nativeScanCode());
+    return app_->Window().OnKeyDown(*virtualKey, HeldModifiers(event), repeated);
 }
 
 // ---- CalculatorView ----

@@ -82,6 +82,11 @@ private:
     QImage keyImage_;
     QTimer exitTimer_;
     std::function<void(const QString&, const QString&)> linesObserver_;
+    // The last key release (X11 key code and time), to tell a held key's auto-repeat.
+    struct KeyRelease {
+        quint32 scanCode = 0;
+        quint64 timestamp = 0;
+    } lastRelease_;
 };
 
 }  // namespace zorva::qt
