@@ -53,14 +53,18 @@ std::optional<ClipboardCommand> ClipboardCommandForKeyDown(int32_t virtualKey, K
 // One number: an optional leading "-", digits and at most one separator ("." or "," both
 // type the decimal key, which writes the face's separator), nothing else once blanks and line
 // ends around it are gone. The digits and the separator go in as typed, the sign key last, so
-// every rule of typing holds; a negative number needs the sign key and a place for its "-" in
-// the number line, or its sign would be lost.
+// every rule of typing holds. The whole number must fit the number line as typed (with the "-"
+// and the "0" before a leading separator), or its last digits or its sign would be lost; a
+// negative number needs the sign key.
 std::optional<std::vector<int16_t>> PasteKeys(int32_t calcType, std::u16string_view text) {
     std::u16string_view number = TrimBlanks(text);
     const bool negative = !number.empty() && number.front() == u'-';
     if (negative) number.remove_prefix(1);
-    const std::size_t room = kNumberLineLength - (negative ? 1 : 0);
-    if (number.empty() || number.size() > room) return std::nullopt;
+    if (number.empty()) return std::nullopt;
+    // What the number line will hold: the decimal key starts a number with "0", the sign key
+    // puts "-" before it.
+    const std::size_t shown = number.size() + (IsSeparator(number.front()) ? 1 : 0) + (negative ? 1 : 0);
+    if (shown > kNumberLineLength) return std::nullopt;
 
     std::vector<int16_t> keys;
     bool separatorSeen = false;

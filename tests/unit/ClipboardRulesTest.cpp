@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(OneNumber, PastedText, testing::Values(
     // The number line's 12 characters: digits and separator, and the "-" of a negative number.
     PasteCase{u"123456789012", "1 2 3 4 5 6 7 8 9 0 1 2", "1 2 3 4 5 6 7 8 9 0 1 2"},
     PasteCase{u"1234567890.5", "1 2 3 4 5 6 7 8 9 0 . 5", "1 2 3 4 5 6 7 8 9 0 . 5"},
-    PasteCase{u"-12345678901", "1 2 3 4 5 6 7 8 9 0 1 +/-", kRefused}));
+    PasteCase{u"-12345678901", "1 2 3 4 5 6 7 8 9 0 1 +/-", kRefused},
+    PasteCase{u".3000090901", ". 3 0 0 0 0 9 0 9 0 1", ". 3 0 0 0 0 9 0 9 0 1"},  // typed as "0.3000090901"
+    PasteCase{u"-.300009090", ". 3 0 0 0 0 9 0 9 0 +/-", kRefused}));
 
 INSTANTIATE_TEST_SUITE_P(NotOneNumber, PastedText, testing::Values(
     PasteCase{u"", kRefused, kRefused},
@@ -83,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(NotOneNumber, PastedText, testing::Values(
     PasteCase{u"12345678901234", kRefused, kRefused},
     PasteCase{u"12345678901.5", kRefused, kRefused},
     PasteCase{u"-123456789012", kRefused, kRefused},   // no place for the "-"
+    PasteCase{u".30000909019", kRefused, kRefused},    // no place for the "0" the decimal key types
+    PasteCase{u"-.3000090901", kRefused, kRefused},
     PasteCase{u"1e5", kRefused, kRefused},
     PasteCase{u"1E+12", kRefused, kRefused},
     PasteCase{u"1 234", kRefused, kRefused},           // thousands separators
