@@ -67,13 +67,13 @@ case_clipboard_paste_of_other_text_changes_nothing() {
   start_keyboard_calc 1 || return 1
   click_keys 1 4 + || return 1
   expect_core_lines --keypad 1 4 + || return 1
-  local text
-  for text in "12abc" "1 234" "5+3" "1e5" "1234567890123"; do
+  # A key after each paste shows that it was handled (with that text) and changed nothing.
+  local text typed=()
+  for text in "12abc" "1 234" "5+3" "1e5" "1234567890123" ".30000909019"; do
     put_on_clipboard "$text" || return 1
-    xdotool key ctrl+v
+    xdotool key ctrl+v 1
+    typed+=(1)
+    expect_core_lines --keypad 1 4 + "${typed[@]}" || fail "after pasting '$text'" || return 1
   done
-  # A key after the pastes shows that they were handled, and changed nothing.
-  xdotool key 7
-  expect_core_lines --keypad 1 4 + 7 || return 1
   close_calc
 }
