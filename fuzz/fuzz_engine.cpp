@@ -1,9 +1,10 @@
 // Random key sequences (both keypads, any language and regional separator, indices in and
-// out of range, keyboard keys, keypad switches) and random number texts for the engine.
-// Aborts when the number line exceeds 12 characters or does not read back as a number, when
-// a new number runs into the text before it in the expression line, when the sign key changes
-// the expression other than by rewriting its number, or when a result's display text does not
-// fit or does not read back close to the result.
+// out of range, keyboard keys, keypad switches), random number texts and random pasted texts
+// for the engine. Aborts when the number line exceeds 12 characters or does not read back as a
+// number, when a new number runs into the text before it in the expression line, when the sign
+// key changes the expression other than by rewriting its number, when a result's display text
+// does not fit or does not read back close to the result, or when an accepted paste shows
+// another number than the one pasted.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "engine/Calculator.h"
+#include "engine/ClipboardRules.h"
 #include "engine/KeyboardMap.h"
 #include "locale/Language.h"
 
@@ -220,16 +222,59 @@ void RunTexts(Reader& in) {
     CheckResultText(format, std::bit_cast<double>(bits));
 }
 
+// The pasted number's value by the C library: blanks dropped, either separator read as ".".
+double PastedValue(std::u16string_view text) {
+    std::string ascii;
+    for (char16_t c : text) {
+        if (c == u',' || c == u'.') {
+            ascii.push_back('.');
+        } else if (c == u'-' || (c >= u'0' && c <= u'9')) {
+            ascii.push_back(static_cast<char>(c));
+        }
+    }
+    return std::strtod(ascii.c_str(), nullptr);
+}
+
+// A pasted text (digits, both separators, signs, blanks, line ends, letters, other characters)
+// into a fresh calculator of either keypad and face: an accepted one shows the pasted number.
+void RunPaste(Reader& in) {
+    static constexpr char16_t kAlphabet[] = u"0123456789012345678901234567890123456789.,.,--  \t\r\n\u00A0eE+x";
+    const uint8_t setup = in.Next();
+    const int32_t calcType = (setup & 1) != 0 ? kFullKeypad : kCompactKeypad;
+    std::u16string text;
+    while (!in.Empty()) {
+        const uint8_t b = in.Next();
+        text.push_back(b < 0xF0 ? kAlphabet[b % (std::size(kAlphabet) - 1)] : static_cast<char16_t>(b << 4));
+    }
+    EnterCounter keystrokes;
+    LanguageState language;
+    SetCurrentLanguage(language, (setup & 2) != 0 ? 2057 : 1053);  // a "." face and a "," face
+    Calculator calc(keystrokes, (setup & 4) != 0 ? u'.' : u',');
+    calc.BuildKeypad(calcType, language);
+    calc.SetDecimalSeparator(FaceDecimalSeparator(language));
+    const auto keys = PasteKeys(calcType, text);
+    if (!keys) return;
+    for (const int16_t key : *keys) {
+        calc.SetCurrentKey(key);
+        calc.DispatchKey();
+    }
+    CheckNumberLine(calc);
+    const double shown = calc.Format().TextToNumber(calc.NumberLine());
+    const double pasted = PastedValue(text);
+    if (std::fabs(shown - pasted) > 1e-12 * std::fabs(pasted)) Fail("pasted number shown as another", text);
+    if (pasted != 0 && std::signbit(shown) != std::signbit(pasted)) Fail("pasted number lost its sign", text);
+}
+
 }  // namespace
 }  // namespace zorva
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     zorva::Reader in(data + 1, size - 1);
-    if (data[0] & 1) {
-        zorva::RunKeys(in);
-    } else {
-        zorva::RunTexts(in);
+    switch (data[0] % 3) {
+        case 0: zorva::RunTexts(in); break;
+        case 1: zorva::RunKeys(in); break;
+        default: zorva::RunPaste(in); break;
     }
     return 0;
 }

@@ -5,7 +5,9 @@
 //
 // KEY: a face key by name (0-9 . + - x / = % sqrt 1/x +/- MS MR MC M+ CE C BS close),
 // #N (dispatch key index N), vk:N or vk:N:mod (a key release, with Shift/Ctrl/Alt held),
-// switch:N (the keypad switch when the pop-up picks keypad N).
+// switch:N (the keypad switch when the pop-up picks keypad N), copy and copy-number (Ctrl+C and
+// Ctrl+Shift+C onto the driver's own clipboard), paste (Ctrl+V from it) and paste:TEXT (TEXT put
+// on it, then Ctrl+V).
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -30,10 +32,12 @@ public:
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
 };
 
-// A window that shows nothing; its pop-up picks the keypad the driver was told to.
+// A window that shows nothing; its pop-up picks the keypad the driver was told to, and its
+// clipboard is a text of its own.
 class HeadlessView final : public CalculatorView {
 public:
     int32_t popupChoice = 0;
+    std::u16string clipboard;
     void ShowLines(std::u16string_view, std::u16string_view) override {}
     void LayoutDisplayControls(const FaceGeometry&, float, float) override {}
     void LoadFaceResources(const FaceResources&) override {}
@@ -48,6 +52,8 @@ public:
     void BeginWindowMove() override {}
     int32_t ShowKeypadPopup(int32_t) override { return popupChoice; }
     void StartTextDrag(std::u16string_view) override {}
+    void SetClipboardText(std::u16string_view text) override { clipboard = text; }
+    std::u16string ClipboardText() override { return clipboard; }
     Rect WindowRect() override { return {}; }
     void MoveWindow(Point) override {}
     void Show() override {}
@@ -100,6 +106,25 @@ void PrintState(const CalculatorWindow& window, const RecordingKeystrokes& keys,
     }
     line += std::string("], \"closed\": ") + (closed ? "true" : "false") + "}";
     std::puts(line.c_str());
+}
+
+// The clipboard tokens as the key presses that carry them out.
+struct ClipboardToken {
+    std::string_view name;
+    int32_t virtualKey;
+    KeyModifiers held;
+};
+constexpr ClipboardToken kClipboardTokens[] = {
+    {"copy", 'C', kCtrlHeld},
+    {"copy-number", 'C', kCtrlHeld | kShiftHeld},
+    {"paste", 'V', kCtrlHeld},
+};
+
+const ClipboardToken* FindClipboardToken(std::string_view name) {
+    for (const ClipboardToken& token : kClipboardTokens) {
+        if (token.name == name) return &token;
+    }
+    return nullptr;
 }
 
 int Usage(const char* message) {
@@ -171,6 +196,11 @@ int main(int argc, char** argv) {
             const auto code = ParseInt32(rest);
             if (!code) return Usage("vk:N takes a whole number");
             window.OnKeyUp(*code, modifier);
+        } else if (key.starts_with("paste:")) {
+            view.clipboard = FromUtf8(key.substr(6));
+            window.OnKeyDown('V', kCtrlHeld, false);
+        } else if (const ClipboardToken* token = FindClipboardToken(key)) {
+            window.OnKeyDown(token->virtualKey, token->held, false);
         } else if (key.starts_with("switch:")) {
             const auto type = ParseInt32(key.substr(7));
             if (!type) return Usage("switch:N takes a whole number");

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/Geometry.h"
@@ -47,6 +48,10 @@ public:
     virtual int32_t ShowKeypadPopup(int32_t calcType) = 0;
     // Starts a text drag of the expression line (copy only); returns when the drag has ended.
     virtual void StartTextDrag(std::u16string_view text) = 0;
+    // The system clipboard's plain text: replaced by a copy, read by a paste (empty when the
+    // clipboard holds no text or cannot be read).
+    virtual void SetClipboardText(std::u16string_view text) = 0;
+    virtual std::u16string ClipboardText() = 0;
 
     // The window's rectangle in screen pixels, and a move of its top-left corner.
     virtual Rect WindowRect() = 0;

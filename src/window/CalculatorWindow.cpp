@@ -133,6 +133,31 @@ void CalculatorWindow::OnKeyUp(int32_t virtualKey, bool modifierHeld) {
     ShowLines();
 }
 
+bool CalculatorWindow::OnKeyDown(int32_t virtualKey, KeyModifiers held, bool repeated) {
+    const auto command = ClipboardCommandForKeyDown(virtualKey, held);
+    if (!command) return false;
+    // The press counts, not its release; a held key copies or pastes once.
+    if (repeated) return true;
+    switch (*command) {
+        case ClipboardCommand::CopyExpression: view_.SetClipboardText(engine_.ExpressionLine()); break;
+        case ClipboardCommand::CopyNumber: view_.SetClipboardText(engine_.NumberLine()); break;
+        case ClipboardCommand::Paste: Paste(view_.ClipboardText()); break;
+    }
+    return true;
+}
+
+void CalculatorWindow::Paste(std::u16string_view text) {
+    // The keys go through the dispatch as if pressed one after another: after a result or an
+    // operator the number starts afresh, in a number being typed they extend it.
+    const auto keys = PasteKeys(engine_.CalcType(), text);
+    if (!keys) return;
+    for (const int16_t key : *keys) {
+        engine_.SetCurrentKey(key);
+        engine_.DispatchKey();
+    }
+    ShowLines();
+}
+
 void CalculatorWindow::SwitchKeypad() {
     const int32_t before = calcType_;
     calcType_ = view_.ShowKeypadPopup(calcType_);

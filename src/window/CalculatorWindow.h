@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/Calculator.h"
+#include "engine/ClipboardRules.h"
 #include "engine/Geometry.h"
 #include "engine/KeystrokeLibrary.h"
 #include "locale/Language.h"
@@ -63,6 +64,11 @@ public:
     void OnPointerDoubleClick(PointerButton button, Point p);
     void OnPointerRelease(PointerButton button, Point p);
     void OnKeyUp(int32_t virtualKey, bool modifierHeld);
+    // A key press (repeated: the auto-repeat of a held key) with the modifiers held. True when
+    // it is a clipboard key, which the shell then keeps from the focused control.
+    bool OnKeyDown(int32_t virtualKey, KeyModifiers held, bool repeated);
+    // Types a pasted text when it is one number; any other text changes nothing.
+    void Paste(std::u16string_view text);
 
     // What the close key does after the engine: the program's close sequence.
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }

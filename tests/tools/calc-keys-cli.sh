@@ -33,6 +33,11 @@ expect_output '{"number": "0", "expression": "0", "sendkey": [[13,0],[13,1]], "c
 expect_output '{"number": "7", "expression": "7", "sendkey": [], "closed": false}' 7 '#99' '#-1' '#100000' vk:186 vk:188
 expect_output $'{"number": "1", "expression": "1", "sendkey": [], "closed": false}\n{"number": "12", "expression": "12", "sendkey": [], "closed": false}\n{"number": "12", "expression": "12", "sendkey": [], "closed": false}' --trace 1 2
 expect_output '{"number": "7", "expression": "7", "sendkey": [[13,0],[13,1]], "closed": false}' --keypad 2 7 vk:27 vk:53:mod
+# Paste types one number as its keys (after an operator: the next operand) and refuses the rest.
+expect_output '{"number": "-2", "expression": "5 x -2", "sendkey": [], "closed": false}' 5 x paste:' -2 ' paste:1e5 paste:
+expect_output '{"number": "0,25", "expression": "0,25", "sendkey": [], "closed": false}' --lcid 1053 paste:0.25
+expect_output '{"number": "0.6666666666", "expression": "0.6666666666", "sendkey": [], "closed": false}' 2 / 3 = copy-number C paste
+expect_output '{"number": "7", "expression": "7", "sendkey": [], "closed": false}' 7 copy C paste
 expect_error 'error: no key MS in this keypad' --keypad 2 MS
 expect_error 'error: no key 12 in this keypad' 12
 expect_error 'error: --keypad and --lcid take a whole number' --keypad x 1

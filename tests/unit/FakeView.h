@@ -18,6 +18,7 @@ public:
     std::vector<std::pair<Box, Point>> copiesWithin;
     std::vector<std::pair<Size, Point>> restores;
     std::vector<std::u16string> drags;
+    std::u16string clipboard;
     Size faceShape;
     Size bufferSize;
     float inputFontPoints = 0, outputFontPoints = 0;
@@ -82,6 +83,14 @@ public:
     void StartTextDrag(std::u16string_view text) override {
         calls.push_back("StartTextDrag");
         drags.emplace_back(text);
+    }
+    void SetClipboardText(std::u16string_view text) override {
+        calls.push_back("SetClipboardText");
+        clipboard = text;
+    }
+    std::u16string ClipboardText() override {
+        calls.push_back("ClipboardText");
+        return clipboard;
     }
     Rect WindowRect() override { return windowRect; }
     bool KnowsScreenPlace() const override { return knowsScreenPlace; }

@@ -2,6 +2,7 @@
 #include "QtCalculatorWindow.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,6 +69,28 @@ std::optional<PointerButton> ButtonOf(Qt::MouseButton qtButton) {
         if (row.qtButton == qtButton) return row.button;
     }
     return std::nullopt;
+}
+
+struct ModifierRow {
+    Qt::KeyboardModifier qtModifier;
+    KeyModifiers held;
+};
+constexpr ModifierRow kModifiers[] = {
+    {Qt::ShiftModifier, kShiftHeld},
+    {Qt::ControlModifier, kCtrlHeld},
+    {Qt::AltModifier, kAltHeld},
+};
+
+KeyModifiers HeldModifiers(const QKeyEvent& event) {
+    KeyModifiers held = kNoModifier;
+    for (const ModifierRow& row : kModifiers) {
+        if (event.modifiers().testFlag(row.qtModifier)) held |= row.held;
+    }
+    return held;
+}
+
+std::optional<int32_t> VirtualKeyOf(const QKeyEvent& event) {
+    return VirtualKeyFor(event.key(), event.modifiers().testFlag(Qt::KeypadModifier), event.nativeScanCode());
 }
 
 Point FacePoint(const QMouseEvent& event) {
@@ -181,23 +204,35 @@ void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees key releases before the control that has the focus.
+    // The window sees key releases before the control that has the focus, and the presses of
+    // the clipboard keys, which the control never gets.
     if (event->type() == QEvent::KeyRelease) {
         OnKeyRelease(*static_cast<QKeyEvent*>(event));
         return true;
     }
+    if (event->type() == QEvent::KeyPress && OnKeyPress(*static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
 }
 
 void QtCalculatorWindow::OnKeyRelease(const QKeyEvent& event) {
+    lastRelease_ = {event.nativeScanCode(), event.timestamp()};
     // A held key repeats as releases and presses: only the last, real release counts.
     if (event.isAutoRepeat() || app_ == nullptr) return;
-    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
-    const auto virtualKey = VirtualKeyFor(event.key(), keypad, event.nativeScanCode());
+    const auto virtualKey = VirtualKeyOf(event);
     if (!virtualKey) return;
-    const bool modifierHeld =
-        (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-    app_->Window().OnKeyUp(*virtualKey, modifierHeld);
+    app_->Window().OnKeyUp(*virtualKey, HeldModifiers(event) != kNoModifier);
+}
+
+bool QtCalculatorWindow::OnKeyPress(const QKeyEvent& event) {
+    const auto virtualKey = VirtualKeyOf(event);
+    if (!virtualKey || app_ == nullptr) return false;
+    // X11 repeats a held key as a release and a press with one timestamp. Qt marks the pair only
+    // when the press is already queued at the release; a press at its key's last release time is
+    // the repeat all the same.
+    const bool repeated =
+        event.isAutoRepeat() || (event.timestamp() != 0 && lastRelease_.timestamp == event.timestamp() &&
+                                 lastRelease_.scanCode == event.nativeScanCode());
+    return app_->Window().OnKeyDown(*virtualKey, HeldModifiers(event), repeated);
 }
 
 // ---- CalculatorView ----
@@ -302,6 +337,16 @@ void QtCalculatorWindow::StartTextDrag(std::u16string_view text) {
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     static_cast<void>(drag->exec(Qt::CopyAction, Qt::CopyAction));
+}
+
+void QtCalculatorWindow::SetClipboardText(std::u16string_view text) {
+    // Offered as plain text, UTF-8 among its forms on X11.
+    QGuiApplication::clipboard()->setText(ToQString(text), QClipboard::Clipboard);
+}
+
+std::u16string QtCalculatorWindow::ClipboardText() {
+    const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
 Rect QtCalculatorWindow::WindowRect() {

@@ -51,6 +51,8 @@ public:
     void BeginWindowMove() override;
     int32_t ShowKeypadPopup(int32_t calcType) override;
     void StartTextDrag(std::u16string_view text) override;
+    void SetClipboardText(std::u16string_view text) override;
+    std::u16string ClipboardText() override;
     Rect WindowRect() override;
     bool KnowsScreenPlace() const override;
     void MoveWindow(Point topLeft) override;
@@ -69,6 +71,7 @@ protected:
 
 private:
     void OnKeyRelease(const QKeyEvent& event);
+    bool OnKeyPress(const QKeyEvent& event);
 
     CalculatorApp* app_ = nullptr;
     QLabel* lblInput_;
@@ -80,6 +83,11 @@ private:
     QImage keyImage_;
     QTimer exitTimer_;
     std::function<void(const QString&, const QString&)> linesObserver_;
+    // The last key release (X11 key code and time), to tell a held key's auto-repeat.
+    struct KeyRelease {
+        quint32 scanCode = 0;
+        quint64 timestamp = 0;
+    } lastRelease_;
 };
 
 }  // namespace zorva::qt

@@ -51,6 +51,9 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_Greater, Pad::Main, 190},     // the same key with Shift
     {Qt::Key_Slash, Pad::Main, 191},       // VK_OEM_2
     {Qt::Key_Question, Pad::Main, 191},    // the same key with Shift
+    {Qt::Key_C, Pad::Main, 67},            // the clipboard keys: C, V and Insert
+    {Qt::Key_V, Pad::Main, 86},
+    {Qt::Key_Insert, Pad::Either, 45},     // VK_INSERT, also the numeric pad's with Num Lock off
 };
 // clang-format on
 
@@ -64,6 +67,14 @@ constexpr ScanRow kDigitRow[] = {
     {10, 49}, {11, 50}, {12, 51}, {13, 52}, {14, 53}, {15, 54}, {16, 55}, {17, 56}, {18, 57}, {19, 48},
 };
 
+// The clipboard keys' letters by X11 key code, for layouts without Latin letters (Cyrillic,
+// Greek, Hebrew, Arabic), where Windows too gives the letter keys of the US layout's places.
+constexpr ScanRow kLetterRow[] = {{54, 67}, {55, 86}};  // C, V
+
+bool IsLatinLetter(int qtKey) {
+    return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
+}
+
 }  // namespace
 
 std::optional<int32_t> VirtualKeyFor(int qtKey, bool keypad, uint32_t nativeScanCode) {
@@ -75,6 +86,11 @@ std::optional<int32_t> VirtualKeyFor(int qtKey, bool keypad, uint32_t nativeScan
     for (const KeyRow& row : kKeys) {
         if (row.qtKey != qtKey) continue;
         if (row.pad == Pad::Either || (row.pad == Pad::Keypad) == keypad) return row.virtualKey;
+    }
+    if (!keypad && !IsLatinLetter(qtKey)) {
+        for (const ScanRow& row : kLetterRow) {
+            if (row.keyCode == nativeScanCode) return row.virtualKey;
+        }
     }
     return std::nullopt;
 }

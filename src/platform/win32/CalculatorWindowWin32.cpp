@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ClipboardWin32.h"
 #include "KeypadPopupWin32.h"
 #include "WideText.h"
 #include "app/CalculatorApp.h"
@@ -46,9 +47,29 @@ Point PointFromLParam(LPARAM lParam) {
     return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
 
-bool ShiftCtrlOrAltHeld() {
-    return GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+struct ModifierKey {
+    int virtualKey;
+    KeyModifiers held;
+};
+constexpr ModifierKey kModifierKeys[] = {{VK_SHIFT, kShiftHeld}, {VK_CONTROL, kCtrlHeld}, {VK_MENU, kAltHeld}};
+
+// The modifiers held when the message being handled was sent.
+KeyModifiers HeldModifiers() {
+    KeyModifiers held = kNoModifier;
+    for (const ModifierKey& key : kModifierKeys) {
+        if (GetKeyState(key.virtualKey) < 0) held |= key.held;
+    }
+    return held;
 }
+
+bool ShiftCtrlOrAltHeld() { return HeldModifiers() != kNoModifier; }
+
+// Bit 30 of a key message: the key was down before, so this press is its auto-repeat.
+bool IsRepeat(LPARAM lParam) { return (lParam & (LPARAM{1} << 30)) != 0; }
+
+// The edit controls' own copy and paste (their Ctrl+C, Ctrl+V and Insert keys) give way to the
+// calculator's.
+bool IsEditClipboardMessage(UINT message) { return message == WM_COPY || message == WM_PASTE; }
 
 COLORREF ToColorRef(Rgb rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -168,6 +189,9 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_ERASEBKGND:
             return 1;  // the paint covers every pixel
+        case WM_KEYDOWN:
+            if (OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
+            break;
         case WM_KEYUP:
             OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
             return 0;
@@ -208,11 +232,15 @@ LRESULT CalculatorWindowWin32::HandleOutputMessage(UINT message, WPARAM wParam, 
         case WM_SETCURSOR:
             SetCursor(LoadCursorW(nullptr, IDC_ARROW));
             return TRUE;
+        case WM_KEYDOWN:
+            if (OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
+            break;
         case WM_KEYUP:
         case WM_SYSKEYUP:
             OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
             break;
         default:
+            if (IsEditClipboardMessage(message)) return 0;
             MapWindowPoints(lblOutput_, window_, &p, 1);
             if (RoutePointerMessage(message, {p.x, p.y})) return 0;
             break;
@@ -224,6 +252,8 @@ LRESULT CalculatorWindowWin32::HandleFocusHolderMessage(UINT message, WPARAM wPa
     if (message == WM_KEYUP || message == WM_SYSKEYUP) {
         OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
     }
+    if (message == WM_KEYDOWN && OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
+    if (IsEditClipboardMessage(message)) return 0;
     return CallWindowProcW(text1DefaultProc_, text1_, message, wParam, lParam);
 }
 
@@ -258,6 +288,10 @@ void CalculatorWindowWin32::OnPointerRelease(PointerButton button, Point facePoi
 
 void CalculatorWindowWin32::OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld) {
     if (app_ != nullptr) app_->Window().OnKeyUp(virtualKey, shiftCtrlOrAltHeld);
+}
+
+bool CalculatorWindowWin32::OnKeyDown(int32_t virtualKey, bool repeated) {
+    return app_ != nullptr && app_->Window().OnKeyDown(virtualKey, HeldModifiers(), repeated);
 }
 
 void CalculatorWindowWin32::OnClose() {
@@ -407,6 +441,10 @@ int32_t CalculatorWindowWin32::ShowKeypadPopup(int32_t calcType) {
 }
 
 void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) { textDrag_.Run(text, text1_); }
+
+void CalculatorWindowWin32::SetClipboardText(std::u16string_view text) { WriteClipboardText(window_, text); }
+
+std::u16string CalculatorWindowWin32::ClipboardText() { return ReadClipboardText(window_); }
 
 Rect CalculatorWindowWin32::WindowRect() {
     RECT r{};

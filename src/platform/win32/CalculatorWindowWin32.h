@@ -44,6 +44,8 @@ public:
     void BeginWindowMove() override;
     int32_t ShowKeypadPopup(int32_t calcType) override;
     void StartTextDrag(std::u16string_view text) override;
+    void SetClipboardText(std::u16string_view text) override;
+    std::u16string ClipboardText() override;
     Rect WindowRect() override;
     void MoveWindow(Point topLeft) override;
     void Show() override;
@@ -72,6 +74,8 @@ private:
     void OnPointerDoubleClick(PointerButton button, Point facePoint);
     void OnPointerRelease(PointerButton button, Point facePoint);
     void OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld);
+    // True when the key was a clipboard key, which the focused control then does not get.
+    bool OnKeyDown(int32_t virtualKey, bool repeated);
     void OnClose();
     void OnExitTimer();
     HBRUSH OnControlColour(HDC dc, HWND control);

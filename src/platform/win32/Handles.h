@@ -68,6 +68,12 @@ struct IconTraits {
 };
 using UniqueIcon = Unique<HICON, IconTraits>;
 
+struct GlobalMemoryTraits {
+    static HGLOBAL Empty() { return nullptr; }
+    static void Free(HGLOBAL h) { GlobalFree(h); }
+};
+using UniqueGlobal = Unique<HGLOBAL, GlobalMemoryTraits>;
+
 struct RegKeyTraits {
     static HKEY Empty() { return nullptr; }
     static void Free(HKEY h) { RegCloseKey(h); }
@@ -119,6 +125,22 @@ public:
 private:
     HDC dc_;
     HGDIOBJ previous_;
+};
+
+// Global memory locked for the length of a scope; Data() is null when it could not be locked.
+class GlobalLockScope {
+public:
+    explicit GlobalLockScope(HGLOBAL memory) : memory_(memory), data_(GlobalLock(memory)) {}
+    GlobalLockScope(const GlobalLockScope&) = delete;
+    GlobalLockScope& operator=(const GlobalLockScope&) = delete;
+    ~GlobalLockScope() {
+        if (data_ != nullptr) GlobalUnlock(memory_);
+    }
+    void* Data() const { return data_; }
+
+private:
+    HGLOBAL memory_;
+    void* data_;
 };
 
 // A bitmap with its own memory device context, selected into it for its whole life.

@@ -4,11 +4,12 @@
 
 #include <ole2.h>
 
-#include <cstring>
 #include <iterator>
 #include <new>
 #include <string>
 #include <utility>
+
+#include "GlobalText.h"
 
 namespace zorva::win32 {
 namespace {
@@ -77,29 +78,6 @@ bool IsOffered(CLIPFORMAT format) {
     return false;
 }
 
-// Global memory holding a copy of the bytes; null when it cannot be had.
-HGLOBAL GlobalCopy(const void* bytes, std::size_t size) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (memory == nullptr) return nullptr;
-    void* target = GlobalLock(memory);
-    if (target == nullptr) {
-        GlobalFree(memory);
-        return nullptr;
-    }
-    std::memcpy(target, bytes, size);
-    GlobalUnlock(memory);
-    return memory;
-}
-
-// The text as a NUL-terminated string in the system's ANSI code page.
-std::string AnsiText(const std::wstring& text) {
-    const int length = static_cast<int>(text.size());
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, text.c_str(), length, nullptr, 0, nullptr, nullptr);
-    std::string ansi(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
-    if (bytes > 0) WideCharToMultiByte(CP_ACP, 0, text.c_str(), length, ansi.data(), bytes, nullptr, nullptr);
-    return ansi;
-}
-
 // Lists the offered formats to a drop target that asks for them.
 class FormatList final : public ComObject<IEnumFORMATETC> {
 public:
@@ -142,16 +120,10 @@ public:
         if (format == nullptr || medium == nullptr) return E_POINTER;
         const HRESULT offered = QueryGetData(format);
         if (offered != S_OK) return offered;
-        HGLOBAL memory = nullptr;
-        if (format->cfFormat == CF_UNICODETEXT) {
-            memory = GlobalCopy(text_.c_str(), (text_.size() + 1) * sizeof(wchar_t));
-        } else {
-            const std::string ansi = AnsiText(text_);
-            memory = GlobalCopy(ansi.c_str(), ansi.size() + 1);
-        }
-        if (memory == nullptr) return E_OUTOFMEMORY;
+        UniqueGlobal memory = GlobalText(text_, format->cfFormat);
+        if (!memory) return E_OUTOFMEMORY;
         medium->tymed = TYMED_HGLOBAL;
-        medium->hGlobal = memory;
+        medium->hGlobal = memory.Release();
         medium->pUnkForRelease = nullptr;  // the receiver frees the memory
         return S_OK;
     }

@@ -8,12 +8,16 @@
 //   probe dialog TITLE    the texts of a dialog box with that caption; exit 1 without one
 //   probe dismiss TITLE   presses OK in that dialog box
 //   probe foreground      the caption of the foreground window
+//   probe clipboard unicode|ansi   the clipboard's CF_UNICODETEXT or CF_TEXT (read in the ANSI
+//                         code page), one line; exit 1 when it holds no such text
+//   probe set-clipboard TEXT       puts TEXT on the clipboard as CF_UNICODETEXT only
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -89,6 +93,63 @@ int State() {
     return 0;
 }
 
+// The clipboard, open for the length of a scope; another program may hold it for a moment.
+class OpenedClipboard {
+public:
+    OpenedClipboard() {
+        for (int attempt = 0; attempt < 50 && !open_; ++attempt) {
+            if (attempt > 0) Sleep(20);
+            open_ = OpenClipboard(nullptr) != FALSE;
+        }
+    }
+    OpenedClipboard(const OpenedClipboard&) = delete;
+    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+    ~OpenedClipboard() {
+        if (open_) CloseClipboard();
+    }
+    bool IsOpen() const { return open_; }
+
+private:
+    bool open_ = false;
+};
+
+int ReadClipboard(UINT format) {
+    const OpenedClipboard clipboard;
+    if (!clipboard.IsOpen()) return 1;
+    HANDLE memory = GetClipboardData(format);
+    if (memory == nullptr) return 1;
+    const void* data = GlobalLock(memory);
+    if (data == nullptr) return 1;
+    std::wstring text;
+    if (format == CF_UNICODETEXT) {
+        text = static_cast<const wchar_t*>(data);
+    } else {
+        const char* ansi = static_cast<const char*>(data);
+        const int length = MultiByteToWideChar(CP_ACP, 0, ansi, -1, nullptr, 0);
+        text.resize(length > 0 ? static_cast<std::size_t>(length) : 1);
+        MultiByteToWideChar(CP_ACP, 0, ansi, -1, text.data(), length);
+        text.resize(text.size() - 1);
+    }
+    GlobalUnlock(memory);
+    Print(text);
+    return 0;
+}
+
+int WriteClipboard(const std::wstring& text) {
+    const OpenedClipboard clipboard;
+    if (!clipboard.IsOpen() || !EmptyClipboard()) return 1;
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr) return 1;
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+        GlobalFree(memory);
+        return 1;
+    }
+    return 0;
+}
+
 int Dialog(const wchar_t* title, bool dismiss) {
     HWND dialog = FindWindowW(L"#32770", title);
     if (dialog == nullptr) return 1;
@@ -124,6 +185,13 @@ int wmain(int argc, wchar_t** argv) {
         PrintLine(TextOf(GetForegroundWindow()));
         return 0;
     }
-    std::fputs("usage: probe state|count|close [TITLE]|dialog TITLE|dismiss TITLE|foreground\n", stderr);
+    if (command == L"clipboard" && argc > 2) {
+        const std::wstring format = argv[2];
+        if (format == L"unicode") return ReadClipboard(CF_UNICODETEXT);
+        if (format == L"ansi") return ReadClipboard(CF_TEXT);
+    }
+    if (command == L"set-clipboard" && argc > 2) return WriteClipboard(argv[2]);
+    std::fputs("usage: probe state|count|close [TITLE]|dialog TITLE|dismiss TITLE|foreground|"
+               "clipboard unicode|ansi|set-clipboard TEXT\n", stderr);
     return 2;
 }

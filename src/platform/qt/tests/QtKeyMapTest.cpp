@@ -52,6 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Without a physical key code, the US layout's shifted digits.
         KeyCase{"Shift+5 (%) without key code", Qt::Key_Percent, false, 0, 53},
         KeyCase{"Shift+8 (*) without key code", Qt::Key_Asterisk, false, 0, 56},
+        // The clipboard keys' letters and Insert, the numeric pad's too.
+        KeyCase{"letter C", Qt::Key_C, false, 54, 67}, KeyCase{"letter V", Qt::Key_V, false, 55, 86},
+        KeyCase{"Insert", Qt::Key_Insert, false, 118, 45},
+        KeyCase{"pad 0 with Num Lock off (Insert)", Qt::Key_Insert, true, 90, 45},
+        KeyCase{"Russian ES (U+0421) on the C key", 0x0421, false, 54, 67},
+        KeyCase{"Russian EM (U+041C) on the V key", 0x041C, false, 55, 86},
+        KeyCase{"Dvorak C elsewhere", Qt::Key_C, false, 31, 67},
+        KeyCase{"Dvorak J on the US C key", Qt::Key_J, false, 54, std::nullopt},
         // Keys the calculator has no use for.
         KeyCase{"main comma", Qt::Key_Comma, false, 59, std::nullopt},
         KeyCase{"Delete", Qt::Key_Delete, false, 119, std::nullopt},

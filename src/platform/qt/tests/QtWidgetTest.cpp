@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +111,49 @@ TEST_F(QtWindow, TheCommaKeyDoesNothingAndEscapeIsClearEntry) {
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("45"));
     Key(Qt::Key_Escape);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+}
+
+// Copy and paste through the application's clipboard; the focus holder never gets the keys.
+TEST_F(QtWindow, CopyPutsTheLinesOnTheClipboardAndPasteTypesANumberFromIt) {
+    Start(u"1#0#0");
+    for (const char* key : {"2", "/", "4", "="}) Click(key);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QString::fromUtf8("2 ÷ 4 = 0.5 "));
+    Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(Lines(), Expect("0.5", "2 ÷ 4 = 0.5 "));
+
+    auto* focusHolder = view_.findChild<QLineEdit*>();
+    ASSERT_NE(focusHolder, nullptr);
+    Click("C");
+    clipboard->setText(QStringLiteral(" -12,5\n"));
+    QTest::keyClick(focusHolder, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), Expect("-12.5", "-12.5"));
+    clipboard->setText(QStringLiteral("12 apples"));
+    QTest::keyClick(focusHolder, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Lines(), Expect("-12.5", "-12.5"));
+    EXPECT_EQ(focusHolder->text(), QString());
+}
+
+// X11's auto-repeat of a held Ctrl+V: release and press with one timestamp, marked by Qt or not.
+TEST_F(QtWindow, AHeldPasteKeyPastesOnce) {
+    Start(u"1#0#0");
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    const auto send = [this](QEvent::Type type, quint64 time, bool autoRepeat) {
+        QKeyEvent event(type, Qt::Key_V, Qt::ControlModifier, 55, 0, 0, QString(), autoRepeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(&view_, &event);
+    };
+    send(QEvent::KeyPress, 100, false);
+    send(QEvent::KeyRelease, 760, false);  // a pair Qt did not recognise
+    send(QEvent::KeyPress, 760, false);
+    send(QEvent::KeyRelease, 800, true);
+    send(QEvent::KeyPress, 800, true);
+    send(QEvent::KeyRelease, 830, false);  // the real release
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("7"));
+    send(QEvent::KeyPress, 1500, false);   // and the next press pastes again
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("77"));
 }
 
 TEST_F(QtWindow, CompactKeypadClearPressesEnterThroughTheKeystrokeLibrary) {

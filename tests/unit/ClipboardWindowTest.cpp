@@ -1,0 +1,201 @@
+// Copy and paste with the keyboard in the window logic: what a paste types after what was
+// pressed, under either face; what a copy puts on the clipboard; held keys and the keyboard
+// map around them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FakeView.h"
+#include "TestSupport.h"
+#include "engine/KeyNames.h"
+#include "window/CalculatorWindow.h"
+
+namespace zorva {
+namespace {
+
+using test::FakeKeystrokeLibrary;
+using test::FakeView;
+using test::Utf8;
+
+constexpr int32_t kVkC = 'C';
+constexpr int32_t kVkV = 'V';
+constexpr int32_t kVkInsert = 45;
+constexpr int32_t kDotFace = 2057;    // English (United Kingdom): "." face
+constexpr int32_t kCommaFace = 1053;  // Swedish: "," face
+
+class ClipboardFixture : public testing::Test {
+protected:
+    void Start(int32_t calcType, int32_t lcid = kDotFace) {
+        LanguageState language;
+        SetCurrentLanguage(language, lcid);
+        window.SetLanguage(language);
+        window.SetCalcType(calcType);
+        window.BuildKeypad();
+    }
+    // Clicks keys named in a space-separated list on the face.
+    void Click(std::string_view names) {
+        while (!names.empty()) {
+            const auto end = names.find(' ');
+            const int index = KeyIndexByName(window.CalcType(), names.substr(0, end));
+            ASSERT_GE(index, 0) << names.substr(0, end);
+            const Rect r = window.Engine().Keys()[index].rect;
+            const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            window.OnPointerPress(PointerButton::Primary, centre);
+            window.OnPointerRelease(PointerButton::Primary, centre);
+            names = end == std::string_view::npos ? std::string_view{} : names.substr(end + 1);
+        }
+        view.calls.clear();
+    }
+    bool Press(int32_t virtualKey, KeyModifiers held, bool repeated = false) {
+        return window.OnKeyDown(virtualKey, held, repeated);
+    }
+    std::string Number() const { return Utf8(view.number); }
+    std::string Expression() const { return Utf8(view.expression); }
+
+    FakeKeystrokeLibrary keystrokes;
+    FakeView view;
+    CalculatorWindow window{view, keystrokes, u'.'};
+};
+
+// A paste types its number as the keys would: the lines afterwards.
+struct PasteCase {
+    int32_t calcType;
+    int32_t lcid;
+    const char* before;  // keys clicked first
+    std::u16string_view text;
+    const char* number;
+    const char* expression;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* os) {
+    *os << "keypad " << c.calcType << ", LCID " << c.lcid << ", after \"" << c.before << "\": \""
+        << Utf8(c.text) << "\"";
+}
+
+class Pasting : public ClipboardFixture, public testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Pasting, TypesTheNumberAsItsKeysWould) {
+    const PasteCase& c = GetParam();
+    Start(c.calcType, c.lcid);
+    Click(c.before);
+    view.clipboard = c.text;
+    EXPECT_TRUE(Press(kVkV, kCtrlHeld));
+    EXPECT_EQ(Number(), c.number);
+    EXPECT_EQ(Expression(), c.expression);
+    EXPECT_EQ(view.Count("SetClipboardText"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Pasting, testing::Values(
+    PasteCase{1, kDotFace, "C", u"12.5", "12.5", "12.5"},
+    PasteCase{1, kDotFace, "C", u" -3 ", "-3", "-3"},
+    PasteCase{1, kDotFace, "C", u"0,25", "0.25", "0.25"},     // the decimal key types the face's
+    PasteCase{1, kCommaFace, "C", u"0,25", "0,25", "0,25"},   // separator
+    PasteCase{1, kCommaFace, "C", u"1.5", "1,5", "1,5"},
+    PasteCase{2, kCommaFace, "C", u"0.25", "0,25", "0,25"},
+    // After an operator the number is the next operand; after a result a new number, as typed.
+    PasteCase{1, kDotFace, "2 +", u"40", "40", "2 + 40"},
+    PasteCase{1, kDotFace, "5 x", u"-2", "-2", "5 x -2"},
+    PasteCase{2, kDotFace, "9 /", u"3", "3", "9 ÷ 3"},
+    PasteCase{1, kDotFace, "2 + 3 =", u"7", "7", "2 + 3 = 5 7"},
+    // In a number being typed the digits extend it, up to the number line's 12 characters.
+    PasteCase{1, kDotFace, "1", u"5", "15", "15"},
+    PasteCase{1, kDotFace, "1 2 3 4 5 6 7 8 9 0", u"123", "123456789012", "123456789012"},
+    PasteCase{1, kDotFace, "C", u"-12345678901", "-12345678901", "-12345678901"},
+    // Refused: nothing changes.
+    PasteCase{1, kDotFace, "2 +", u"1e5", "2", "2 + "},
+    PasteCase{1, kDotFace, "2 +", u"5+3", "2", "2 + "},
+    PasteCase{1, kDotFace, "2 +", u"", "2", "2 + "},
+    PasteCase{1, kDotFace, "8", u"-123456789012", "8", "8"},
+    PasteCase{2, kDotFace, "8", u"-3", "8", "8"}));
+
+TEST_F(ClipboardFixture, ARefusedPasteShowsNothingNew) {
+    Start(kFullKeypad);
+    Click("4 +");
+    view.clipboard = u"1 234";
+    EXPECT_TRUE(Press(kVkInsert, kShiftHeld));
+    EXPECT_EQ(view.calls, std::vector<std::string>{"ClipboardText"});
+}
+
+TEST_F(ClipboardFixture, APasteEndsWithTheResultOfItsKeysThenEqualsGoesOn) {
+    Start(kFullKeypad);
+    Click("6 x");
+    view.clipboard = u"\r\n0.5\r\n";
+    Press(kVkInsert, kShiftHeld);
+    Click("=");
+    EXPECT_EQ(Number(), "3");
+    EXPECT_EQ(Expression(), "6 x 0.5 = 3 ");
+}
+
+// A copy puts a line on the clipboard and changes nothing.
+struct CopyCase {
+    const char* before;
+    int32_t virtualKey;
+    KeyModifiers held;
+    std::u16string_view copied;
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << "after \"" << c.before << "\" key " << c.virtualKey; }
+
+class Copying : public ClipboardFixture, public testing::WithParamInterface<CopyCase> {};
+
+TEST_P(Copying, PutsTheLineOnTheClipboard) {
+    Start(kFullKeypad);
+    Click(GetParam().before);
+    const std::string number = Number(), expression = Expression();
+    view.clipboard = u"before";
+    EXPECT_TRUE(Press(GetParam().virtualKey, GetParam().held));
+    EXPECT_EQ(Utf8(view.clipboard), Utf8(GetParam().copied));
+    EXPECT_EQ(view.calls, std::vector<std::string>{"SetClipboardText"});
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), number);
+    EXPECT_EQ(Utf8(window.Engine().ExpressionLine()), expression);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Copying, testing::Values(
+    CopyCase{"2 / 3 =", kVkC, kCtrlHeld, u"2 ÷ 3 = 0.666666666666667 "},
+    CopyCase{"2 / 3 =", kVkInsert, kCtrlHeld, u"2 ÷ 3 = 0.666666666666667 "},
+    CopyCase{"2 / 3 =", kVkC, kCtrlHeld | kShiftHeld, u"0.6666666666"},
+    CopyCase{"1 2 +", kVkC, kCtrlHeld, u"12 + "},   // the spaces as the drag gives them
+    CopyCase{"C", kVkC, kCtrlHeld, u"0"}));
+
+TEST_F(ClipboardFixture, ACopiedNumberPastesBackAsTheSameNumber) {
+    Start(kFullKeypad);
+    Click("2 / 3 =");
+    Press(kVkC, kCtrlHeld | kShiftHeld);
+    Click("C");
+    Press(kVkV, kCtrlHeld);
+    EXPECT_EQ(Number(), "0.6666666666");
+}
+
+// A held Ctrl+V pastes once; its releases and the keyboard map's modifier keys act as before.
+TEST_F(ClipboardFixture, AHeldKeyPastesOnceAndTheKeyboardMapIsUntouched) {
+    Start(kFullKeypad);
+    Click("C");
+    view.clipboard = u"5";
+    EXPECT_TRUE(Press(kVkV, kCtrlHeld));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Press(kVkV, kCtrlHeld, true));
+    window.OnKeyUp(kVkV, true);
+    window.OnKeyUp(17, false);  // Ctrl
+    EXPECT_EQ(Number(), "5");
+    // Ctrl+8 multiplies and Ctrl+= adds, on their releases; their presses are no clipboard keys.
+    EXPECT_FALSE(Press('8', kCtrlHeld));
+    window.OnKeyUp('8', true);
+    EXPECT_FALSE(Press('2', kNoModifier));
+    window.OnKeyUp('2', false);
+    EXPECT_FALSE(Press(187, kCtrlHeld));
+    window.OnKeyUp(187, true);
+    EXPECT_EQ(Number(), "10");
+    EXPECT_EQ(Expression(), "5 x 2 + ");
+}
+
+TEST_F(ClipboardFixture, OtherKeyPressesLeaveTheClipboardAlone) {
+    Start(kFullKeypad);
+    Click("7");
+    for (const auto& [vk, held] : {std::pair{kVkC, kNoModifier}, std::pair{kVkV, KeyModifiers{kCtrlHeld | kAltHeld}},
+                                   std::pair{kVkInsert, kNoModifier}, std::pair{13, kCtrlHeld}}) {
+        EXPECT_FALSE(Press(vk, held)) << vk;
+    }
+    EXPECT_TRUE(view.calls.empty());
+}
+
+}  // namespace
+}  // namespace zorva
