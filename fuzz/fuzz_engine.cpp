@@ -107,11 +107,20 @@ void CheckExpression(const Calculator& calc, const ExpressionBefore& before) {
         const auto withoutLeadingZeros = [](std::u16string_view text) {
             return text.substr(std::min(text.find_first_not_of(u'0'), text.size()));
         };
-        const auto head = withoutLeadingZeros(expression.substr(0, expression.size() - number.size()));
+        // Zeros typed before a number's first digit, which the number line drops, belong to
+        // the number ("x 0008" while it shows 8; "-05.5" becomes "05.5" while it shows 5.5).
+        const auto withoutTypedZeros = [](std::u16string_view head) {
+            const std::size_t lastNonZero = head.find_last_not_of(u'0');
+            if (lastNonZero == std::u16string_view::npos) return head.substr(0, 0);
+            return head[lastNonZero] == u' ' ? head.substr(0, lastNonZero + 1) : head;
+        };
+        const auto head =
+            withoutLeadingZeros(withoutTypedZeros(expression.substr(0, expression.size() - number.size())));
         const auto old = TrimSpaces(before.text);
         const std::u16string_view oldNumber = before.number;
         const auto rewrote = [&](std::u16string_view tail) {
-            return EndsWith(old, tail) && withoutLeadingZeros(old.substr(0, old.size() - tail.size())) == head;
+            return EndsWith(old, tail) &&
+                   withoutLeadingZeros(withoutTypedZeros(old.substr(0, old.size() - tail.size()))) == head;
         };
         if (!rewrote(oldNumber) && !(oldNumber.size() > 1 && oldNumber[0] == u'0' && rewrote(oldNumber.substr(1)))) {
             Fail("sign key rewrote more than its number", expression);

@@ -328,7 +328,15 @@ void Calculator::StageExpressionWithOperand() {
 
 std::optional<std::size_t> Calculator::NumberTailLength(std::u16string_view expression) const {
     const auto number = TrimSpaces(numberLine_);
-    if (EndsWith(expression, number)) return number.size();
+    if (EndsWith(expression, number)) {
+        // Zeros typed before the number's first digit stay in the expression ("x 0008" while
+        // the number line shows 8): they are part of the number and go with it.
+        std::size_t start = expression.size() - number.size();
+        std::size_t zeros = start;
+        while (zeros > 0 && expression[zeros - 1] == u'0') --zeros;
+        if (zeros < start && (zeros == 0 || expression[zeros - 1] == u' ')) start = zeros;
+        return expression.size() - start;
+    }
     // A number begun with the decimal key while a number was being typed (after backspace
     // cleared the entry) is written without its zero: ".5" in the expression for 0.5.
     if (number.size() > 1 && number[0] == u'0') {

@@ -157,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(SignChange, FullKeypad, testing::Values(
     // After backspace cleared the entry the decimal key writes ".5" for 0.5.
     KeysCase{"+ BS BS 5 BS . 5 +/-", "-0.5", "+ -0.5"},
     KeysCase{"+ BS BS 5 BS . 5 +/- +/-", "0.5", "+ 0.5"},
-    KeysCase{"5 + 1 BS . 5 +/-", "-0.5", "5 + -0.5"}));
+    KeysCase{"5 + 1 BS . 5 +/-", "-0.5", "5 + -0.5"},
+    // Zeros typed before the first digit stay in the expression and are rewritten with it.
+    KeysCase{"8 x 0 0 0 8 +/-", "-8", "8 x -8"},
+    KeysCase{"8 x 0 0 0 8 +/- +/-", "8", "8 x 8"},
+    KeysCase{"8 x 0 0 8 0 +/-", "-80", "8 x -80"}));
 
 INSTANTIATE_TEST_SUITE_P(Memory, FullKeypad, testing::Values(
     KeysCase{"MR", "0", " MR  0 "},
