@@ -1,6 +1,8 @@
 // The keypad-type pop-up's behaviour.
 #include "popup/KeypadPopup.h"
 
+#include "window/FaceScale.h"
+
 namespace zorva {
 namespace {
 
@@ -10,20 +12,16 @@ constexpr PopupPicture kPictures[] = {
     {{96, 8, 84, 95}, 2},  // the compact keypad, yellow
 };
 
-const PopupPicture* PictureAt(Point client) {
-    for (const PopupPicture& picture : kPictures) {
-        if (picture.box.Contains(client)) return &picture;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-std::span<const PopupPicture> PopupPictures() { return kPictures; }
+std::span<const PopupPicture> PopupPictures() {
+    return kPictures;
+}
 
-Box HighlightAround(const Box& picture) {
-    return {picture.left - kHighlightMargin, picture.top - kHighlightMargin, picture.width + 2 * kHighlightMargin,
-            picture.height + 2 * kHighlightMargin};
+Box HighlightAround(const Box& picture, int32_t percent) {
+    const int32_t margin = ScaleLength(kHighlightMargin, percent);
+    return {picture.left - margin, picture.top - margin, picture.width + 2 * margin,
+            picture.height + 2 * margin};
 }
 
 bool OverForm(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY) {
@@ -35,16 +33,32 @@ bool OverForm(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int3
 
 // Keypad types other than 1 and 2 have no picture of their own; the compact keypad's
 // picture stands for them, as the compact keypad does everywhere else.
-KeypadPopup::KeypadPopup(int32_t calcType)
-    : highlight_(HighlightAround(kPictures[calcType == 1 ? 0 : 1].box)), calcType_(calcType) {}
+KeypadPopup::KeypadPopup(int32_t calcType, int32_t percent)
+    : percent_(percent > 0 ? percent : 100),
+      highlight_(HighlightAround(PictureBox(kPictures[calcType == 1 ? 0 : 1]), percent_)),
+      calcType_(calcType) {}
 
-TwipsRect KeypadPopup::PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY) {
-    return {pointer.x * twipsPerPixelX - kPopupWidthTwips / 2, pointer.y * twipsPerPixelY - kPopupTopAbovePointerTwips,
-            kPopupWidthTwips, kPopupHeightTwips};
+Box KeypadPopup::PictureBox(const PopupPicture& picture) const {
+    return ScaleBox(picture.box, percent_);
+}
+
+const PopupPicture* KeypadPopup::PictureAt(Point client) const {
+    for (const PopupPicture& picture : kPictures) {
+        if (PictureBox(picture).Contains(client)) return &picture;
+    }
+    return nullptr;
+}
+
+TwipsRect KeypadPopup::PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY,
+                                         int32_t percent) {
+    const int32_t width = ScaleLength(kPopupWidthTwips, percent);
+    return {pointer.x * twipsPerPixelX - width / 2, pointer.y * twipsPerPixelY - kPopupTopAbovePointerTwips,
+            width, ScaleLength(kPopupHeightTwips, percent)};
 }
 
 void KeypadPopup::OnPointerMove(Point client) {
-    if (const PopupPicture* picture = PictureAt(client)) highlight_ = HighlightAround(picture->box);
+    if (const PopupPicture* picture = PictureAt(client))
+        highlight_ = HighlightAround(PictureBox(*picture), percent_);
 }
 
 bool KeypadPopup::OnClick(Point client) {
@@ -55,7 +69,8 @@ bool KeypadPopup::OnClick(Point client) {
     return true;
 }
 
-bool KeypadPopup::OnMouseHook(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY) {
+bool KeypadPopup::OnMouseHook(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX,
+                              int32_t twipsPerPixelY) {
     return !OverForm(pointer, form, twipsPerPixelX, twipsPerPixelY);
 }
 

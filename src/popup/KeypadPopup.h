@@ -27,8 +27,8 @@ inline constexpr Rgb kHighlightColour = MakeRgb(255, 255, 255);
 
 std::span<const PopupPicture> PopupPictures();
 
-// The highlight rectangle around a picture, 3 pixels out on every side.
-Box HighlightAround(const Box& picture);
+// The highlight rectangle around a picture, 3 pixels (at 1x) out on every side.
+Box HighlightAround(const Box& picture, int32_t percent = 100);
 
 // True when the pointer (screen pixels) lies inside the form (twips): strict comparisons in
 // twips, so the leftmost column and top row count as outside, the rightmost and bottom inside.
@@ -36,12 +36,18 @@ bool OverForm(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int3
 
 class KeypadPopup {
 public:
-    // Opened for the keypad in use: the highlight starts on its picture.
-    explicit KeypadPopup(int32_t calcType);
+    // Opened for the keypad in use: the highlight starts on its picture. At a scale (whole
+    // percent) the pictures, the highlight and the client points are all in scaled pixels.
+    explicit KeypadPopup(int32_t calcType, int32_t percent = 100);
+
+    // A picture's box in client pixels at the pop-up's scale.
+    Box PictureBox(const PopupPicture& picture) const;
 
     // The pop-up's outer rectangle in twips when opened with the pointer at this screen pixel:
-    // centred horizontally on it, top edge 300 twips above it, not kept on the screen.
-    static TwipsRect PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
+    // centred horizontally on it, top edge 300 twips above it, not kept on the screen. At a
+    // scale its size in twips grows with the scale.
+    static TwipsRect PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY,
+                                       int32_t percent = 100);
 
     // The pointer moved over the client area: the highlight follows the picture under it and
     // stays where it was when the pointer leaves the pictures.
@@ -57,6 +63,9 @@ public:
     bool Picked() const { return picked_; }
 
 private:
+    const PopupPicture* PictureAt(Point client) const;
+
+    int32_t percent_;
     Box highlight_;
     int32_t calcType_;
     bool picked_ = false;

@@ -3,33 +3,36 @@
 
 #include "engine/KeyboardMap.h"
 #include "screen/Rounding.h"
+#include "window/FaceScale.h"
 
 namespace zorva {
 
-KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin) {
+KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift) {
     // m = 1: the key's image moves one pixel right and down, its top row and left column stay.
-    // m = 2: the row above and the column left of the key move in with it.
+    // m = 2: the row above and the column left of the key move in with it. At a scale the
+    // image moves by the scaled shift and the scaled margin says how much moves in with it.
     const int32_t w = key.right - key.left;
     const int32_t h = key.bottom - key.top;
-    const int32_t inset = margin - 1;
+    const int32_t inset = margin - shift;
     return {
         {key.left, key.top, w + margin, h + margin},
-        {key.left - inset, key.top - inset, w + inset, h + inset},
-        {key.left - inset + 1, key.top - inset + 1},
+        {key.left - inset, key.top - inset, w + 1 - shift + inset, h + 1 - shift + inset},
+        {key.left - inset + shift, key.top - inset + shift},
         {w + margin, h + margin},
         {key.left, key.top},
     };
 }
 
-int HitTest(std::span<const CalculatorKey> keys, Point p) {
+int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const Rect& r = keys[i].rect;
+        const Rect r = ScaleKeyRect(keys[i].rect, percent);
         if (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom) return static_cast<int>(i);
     }
     return -1;
 }
 
-CalculatorWindow::CalculatorWindow(CalculatorView& view, KeystrokeLibrary& keystrokes, char16_t regionalDecimal)
+CalculatorWindow::CalculatorWindow(CalculatorView& view, KeystrokeLibrary& keystrokes,
+                                   char16_t regionalDecimal)
     : view_(view), engine_(keystrokes, regionalDecimal) {
     engine_.SetCloseHandler([this] {
         if (onClose_) onClose_();
@@ -41,7 +44,9 @@ void CalculatorWindow::SetTwipsPerPixel(int32_t x, int32_t y) {
     twipsPerPixelY_ = y > 0 ? y : 15;
 }
 
-void CalculatorWindow::SizeKeyImageBuffer() { view_.SizeKeyImageBuffer(kKeyImageBufferSize); }
+void CalculatorWindow::SizeKeyImageBuffer() {
+    view_.SizeKeyImageBuffer(kKeyImageBufferSize);
+}
 
 void CalculatorWindow::BuildKeypad() {
     // The send-to-page icons stay hidden; the compact keypad parks them beside the display.
@@ -67,9 +72,13 @@ void CalculatorWindow::LoadFaceResources() {
     view_.LoadFaceResources(FaceResourcesFor(calcType_, separator));
 }
 
-void CalculatorWindow::ApplyFaceShape() { view_.ApplyFaceShape(Face()); }
+void CalculatorWindow::ApplyFaceShape() {
+    view_.ApplyFaceShape(Face());
+}
 
-void CalculatorWindow::SetAlwaysOnTop(bool on) { view_.SetAlwaysOnTop(on); }
+void CalculatorWindow::SetAlwaysOnTop(bool on) {
+    view_.SetAlwaysOnTop(on);
+}
 
 void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
     const FaceGeometry& face = Face();
@@ -155,7 +164,9 @@ void CalculatorWindow::RestoreKeyImage() {
     view_.CopyBufferToWindow(copies.restoreSize, copies.restoreDestination);
 }
 
-void CalculatorWindow::ShowLines() { view_.ShowLines(engine_.NumberLine(), engine_.ExpressionLine()); }
+void CalculatorWindow::ShowLines() {
+    view_.ShowLines(engine_.NumberLine(), engine_.ExpressionLine());
+}
 
 TwipsRect CalculatorWindow::Bounds() const {
     const Rect r = view_.WindowRect();

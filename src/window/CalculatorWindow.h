@@ -19,19 +19,20 @@ namespace zorva {
 enum class PointerButton { Primary, Secondary, Middle };
 
 // The pixel copies that draw a key pressed and restore it, for a key rectangle (right and
-// bottom included) and the keypad's key image margin.
+// bottom included), the keypad's key image margin and the shift of the key's image (one pixel
+// at 1x; the margin and the shift scale with the face).
 struct KeyImageCopies {
-    Box save;               // window area copied to the buffer at (0, 0)
-    Box pressedSource;      // window area copied within the window ...
+    Box save;                  // window area copied to the buffer at (0, 0)
+    Box pressedSource;         // window area copied within the window ...
     Point pressedDestination;  // ... to here
-    Size restoreSize;       // buffer area at (0, 0) copied back ...
+    Size restoreSize;          // buffer area at (0, 0) copied back ...
     Point restoreDestination;  // ... to here
 };
-KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin);
+KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift = 1);
 
-// Index of the first key whose rectangle, widened by one pixel to the right and bottom,
-// holds the point; -1 for none.
-int HitTest(std::span<const CalculatorKey> keys, Point p);
+// Index of the first key whose rectangle (at the scale, in whole percent) holds the point,
+// its right and bottom edges included; -1 for none.
+int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent = 100);
 
 // One of the two hidden send-to-page icons: where the keypad build puts it.
 struct AddToPageIcon {
