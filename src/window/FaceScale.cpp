@@ -75,7 +75,9 @@ FaceGeometry ScaleFace(const FaceGeometry& face, int32_t percent) {
     const float factor = static_cast<float>(percent) / 100.0f;
     FaceGeometry scaled = face;
     scaled.window = ScaleSize(face.window, percent);
-    scaled.cornerEllipse = ScaleSize(face.cornerEllipse, percent);
+    // An even ellipse: the system's region then centres its corner circle where the art does.
+    scaled.cornerEllipse = {2 * ScaleLength(face.cornerEllipse.width / 2, percent),
+                            2 * ScaleLength(face.cornerEllipse.height / 2, percent)};
     scaled.output = ScaleBox(face.output, percent);
     scaled.outputFontPoints = face.outputFontPoints * factor;
     scaled.input = ScaleBox(face.input, percent);
