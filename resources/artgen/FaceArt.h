@@ -32,8 +32,7 @@ Surface AddToPageImage(const LegendFont& font, int index, int32_t percent = 100)
 
 // A copy of a face at a scale with the given keys drawn pressed, as the window draws a held
 // key (for looking at the pressed look).
-Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const int> keys,
-                        int32_t percent = 100);
+Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const int> keys, int32_t percent = 100);
 
 // The colour of the face outside the rounded window shape (cut away by the window region).
 Colour OutsideColour(int32_t calcType);

@@ -56,8 +56,7 @@ const std::vector<int> kPressedFull{4, 20, 6, 17};
 const std::vector<int> kPressedCompact{6, 4, 15, 17};
 
 // Writes a picture as BMP and PNG, and its enlarged PNG preview when asked.
-void WritePicture(const Surface& s, const std::filesystem::path& out, const std::string& name,
-                  bool previews) {
+void WritePicture(const Surface& s, const std::filesystem::path& out, const std::string& name, bool previews) {
     WriteBmp(s, (out / (name + ".bmp")).string());
     WritePng(s, (out / (name + ".png")).string());
     if (previews) WritePng(Enlarged(s, kPreviewFactor), (out / "preview" / (name + "-3x.png")).string());
@@ -78,13 +77,10 @@ void WriteScaledPictures(const LegendFont& font, const std::filesystem::path& ou
     for (int32_t percent : kArtScales) {
         if (percent == 100) continue;
         for (const FaceFile& f : kFaceFiles) {
-            WriteBmp(FaceImage(font, f.calcType, f.separator, percent),
-                     (out / ScaledName(f.name, percent)).string());
+            WriteBmp(FaceImage(font, f.calcType, f.separator, percent), (out / ScaledName(f.name, percent)).string());
         }
-        WriteBmp(PopupPicture(font, kFullKeypad, percent),
-                 (out / ScaledName("popup-full", percent)).string());
-        WriteBmp(PopupPicture(font, kCompactKeypad, percent),
-                 (out / ScaledName("popup-compact", percent)).string());
+        WriteBmp(PopupPicture(font, kFullKeypad, percent), (out / ScaledName("popup-full", percent)).string());
+        WriteBmp(PopupPicture(font, kCompactKeypad, percent), (out / ScaledName("popup-compact", percent)).string());
         for (int i = 0; i < 2; ++i) {
             WriteBmp(AddToPageImage(font, i, percent),
                      (out / ScaledName("addtopage-" + std::to_string(i), percent)).string());
@@ -112,8 +108,7 @@ int Run(const std::filesystem::path& out, const std::string& fontPath, bool prev
     }
     WritePicture(PopupPicture(font, kFullKeypad), out, "popup-full", previews);
     WritePicture(PopupPicture(font, kCompactKeypad), out, "popup-compact", previews);
-    for (int i = 0; i < 2; ++i)
-        WritePicture(AddToPageImage(font, i), out, "addtopage-" + std::to_string(i), previews);
+    for (int i = 0; i < 2; ++i) WritePicture(AddToPageImage(font, i), out, "addtopage-" + std::to_string(i), previews);
     for (const IconFile& f : kIconFiles) {
         std::vector<Surface> images;
         std::vector<const cairo_surface_t*> views;
@@ -122,8 +117,7 @@ int Run(const std::filesystem::path& out, const std::string& fontPath, bool prev
             views.push_back(images.back().get());
             if (previews) {
                 WritePng(Enlarged(images.back(), kPreviewFactor * 2),
-                         (out / "preview" / (std::string(f.name) + "-" + std::to_string(size) + "-6x.png"))
-                             .string());
+                         (out / "preview" / (std::string(f.name) + "-" + std::to_string(size) + "-6x.png")).string());
             }
         }
         WriteIco(views, (out / (std::string(f.name) + ".ico")).string());

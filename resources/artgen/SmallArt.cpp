@@ -15,10 +15,10 @@ struct IconPalette {
     Colour rim, bodyTop, bodyBottom, lcd, digit, digitShade, operatorKey, operatorShade, clearKey, clearShade;
 };
 
-constexpr IconPalette kFullIcon{{0x2E3034}, {0xCDD0D4}, {0x9FA3A8}, {0xCFD8BE}, {0xF7F7F5},
-                                {0xA4A49E}, {0x50565E}, {0x2E3238}, {0xD9503F}, {0x86231A}};
-constexpr IconPalette kCompactIcon{{0x5A4608}, {0xFFE040}, {0xF0B800}, {0xD3DCC1}, {0xFFFFFB},
-                                   {0xB0AA94}, {0x3C3C3C}, {0x1C1C1C}, {0xE4503E}, {0x8C2319}};
+constexpr IconPalette kFullIcon{{0x2E3034}, {0xCDD0D4}, {0x9FA3A8}, {0xCFD8BE}, {0xF7F7F5}, {0xA4A49E},
+                                {0x50565E}, {0x2E3238}, {0xD9503F}, {0x86231A}};
+constexpr IconPalette kCompactIcon{{0x5A4608}, {0xFFE040}, {0xF0B800}, {0xD3DCC1}, {0xFFFFFB}, {0xB0AA94},
+                                   {0x3C3C3C}, {0x1C1C1C}, {0xE4503E}, {0x8C2319}};
 
 // One of cols x rows equal cells with gaps between them, the grid centred in the box.
 PixelBox Cell(const PixelBox& box, int gap, int cols, int rows, int col, int row) {

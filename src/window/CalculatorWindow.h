@@ -22,10 +22,10 @@ enum class PointerButton { Primary, Secondary, Middle };
 // bottom included), the keypad's key image margin and the shift of the key's image (one pixel
 // at 1x; the margin and the shift scale with the face).
 struct KeyImageCopies {
-    Box save;                  // window area copied to the buffer at (0, 0)
-    Box pressedSource;         // window area copied within the window ...
+    Box save;               // window area copied to the buffer at (0, 0)
+    Box pressedSource;      // window area copied within the window ...
     Point pressedDestination;  // ... to here
-    Size restoreSize;          // buffer area at (0, 0) copied back ...
+    Size restoreSize;       // buffer area at (0, 0) copied back ...
     Point restoreDestination;  // ... to here
 };
 KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift = 1);
@@ -51,6 +51,17 @@ public:
     void SetCalcType(int32_t calcType) { calcType_ = calcType; }
     int32_t CalcType() const { return calcType_; }
 
+    // The face's scale: the monitor's display scale times the user's face size, snapped to a
+    // scale with art. Set before the keypad is built, these only take note; afterwards a change
+    // of the scale redraws the face at it, keeps the top-left corner and the calculation on
+    // display, then calls the resize handler (which keeps the window on screen).
+    void SetMonitorScale(int32_t percent);
+    void SetFaceSize(int32_t faceSize);
+    int32_t MonitorScale() const { return monitorScale_; }
+    int32_t FaceSize() const { return faceSize_; }
+    int32_t Scale() const;
+    void SetResizeHandler(std::function<void()> onResized) { onResized_ = std::move(onResized); }
+
     // Steps of the start-up and of the keypad switch.
     void SizeKeyImageBuffer();
     // Key table and send-to-page icons, clear, display layout, face and icons.
@@ -63,7 +74,13 @@ public:
     // The second press of a double click: not a press of its own, but its release counts.
     void OnPointerDoubleClick(PointerButton button, Point p);
     void OnPointerRelease(PointerButton button, Point p);
+    // The wheel over the face (delta in 120ths of a notch): with Ctrl held, each whole notch
+    // steps the face size up (turned away from the user) or down. True when it was taken.
+    bool OnPointerWheel(int32_t delta, bool ctrlHeld);
     void OnKeyUp(int32_t virtualKey, bool modifierHeld);
+    // A key going down: the window's own shortcuts, keys the keyboard map does not use. True
+    // when it was one.
+    bool OnKeyDown(int32_t virtualKey, bool ctrlHeld);
 
     // What the close key does after the engine: the program's close sequence.
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
@@ -74,11 +91,16 @@ public:
 
     Calculator& Engine() { return engine_; }
     const Calculator& Engine() const { return engine_; }
-    const FaceGeometry& Face() const { return FaceGeometryFor(calcType_); }
+    // The face at its scale.
+    FaceGeometry Face() const;
     const AddToPageIcon& AddToPage(int index) const { return addToPage_[index]; }
 
 private:
     void SwitchKeypad();
+    void GrowFace();
+    void ShrinkFace();
+    void Rescale(int32_t scaleBefore);
+    KeyImageCopies PressedKeyCopies() const;
     void DrawKeyPressed();
     void RestoreKeyImage();
     void LayoutDisplayControls();
@@ -93,11 +115,18 @@ private:
     int32_t twipsPerPixelX_ = 15;
     int32_t twipsPerPixelY_ = 15;
     int32_t calcType_ = kFullKeypad;
+    int32_t monitorScale_ = 100;
+    int32_t faceSize_ = 100;
+    int32_t wheelDelta_ = 0;  // wheel turned with Ctrl held, short of a whole notch
+    bool built_ = false;      // the keypad is built: scale changes redraw the face
+    std::function<void()> onResized_;
     AddToPageIcon addToPage_[2];
 
     // The key a press on the face drew pressed, and whether its release is still to come.
     int16_t pressedKey_ = -1;
     bool releasePending_ = false;
+    // The buffer holds the pixels under the pressed key at the face's present scale.
+    bool keyImageSaved_ = false;
 };
 
 }  // namespace zorva

@@ -3,9 +3,10 @@
 
 popupprobe() { wine "$e2e/popupprobe.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
-# The pop-up at 15 twips per pixel: 2820 × 1650 twips, its top edge 300 twips above the pointer.
+# The pop-up at 15 twips per pixel: 2820 × 2070 twips (the pictures and the face-size row under
+# them), its top edge 300 twips above the pointer.
 popup_w=188
-popup_h=110
+popup_h=138
 popup_above=20
 # The pictures (client pixels: left top width height); their outlines lie 3 pixels outside.
 picture_box=("9 9 78 95" "96 8 84 95")

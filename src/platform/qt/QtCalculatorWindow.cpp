@@ -9,13 +9,16 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
 #include <optional>
 
 #include "QtKeyMap.h"
 #include "QtKeypadPopup.h"
+#include "X11Shape.h"
 #include "app/CalculatorApp.h"
+#include "window/FaceScale.h"
 #include "window/RoundRegion.h"
 
 // The art is built into the shell's library: its resources are registered before first use.
@@ -45,15 +48,14 @@ constexpr ButtonRow kButtons[] = {
     {Qt::MiddleButton, PointerButton::Middle},
 };
 
-// The art files of the face bitmaps and icons, by resource id.
+// The art files of the icons, by resource id.
 struct ArtFile {
     int32_t id;
     const char* path;
 };
 constexpr ArtFile kArtFiles[] = {
-    {10006, ":/art/face-full-dot.bmp"},   {10008, ":/art/face-compact-dot.bmp"},
-    {10010, ":/art/face-full-comma.bmp"}, {10012, ":/art/face-compact-comma.bmp"},
-    {101, ":/art/icon-compact.ico"},      {102, ":/art/icon-full.ico"},
+    {101, ":/art/icon-compact.ico"},
+    {102, ":/art/icon-full.ico"},
 };
 
 QString ArtPath(int32_t id) {
@@ -63,16 +65,19 @@ QString ArtPath(int32_t id) {
     return {};
 }
 
+// The face bitmap of a 1x resource id at an art scale: ":/art/face-full-dot@200.bmp".
+QString FacePath(int32_t bitmapId, int32_t scale) {
+    const std::u16string_view stem = FaceImageStem(bitmapId);
+    if (stem.empty()) return {};
+    const std::u16string name = ScaledImageName(stem, scale);
+    return QStringLiteral(":/art/") + QString::fromStdU16String(name) + QStringLiteral(".bmp");
+}
+
 std::optional<PointerButton> ButtonOf(Qt::MouseButton qtButton) {
     for (const ButtonRow& row : kButtons) {
         if (row.qtButton == qtButton) return row.button;
     }
     return std::nullopt;
-}
-
-Point FacePoint(const QMouseEvent& event) {
-    const QPoint p = event.position().toPoint();
-    return {p.x(), p.y()};
 }
 
 QString ToQString(std::u16string_view text) {
@@ -87,11 +92,17 @@ QRect ToRect(const Box& box) {
     return {box.left, box.top, box.width, box.height};
 }
 
-// A bold Arial of the given size in points, on the screen's dots per inch, in whole pixels.
-QFont BoldArial(float points, double dotsPerInch) {
+// A bold Arial of the given size in points, on the screen's dots per inch, in whole device
+// pixels (whole logical pixels at a ratio of 1).
+QFont BoldArial(float points, double dotsPerInch, double ratio) {
     QFont font(QString::fromLatin1(kFontFamily));
     font.setBold(true);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * dotsPerInch / 72.0))));
+    const int pixels = std::max(1, static_cast<int>(std::lround(points * dotsPerInch / 72.0)));
+    if (ratio == 1.0) {
+        font.setPixelSize(pixels);
+    } else {
+        font.setPointSizeF(pixels / ratio * 72.0 / dotsPerInch);
+    }
     return font;
 }
 
@@ -149,7 +160,33 @@ void QtCalculatorWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), QColor(kNoFaceColour));
         return;
     }
-    painter.drawImage(event->rect().topLeft(), surface_, event->rect());
+    if (Ratio() == 1.0) {
+        painter.drawImage(event->rect().topLeft(), surface_, event->rect());
+        return;
+    }
+    // The face's device pixels onto the window's device pixels, one to one.
+    painter.drawImage(QRectF(0, 0, surface_.width() / Ratio(), surface_.height() / Ratio()), surface_,
+                      QRectF(surface_.rect()));
+}
+
+Point QtCalculatorWindow::FacePoint(const QMouseEvent& event) const {
+    const QPointF p = event.position() * Ratio();
+    return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))};
+}
+
+QRect QtCalculatorWindow::Logical(const Box& box) const {
+    if (Ratio() == 1.0) return ToRect(box);
+    const int left = static_cast<int>(std::floor(box.left / Ratio()));
+    const int top = static_cast<int>(std::floor(box.top / Ratio()));
+    const int right = static_cast<int>(std::ceil((box.left + box.width) / Ratio()));
+    const int bottom = static_cast<int>(std::ceil((box.top + box.height) / Ratio()));
+    return {left, top, right - left, bottom - top};
+}
+
+void QtCalculatorWindow::wheelEvent(QWheelEvent* event) {
+    if (app_ == nullptr) return;
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    if (!app_->Window().OnPointerWheel(event->angleDelta().y(), ctrl)) event->ignore();
 }
 
 void QtCalculatorWindow::mousePressEvent(QMouseEvent* event) {
@@ -186,7 +223,16 @@ bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         OnKeyRelease(*static_cast<QKeyEvent*>(event));
         return true;
     }
+    if (event->type() == QEvent::KeyPress && OnKeyPress(*static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
+}
+
+bool QtCalculatorWindow::OnKeyPress(const QKeyEvent& event) {
+    if (app_ == nullptr) return false;
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    const auto virtualKey = VirtualKeyFor(event.key(), keypad, event.nativeScanCode());
+    if (!virtualKey) return false;
+    return app_->Window().OnKeyDown(*virtualKey, event.modifiers().testFlag(Qt::ControlModifier));
 }
 
 void QtCalculatorWindow::OnKeyRelease(const QKeyEvent& event) {
@@ -212,9 +258,9 @@ void QtCalculatorWindow::LayoutDisplayControls(const FaceGeometry& face, float i
                                                float outputFontPoints) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dotsPerInch = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
-    lblInput_->setGeometry(ToRect(face.input));
-    lblInput_->setFont(BoldArial(inputFontPoints, dotsPerInch));
-    lblOutput_->setFont(BoldArial(outputFontPoints, dotsPerInch));
+    lblInput_->setGeometry(Logical(face.input));
+    lblInput_->setFont(BoldArial(inputFontPoints, dotsPerInch, Ratio()));
+    lblOutput_->setFont(BoldArial(outputFontPoints, dotsPerInch, Ratio()));
     QPalette palette = lblOutput_->palette();
     palette.setColor(QPalette::Window, ToColor(face.outputBackground));
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -227,7 +273,7 @@ void QtCalculatorWindow::LayoutDisplayControls(const FaceGeometry& face, float i
 
 void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
     // A missing picture leaves the window without a face; nothing is reported.
-    const QImage face(ArtPath(resources.bitmapId));
+    const QImage face(FacePath(resources.bitmapId, resources.scale));
     surface_ = face.isNull() ? QImage() : face.convertToFormat(QImage::Format_RGB32);
     const QIcon icon(ArtPath(resources.iconId));
     setWindowIcon(icon);
@@ -235,16 +281,27 @@ void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
 }
 
 void QtCalculatorWindow::ApplyFaceShape(const FaceGeometry& face) {
-    QList<QRect> rects;
-    for (const RegionSpan& row : RoundRectRegionRows(face.window, face.cornerEllipse)) {
-        if (row.right > row.left) rects.append(QRect(row.left, row.y, row.right - row.left, 1));
+    const std::vector<RegionSpan> rows = RoundRectRegionRows(face.window, face.cornerEllipse);
+    lblOutput_->setGeometry(Logical(face.output));
+    setFixedSize(static_cast<int>(std::ceil(face.window.width / Ratio())),
+                 static_cast<int>(std::ceil(face.window.height / Ratio())));
+    if (Ratio() == 1.0 || !ShapeAtDevicePixels(rows)) {
+        QList<QRect> rects;
+        for (const RegionSpan& row : rows) {
+            if (row.right > row.left) rects.append(Logical({row.left, row.y, row.right - row.left, 1}));
+        }
+        QRegion region;
+        region.setRects(rects.constData(), static_cast<int>(rects.size()));
+        setMask(region);
     }
-    QRegion region;
-    region.setRects(rects.constData(), static_cast<int>(rects.size()));
-    lblOutput_->setGeometry(ToRect(face.output));
-    setFixedSize(face.window.width, face.window.height);
-    setMask(region);
     update();
+}
+
+bool QtCalculatorWindow::ShapeAtDevicePixels(const std::vector<RegionSpan>& rows) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->display() == nullptr) return false;
+    clearMask();
+    return SetX11WindowShape(x11->display(), static_cast<unsigned long>(winId()), rows);
 }
 
 void QtCalculatorWindow::SizeKeyImageBuffer(Size size) {
@@ -267,12 +324,12 @@ void QtCalculatorWindow::CopyWithinWindow(const Box& source, Point destination) 
     // Source and destination overlap: the source is taken whole before anything is written.
     const QImage pixels = surface_.copy(ToRect(source));
     CopyPixels(surface_, {destination.x, destination.y}, pixels, pixels.rect());
-    repaint(QRect(destination.x, destination.y, source.width, source.height));
+    repaint(Logical({destination.x, destination.y, source.width, source.height}));
 }
 
 void QtCalculatorWindow::CopyBufferToWindow(Size size, Point destination) {
     CopyPixels(surface_, {destination.x, destination.y}, keyImage_, QRect(0, 0, size.width, size.height));
-    repaint(QRect(destination.x, destination.y, size.width, size.height));
+    repaint(Logical({destination.x, destination.y, size.width, size.height}));
 }
 
 // The press's own grab already brings its release here, wherever the pointer is then.
@@ -286,11 +343,16 @@ void QtCalculatorWindow::BeginWindowMove() {
     if (QWindow* window = windowHandle()) static_cast<void>(window->startSystemMove());
 }
 
-int32_t QtCalculatorWindow::ShowKeypadPopup(int32_t calcType) {
+PopupChoice QtCalculatorWindow::ShowKeypadPopup(const PopupRequest& request) {
     const int32_t tppX = app_ != nullptr ? app_->Monitors().TwipsPerPixelX() : 15;
     const int32_t tppY = app_ != nullptr ? app_->Monitors().TwipsPerPixelY() : 15;
-    QtKeypadPopup popup(calcType, tppX, tppY);
+    QtKeypadPopup popup(request, tppX, tppY);
     return popup.Run();
+}
+
+// Qt draws the window at the screen's device pixel ratio (QT_SCALE_FACTOR or the screen's own).
+int32_t QtCalculatorWindow::DisplayScalePercent() {
+    return static_cast<int32_t>(std::lround(Ratio() * 100));
 }
 
 void QtCalculatorWindow::StartTextDrag(std::u16string_view text) {
