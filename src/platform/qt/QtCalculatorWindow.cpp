@@ -224,6 +224,13 @@ bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::KeyPress && OnKeyPress(*static_cast<QKeyEvent*>(event))) return true;
+    // A change of window flags makes a new native window, made as the window shows: the
+    // device-pixel shape is cut again once it exists.
+    if (watched == this && event->type() == QEvent::Show && !deviceShape_.empty()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!deviceShape_.empty()) ShapeAtDevicePixels(std::vector<RegionSpan>(deviceShape_));
+        });
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -285,6 +292,7 @@ void QtCalculatorWindow::ApplyFaceShape(const FaceGeometry& face) {
     lblOutput_->setGeometry(Logical(face.output));
     setFixedSize(static_cast<int>(std::ceil(face.window.width / Ratio())),
                  static_cast<int>(std::ceil(face.window.height / Ratio())));
+    deviceShape_.clear();
     if (Ratio() == 1.0 || !ShapeAtDevicePixels(rows)) {
         QList<QRect> rects;
         for (const RegionSpan& row : rows) {
@@ -300,8 +308,12 @@ void QtCalculatorWindow::ApplyFaceShape(const FaceGeometry& face) {
 bool QtCalculatorWindow::ShapeAtDevicePixels(const std::vector<RegionSpan>& rows) {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->display() == nullptr) return false;
-    clearMask();
-    return SetX11WindowShape(x11->display(), static_cast<unsigned long>(winId()), rows);
+    if (!mask().isEmpty()) clearMask();
+    deviceShape_ = rows;
+    // Before the native window exists the shape waits for the window to show.
+    const QWindow* window = windowHandle();
+    if (window == nullptr || window->handle() == nullptr) return true;
+    return SetX11WindowShape(x11->display(), static_cast<unsigned long>(window->winId()), rows);
 }
 
 void QtCalculatorWindow::SizeKeyImageBuffer(Size size) {

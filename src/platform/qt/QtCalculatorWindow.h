@@ -88,6 +88,8 @@ private:
     QImage surface_;
     // The key image buffer: the pixels under a pressed key from press to release.
     QImage keyImage_;
+    // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
+    std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;
     std::function<void(const QString&, const QString&)> linesObserver_;
 };
