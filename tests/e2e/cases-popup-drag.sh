@@ -407,10 +407,10 @@ case_popup_near_the_screen_edge_lies_partly_off_screen() {
 case_popup_size_and_place_follow_the_twips_per_pixel() {
   start_popupdemo 12 300 300 || return 1
   open_popup 3 600 500 || return 1
-  # 2820 × 1650 twips are 235 × 137.5 pixels, 138 rounded to even; the left edge at
+  # 2820 × 2070 twips are 235 × 172.5 pixels, 172 rounded to even; the left edge at
   # 600 × 12 − 1410 twips is 482.5 pixels, 482 rounded to even; the top at 500 − 300 / 12.
-  [ "$popup_l $popup_t $popup_r $popup_b" = "482 475 717 613" ] ||
-    fail "pop-up at $popup_l $popup_t $popup_r $popup_b, expected 482 475 717 613" || return 1
+  [ "$popup_l $popup_t $popup_r $popup_b" = "482 475 717 647" ] ||
+    fail "pop-up at $popup_l $popup_t $popup_r $popup_b, expected 482 475 717 647" || return 1
   click_picture 1
   poll 10 demo_type_is 2 || fail "the pick did not reach the demo window"
 }
