@@ -55,13 +55,6 @@ constexpr int kPreviewFactor = 3;
 const std::vector<int> kPressedFull{4, 20, 6, 17};
 const std::vector<int> kPressedCompact{6, 4, 15, 17};
 
-// Writes a picture as BMP and PNG, and its enlarged PNG preview when asked.
-void WritePicture(const Surface& s, const std::filesystem::path& out, const std::string& name, bool previews) {
-    WriteBmp(s, (out / (name + ".bmp")).string());
-    WritePng(s, (out / (name + ".png")).string());
-    if (previews) WritePng(Enlarged(s, kPreviewFactor), (out / "preview" / (name + "-3x.png")).string());
-}
-
 // The file name of an image at a scale other than 100: "face-full-dot@150.bmp".
 std::string ScaledName(const std::string& stem, int32_t percent) {
     std::string name;
@@ -88,6 +81,13 @@ void WriteScaledPictures(const LegendFont& font, const std::filesystem::path& ou
     }
 }
 
+// Writes a picture as BMP and PNG, and its enlarged PNG preview when asked.
+void WritePicture(const Surface& s, const std::filesystem::path& out, const std::string& name, bool previews) {
+    WriteBmp(s, (out / (name + ".bmp")).string());
+    WritePng(s, (out / (name + ".png")).string());
+    if (previews) WritePng(Enlarged(s, kPreviewFactor), (out / "preview" / (name + "-3x.png")).string());
+}
+
 int Run(const std::filesystem::path& out, const std::string& fontPath, bool previews) {
     const LegendFont font(fontPath);
     std::filesystem::create_directories(out);
@@ -106,6 +106,7 @@ int Run(const std::filesystem::path& out, const std::string& fontPath, bool prev
                      (out / "preview" / (std::string(f.name) + "-pressed-3x.png")).string());
         }
     }
+    WriteScaledPictures(font, out);
     WritePicture(PopupPicture(font, kFullKeypad), out, "popup-full", previews);
     WritePicture(PopupPicture(font, kCompactKeypad), out, "popup-compact", previews);
     for (int i = 0; i < 2; ++i) WritePicture(AddToPageImage(font, i), out, "addtopage-" + std::to_string(i), previews);
@@ -122,7 +123,6 @@ int Run(const std::filesystem::path& out, const std::string& fontPath, bool prev
         }
         WriteIco(views, (out / (std::string(f.name) + ".ico")).string());
     }
-    WriteScaledPictures(font, out);
     return 0;
 }
 

@@ -170,6 +170,11 @@ void QtCalculatorWindow::paintEvent(QPaintEvent* event) {
 }
 
 Point QtCalculatorWindow::FacePoint(const QMouseEvent& event) const {
+    if (Ratio() == 1.0) {
+        const QPoint p = event.position().toPoint();
+        return {p.x(), p.y()};
+    }
+    // The device pixel under the pointer.
     const QPointF p = event.position() * Ratio();
     return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))};
 }
