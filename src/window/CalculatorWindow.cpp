@@ -182,8 +182,8 @@ bool CalculatorWindow::OnPointerWheel(int32_t delta, bool ctrlHeld) {
     return true;
 }
 
-bool CalculatorWindow::OnKeyDown(int32_t virtualKey, bool ctrlHeld) {
-    // The window's own shortcuts: keys going down, none of them in the keyboard map.
+bool CalculatorWindow::OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld) {
+    // The face-size keys: keys going down, none of them in the keyboard map.
     struct Shortcut {
         int32_t virtualKey;
         bool ctrl;

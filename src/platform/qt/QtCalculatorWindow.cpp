@@ -228,7 +228,7 @@ bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
         OnKeyRelease(*static_cast<QKeyEvent*>(event));
         return true;
     }
-    if (event->type() == QEvent::KeyPress && OnKeyPress(*static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::KeyPress && OnFaceSizeKeyPress(*static_cast<QKeyEvent*>(event))) return true;
     // A change of window flags makes a new native window, made as the window shows: the
     // device-pixel shape is cut again once it exists.
     if (watched == this && event->type() == QEvent::Show && !deviceShape_.empty()) {
@@ -239,12 +239,12 @@ bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool QtCalculatorWindow::OnKeyPress(const QKeyEvent& event) {
+bool QtCalculatorWindow::OnFaceSizeKeyPress(const QKeyEvent& event) {
     if (app_ == nullptr) return false;
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     const auto virtualKey = VirtualKeyFor(event.key(), keypad, event.nativeScanCode());
     if (!virtualKey) return false;
-    return app_->Window().OnKeyDown(*virtualKey, event.modifiers().testFlag(Qt::ControlModifier));
+    return app_->Window().OnFaceSizeKey(*virtualKey, event.modifiers().testFlag(Qt::ControlModifier));
 }
 
 void QtCalculatorWindow::OnKeyRelease(const QKeyEvent& event) {

@@ -71,7 +71,7 @@ protected:
 
 private:
     void OnKeyRelease(const QKeyEvent& event);
-    bool OnKeyPress(const QKeyEvent& event);
+    bool OnFaceSizeKeyPress(const QKeyEvent& event);
     // Face pixels (the device pixels of the art) and the widget's logical pixels.
     double Ratio() const { return devicePixelRatioF(); }
     Point FacePoint(const QMouseEvent& event) const;
