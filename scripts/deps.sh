@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qt6-base-dev libx11-dev libxtst-dev libxext-dev fonts-liberation
+  qt6-base-dev libx11-dev libxtst-dev fonts-liberation
 )
 if [ "${ZORVA_NATIVE_ONLY:-0}" != 1 ]; then
   packages+=(

@@ -77,10 +77,10 @@ public:
     // The wheel over the face (delta in 120ths of a notch): with Ctrl held, each whole notch
     // steps the face size up (turned away from the user) or down. True when it was taken.
     bool OnPointerWheel(int32_t delta, bool ctrlHeld);
-    void OnKeyUp(int32_t virtualKey, bool modifierHeld);
     // A key going down: Ctrl+Up and Ctrl+Down step the face size (keys the keyboard map does
     // not use). True when it was one of them.
     bool OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld);
+    void OnKeyUp(int32_t virtualKey, bool modifierHeld);
 
     // What the close key does after the engine: the program's close sequence.
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }

@@ -80,6 +80,11 @@ std::optional<PointerButton> ButtonOf(Qt::MouseButton qtButton) {
     return std::nullopt;
 }
 
+Point FacePoint(const QMouseEvent& event) {
+    const QPoint p = event.position().toPoint();
+    return {p.x(), p.y()};
+}
+
 QString ToQString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -169,11 +174,8 @@ void QtCalculatorWindow::paintEvent(QPaintEvent* event) {
                       QRectF(surface_.rect()));
 }
 
-Point QtCalculatorWindow::FacePoint(const QMouseEvent& event) const {
-    if (Ratio() == 1.0) {
-        const QPoint p = event.position().toPoint();
-        return {p.x(), p.y()};
-    }
+Point QtCalculatorWindow::DevicePoint(const QMouseEvent& event) const {
+    if (Ratio() == 1.0) return FacePoint(event);
     // The device pixel under the pointer.
     const QPointF p = event.position() * Ratio();
     return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))};
@@ -197,19 +199,19 @@ void QtCalculatorWindow::wheelEvent(QWheelEvent* event) {
 void QtCalculatorWindow::mousePressEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
     if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerPress(*button, FacePoint(*event));
+    app_->Window().OnPointerPress(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
     if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerDoubleClick(*button, FacePoint(*event));
+    app_->Window().OnPointerDoubleClick(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
     if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerRelease(*button, FacePoint(*event));
+    app_->Window().OnPointerRelease(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
@@ -223,18 +225,18 @@ void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees key releases before the control that has the focus.
-    if (event->type() == QEvent::KeyRelease) {
-        OnKeyRelease(*static_cast<QKeyEvent*>(event));
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && OnFaceSizeKeyPress(*static_cast<QKeyEvent*>(event))) return true;
     // A change of window flags makes a new native window, made as the window shows: the
     // device-pixel shape is cut again once it exists.
     if (watched == this && event->type() == QEvent::Show && !deviceShape_.empty()) {
         QTimer::singleShot(0, this, [this] {
             if (!deviceShape_.empty()) ShapeAtDevicePixels(std::vector<RegionSpan>(deviceShape_));
         });
+    }
+    if (event->type() == QEvent::KeyPress && OnFaceSizeKeyPress(*static_cast<QKeyEvent*>(event))) return true;
+    // The window sees key releases before the control that has the focus.
+    if (event->type() == QEvent::KeyRelease) {
+        OnKeyRelease(*static_cast<QKeyEvent*>(event));
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

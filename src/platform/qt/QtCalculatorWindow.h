@@ -70,15 +70,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnKeyRelease(const QKeyEvent& event);
     bool OnFaceSizeKeyPress(const QKeyEvent& event);
     // Face pixels (the device pixels of the art) and the widget's logical pixels.
     double Ratio() const { return devicePixelRatioF(); }
-    Point FacePoint(const QMouseEvent& event) const;
+    Point DevicePoint(const QMouseEvent& event) const;
     QRect Logical(const Box& box) const;
     // Cuts the window's shape from the region's rows in device pixels; false where the
     // platform cannot (the shape is then cut in logical pixels).
     bool ShapeAtDevicePixels(const std::vector<RegionSpan>& rows);
+    void OnKeyRelease(const QKeyEvent& event);
 
     CalculatorApp* app_ = nullptr;
     QLabel* lblInput_;
