@@ -65,6 +65,22 @@ QString ArtPath(int32_t id) {
     return {};
 }
 
+// Hands key presses to a function before their target sees them; a true answer keeps the
+// press from the target.
+class KeyPressFilter final : public QObject {
+public:
+    KeyPressFilter(QObject* parent, std::function<bool(const QKeyEvent&)> onPress)
+        : QObject(parent), onPress_(std::move(onPress)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::KeyPress && onPress_(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    std::function<bool(const QKeyEvent&)> onPress_;
+};
+
 // The face bitmap of a 1x resource id at an art scale: ":/art/face-full-dot@200.bmp".
 QString FacePath(int32_t bitmapId, int32_t scale) {
     const std::u16string_view stem = FaceImageStem(bitmapId);
@@ -143,6 +159,10 @@ QtCalculatorWindow::QtCalculatorWindow()
     text1_->setGeometry(0, 0, kText1Width, kText1Height);
     text1_->installEventFilter(this);
     installEventFilter(this);
+    // The face-size keys are seen first, wherever the focus is.
+    auto* faceSizeKeys = new KeyPressFilter(this, [this](const QKeyEvent& key) { return OnFaceSizeKeyPress(key); });
+    text1_->installEventFilter(faceSizeKeys);
+    installEventFilter(faceSizeKeys);
     exitTimer_.setSingleShot(true);
     exitTimer_.setInterval(kExitTimerMilliseconds);
     // Ends the event loop whatever the windows say: a quit would ask them to close again.
@@ -190,6 +210,16 @@ QRect QtCalculatorWindow::Logical(const Box& box) const {
     return {left, top, right - left, bottom - top};
 }
 
+void QtCalculatorWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A change of window flags makes a new native window, made as the window shows: the
+    // device-pixel shape is cut again once it exists.
+    if (deviceShape_.empty()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (!deviceShape_.empty()) ShapeAtDevicePixels(std::vector<RegionSpan>(deviceShape_));
+    });
+}
+
 void QtCalculatorWindow::wheelEvent(QWheelEvent* event) {
     if (app_ == nullptr) return;
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
@@ -225,14 +255,6 @@ void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A change of window flags makes a new native window, made as the window shows: the
-    // device-pixel shape is cut again once it exists.
-    if (watched == this && event->type() == QEvent::Show && !deviceShape_.empty()) {
-        QTimer::singleShot(0, this, [this] {
-            if (!deviceShape_.empty()) ShapeAtDevicePixels(std::vector<RegionSpan>(deviceShape_));
-        });
-    }
-    if (event->type() == QEvent::KeyPress && OnFaceSizeKeyPress(*static_cast<QKeyEvent*>(event))) return true;
     // The window sees key releases before the control that has the focus.
     if (event->type() == QEvent::KeyRelease) {
         OnKeyRelease(*static_cast<QKeyEvent*>(event));
