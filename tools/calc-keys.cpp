@@ -50,7 +50,8 @@ public:
     void CapturePointer() override {}
     void ReleasePointer() override {}
     void BeginWindowMove() override {}
-    int32_t ShowKeypadPopup(int32_t) override { return popupChoice; }
+    PopupChoice ShowKeypadPopup(const PopupRequest& request) override { return {popupChoice, request.faceSize}; }
+    int32_t DisplayScalePercent() override { return 100; }
     void StartTextDrag(std::u16string_view) override {}
     void SetClipboardText(std::u16string_view text) override { clipboard = text; }
     std::u16string ClipboardText() override { return clipboard; }

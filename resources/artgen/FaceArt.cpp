@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/Keypad.h"
+#include "window/CalculatorWindow.h"
 #include "window/FaceGeometry.h"
+#include "window/FaceScale.h"
 
 namespace zorva::art {
 namespace {
@@ -18,7 +20,18 @@ enum class Tone : uint8_t { Digit, Operator, Equals, Memory, Clear, Close, Count
 
 // What a key's legend is: a text, its digit, the face's separator, or a drawn symbol.
 enum class Mark : uint8_t {
-    Text, Digit, Separator, Plus, Minus, PlusMinus, Times, Divide, Equals, Root, Backspace, Cross
+    Text,
+    Digit,
+    Separator,
+    Plus,
+    Minus,
+    PlusMinus,
+    Times,
+    Divide,
+    Equals,
+    Root,
+    Backspace,
+    Cross
 };
 
 // The legend of each kind of key: tone, mark, text and the text's size relative to a digit.
@@ -67,22 +80,29 @@ struct CapColours {
 
 // The colours of one keypad.
 struct FacePalette {
-    Colour outside;            // beyond the rounded window shape
-    Colour rim;                // the body's outermost pixels
+    Colour outside;  // beyond the rounded window shape
+    Colour rim;      // the body's outermost pixels
     Colour bodyTop, bodyBottom, bodyLight, bodyShade;
     Colour recessDark, recessLight;  // the bevel around a sunk display panel
     Colour lcdTop, lcdBottom, lcdShade;
-    Colour well;               // the dark surround and shadow of a key
+    Colour well;  // the dark surround and shadow of a key
     Colour brand;
     CapColours tones[static_cast<int>(Tone::Count)];
 };
 
 // Full keypad in greys; compact keypad in yellow. Rows by Tone.
 constexpr FacePalette kFullPalette{
-    {0x3A3C40}, {0x3A3C40},
-    {0xCBCED2}, {0xA7ABB0}, {0xE6E8EB}, {0x7E8287},
-    {0x6E7277}, {0xEEF0F2},
-    {0xCFD8BE}, {0xBCC7A8}, {0xA3AE8F},
+    {0x3A3C40},
+    {0x3A3C40},
+    {0xCBCED2},
+    {0xA7ABB0},
+    {0xE6E8EB},
+    {0x7E8287},
+    {0x6E7277},
+    {0xEEF0F2},
+    {0xCFD8BE},
+    {0xBCC7A8},
+    {0xA3AE8F},
     {0x26282C},
     {0x55595F},
     {
@@ -96,10 +116,17 @@ constexpr FacePalette kFullPalette{
 };
 
 constexpr FacePalette kCompactPalette{
-    {0x3A3C40}, {0x3A3C40},
-    {0xFFDE3C}, {0xF2BC10}, {0xFFF1A6}, {0xB88C00},
-    {0x9E7A00}, {0xFFF6C2},
-    {0xD3DCC1}, {0xC0CBAB}, {0xA6B190},
+    {0x3A3C40},
+    {0x3A3C40},
+    {0xFFDE3C},
+    {0xF2BC10},
+    {0xFFF1A6},
+    {0xB88C00},
+    {0x9E7A00},
+    {0xFFF6C2},
+    {0xD3DCC1},
+    {0xC0CBAB},
+    {0xA6B190},
     {0x3B3220},
     {0x7A5E00},
     {
@@ -116,35 +143,47 @@ const FacePalette& PaletteFor(int32_t calcType) {
     return IsFullKeypad(calcType) ? kFullPalette : kCompactPalette;
 }
 
-// Face pixels to picture pixels: identity for the face bitmaps, a reduction for the pop-up.
+// Face pixels to picture pixels: identity for the 1x face bitmaps, the core's scale function
+// for the faces at a scale, a reduction for the pop-up.
 struct Mapping {
     double sx = 1;
     double sy = 1;
 
     bool uniformKeys = false;  // keys with gaps keep equal sizes and a gap when reduced
+    double unit = 1;           // device pixels per 1x pixel of the drawing's details
+    int32_t percent = 0;       // the face at this scale: edges from the core's scale function
 
-    int X(int v) const { return static_cast<int>(std::lround(v * sx)); }
-    int Y(int v) const { return static_cast<int>(std::lround(v * sy)); }
-    bool Small() const { return sx < 0.75; }
+    int X(int v) const { return percent ? ScaleLength(v, percent) : static_cast<int>(std::lround(v * sx)); }
+    int Y(int v) const { return percent ? ScaleLength(v, percent) : static_cast<int>(std::lround(v * sy)); }
+    bool Small() const { return sx / unit < 0.75; }
+    // A detail of the drawing (a bevel, a rim, an inset) n pixels wide at 1x, at least one pixel.
+    int D(int n) const { return std::max(1, static_cast<int>(std::lround(n * unit))); }
+    double R(double v) const { return v * unit; }
     // A key's rectangle includes its right and bottom edges. Keys that touch (the full keypad)
     // keep touching; keys with gaps keep equal sizes, a pixel less, and the gaps take the rounding.
     PixelBox Key(const Rect& r) const {
+        if (percent) {
+            const Rect k = ScaleKeyRect(r, percent);
+            return {k.left, k.top, k.right + 1, k.bottom + 1};
+        }
         if (!uniformKeys) return {X(r.left), Y(r.top), X(r.right + 1), Y(r.bottom + 1)};
         const int w = static_cast<int>(std::lround((r.right + 1 - r.left) * sx)) - 1;
         const int h = static_cast<int>(std::lround((r.bottom + 1 - r.top) * sy)) - 1;
         return {X(r.left), Y(r.top), X(r.left) + w, Y(r.top) + h};
     }
-    PixelBox Control(const Box& b) const { return {X(b.left), Y(b.top), X(b.left + b.width), Y(b.top + b.height)}; }
+    PixelBox Control(const Box& b) const {
+        return {X(b.left), Y(b.top), X(b.left + b.width), Y(b.top + b.height)};
+    }
 };
 
 // Sizes that follow from the keypad's standard key: legend sizes, strokes, bevels.
 struct KeyMetrics {
-    int outline = 1;       // dark surround at the key's top and left
-    int shadow = 2;        // dark shadow at its bottom and right
+    int outline = 1;  // dark surround at the key's top and left
+    int shadow = 2;   // dark shadow at its bottom and right
     double capRadius = 2;
-    double digitPx = 15;   // font size of a digit
+    double digitPx = 15;  // font size of a digit
     double digitHeight = 11;
-    int stroke = 2;        // width of the drawn symbols
+    int stroke = 2;  // width of the drawn symbols
 };
 
 PixelBox CapOf(const PixelBox& tile, const KeyMetrics& k) {
@@ -153,10 +192,11 @@ PixelBox CapOf(const PixelBox& tile, const KeyMetrics& k) {
 
 KeyMetrics MetricsFor(int32_t calcType, const Mapping& m) {
     KeyMetrics k;
-    k.shadow = m.Small() ? 1 : 2;
+    k.outline = m.D(1);
+    k.shadow = m.Small() ? m.D(1) : m.D(2);
     const PixelBox tile = m.Key(KeypadRows(calcType)[1].rect);  // a digit key
     const PixelBox cap = CapOf(tile, k);
-    k.capRadius = m.Small() ? 1.0 : std::max(2.0, cap.Height() / 9.0);
+    k.capRadius = m.Small() ? m.R(1.0) : std::max(m.R(2.0), cap.Height() / 9.0);
     k.digitPx = std::round(cap.Height() * (m.Small() ? 0.78 : 0.70));
     k.digitHeight = k.digitPx * 0.729;  // the digits' height in DejaVu Sans Bold
     k.stroke = std::max(1, static_cast<int>(std::lround(k.digitHeight * 0.19)));
@@ -201,9 +241,7 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
             FillSpans(cr, CentredSpan(cx, t), CentredSpan(cy, n));
             break;
         }
-        case Mark::Minus:
-            FillSpans(cr, CentredSpan(cx, BarLength(k, 1.0)), CentredSpan(cy, t));
-            break;
+        case Mark::Minus: FillSpans(cr, CentredSpan(cx, BarLength(k, 1.0)), CentredSpan(cy, t)); break;
         case Mark::PlusMinus: {
             // "+/−" set as a fraction: a small plus above left, a minus below right, a slash.
             const int n = BarLength(k, 0.55);
@@ -221,7 +259,7 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
             break;
         }
         case Mark::Equals: {
-            const int gap = t + (k.digitHeight > 8 ? 2 : 1);
+            const int gap = t + (k.digitHeight > m.R(8) ? m.D(2) : m.D(1));
             const Span all = CentredSpan(cy, 2 * t + gap);
             const Span x = CentredSpan(cx, BarLength(k, 1.0));
             FillSpans(cr, x, {all.start, all.start + t});
@@ -231,10 +269,11 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
         case Mark::Divide: {
             const Span bar = CentredSpan(cy, t);
             FillSpans(cr, CentredSpan(cx, BarLength(k, 1.0)), bar);
-            const int dot = t + 1;
+            const int dot = t + m.D(1);
             const int gap = std::max(1, t);
             const Span dx = CentredSpan(cx, dot);
-            for (const Span dy : {Span{bar.start - gap - dot, bar.start - gap}, Span{bar.end + gap, bar.end + gap + dot}}) {
+            for (const Span dy :
+                 {Span{bar.start - gap - dot, bar.start - gap}, Span{bar.end + gap, bar.end + gap + dot}}) {
                 RoundedBoxPath(cr, dx.start, dy.start, dx.end, dy.end, dot * 0.42);
                 cairo_fill(cr);
             }
@@ -264,7 +303,7 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
             cairo_line_to(cr, x0 + w * 0.18, y0 + h * 0.47);
             cairo_line_to(cr, x0 + w * 0.42, y0 + h - lw);
             cairo_line_to(cr, x0 + w * 0.68, y0);
-            cairo_line_to(cr, x0 + w + 1, y0);
+            cairo_line_to(cr, x0 + w + m.R(1), y0);
             cairo_stroke(cr);
             break;
         }
@@ -286,8 +325,8 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
         }
         case Mark::Cross: {
             // Arms reaching to within a pixel and a half of the cap's face.
-            const double a = std::max(1.5, (cap.Width() - 2) / 2.0 - 1.5);
-            cairo_set_line_width(cr, m.Small() ? 1.0 : std::max(1.4, t * 0.75));
+            const double a = std::max(m.R(1.5), (cap.Width() - m.D(2)) / 2.0 - m.R(1.5));
+            cairo_set_line_width(cr, m.Small() ? m.R(1.0) : std::max(m.R(1.4), t * 0.75));
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
             cairo_move_to(cr, cx - a, cy - a);
             cairo_line_to(cr, cx + a, cy + a);
@@ -300,12 +339,13 @@ void DrawSymbol(cairo_t* cr, Mark mark, const KeyMetrics& k, const PixelBox& cap
     }
 }
 
-void DrawLegend(cairo_t* cr, const LegendFont& font, const Legend& legend, const KeyRow& row, char16_t separator,
-                const KeyMetrics& k, const PixelBox& cap, const Mapping& m) {
-    const PixelBox face = cap.Inset(1, 1, 1, 1);
+void DrawLegend(cairo_t* cr, const LegendFont& font, const Legend& legend, const KeyRow& row,
+                char16_t separator, const KeyMetrics& k, const PixelBox& cap, const Mapping& m) {
+    const int d = m.D(1);
+    const PixelBox face = cap.Inset(d, d, d, d);
     const double cx = face.CentreX();
     const double cy = face.CentreY();
-    const double maxWidth = face.Width() - (m.Small() ? 1 : 3);
+    const double maxWidth = face.Width() - (m.Small() ? m.D(1) : m.D(3));
     switch (legend.mark) {
         case Mark::Digit: {
             const std::string digit(1, static_cast<char>(row.keyCode));
@@ -343,42 +383,50 @@ void DrawLegend(cairo_t* cr, const LegendFont& font, const Legend& legend, const
 
 // A raised key on its tile: dark surround, cap with a light top-left and dark bottom-right edge,
 // and a shadow along the bottom and right that the pressed look's shift takes away.
-void DrawKey(cairo_t* cr, const LegendFont& font, const FacePalette& pal, const KeyRow& row, char16_t separator,
-             const KeyMetrics& k, const Mapping& m) {
+void DrawKey(cairo_t* cr, const LegendFont& font, const FacePalette& pal, const KeyRow& row,
+             char16_t separator, const KeyMetrics& k, const Mapping& m) {
     const PixelBox tile = m.Key(row.rect);
     const Legend& legend = LegendFor(row.action);
     const CapColours& c = pal.tones[static_cast<int>(legend.tone)];
     FillBox(cr, tile, pal.well);
     const PixelBox cap = CapOf(tile, k);
+    const int d = m.D(1);
     FillRounded(cr, cap, k.capRadius, c.dark);
-    FillRounded(cr, cap.Inset(0, 0, 1, 1), k.capRadius, c.light);
-    FillRoundedGradient(cr, cap.Inset(1, 1, 1, 1), std::max(0.0, k.capRadius - 1), c.top, c.bottom);
+    FillRounded(cr, cap.Inset(0, 0, d, d), k.capRadius, c.light);
+    FillRoundedGradient(cr, cap.Inset(d, d, d, d), std::max(0.0, k.capRadius - m.R(1)), c.top, c.bottom);
     SetColour(cr, c.legend);
     DrawLegend(cr, font, legend, row, separator, k, cap, m);
 }
 
-// A sunk bevel of the given width around a panel: dark above and left, light below and right.
-void DrawRecess(cairo_t* cr, const PixelBox& panel, int ring, const FacePalette& pal) {
-    const PixelBox b = panel.Inset(-ring, -ring, -ring, -ring);
-    FillBox(cr, {b.x0, b.y0, b.x1, b.y0 + 1}, pal.recessDark);
-    FillBox(cr, {b.x0, b.y0, b.x0 + 1, b.y1}, pal.recessDark);
-    FillBox(cr, {b.x0 + 1, b.y1 - 1, b.x1, b.y1}, pal.recessLight);
-    FillBox(cr, {b.x1 - 1, b.y0 + 1, b.x1, b.y1}, pal.recessLight);
+// A sunk bevel ring around a panel, `ring` rings of w pixels out: dark above and left, light
+// below and right.
+void DrawRecess(cairo_t* cr, const PixelBox& panel, int ring, int w, const FacePalette& pal) {
+    const int out = ring * w;
+    const PixelBox b = panel.Inset(-out, -out, -out, -out);
+    FillBox(cr, {b.x0, b.y0, b.x1, b.y0 + w}, pal.recessDark);
+    FillBox(cr, {b.x0, b.y0, b.x0 + w, b.y1}, pal.recessDark);
+    FillBox(cr, {b.x0 + w, b.y1 - w, b.x1, b.y1}, pal.recessLight);
+    FillBox(cr, {b.x1 - w, b.y0 + w, b.x1, b.y1}, pal.recessLight);
 }
 
-// The body: rim, a one-pixel bevel and the gradient, all inside the rounded window shape.
-void DrawBody(cairo_t* cr, const FacePalette& pal, const PixelBox& all, double radius) {
-    FillRounded(cr, all, radius, pal.rim);
-    FillRounded(cr, all.Inset(1, 1, 1, 1), radius - 1, pal.bodyShade);
-    FillRounded(cr, all.Inset(1, 1, 2, 2), radius - 1, pal.bodyLight);
-    FillRoundedGradient(cr, all.Inset(2, 2, 2, 2), radius - 2, pal.bodyTop, pal.bodyBottom);
+// The body: rim, a one-pixel (at 1x) bevel and the gradient, all inside the rounded window shape.
+void DrawBody(cairo_t* cr, const FacePalette& pal, const PixelBox& all, double radius, const Mapping& m,
+              Colour outside) {
+    const int d1 = m.D(1);
+    const int d2 = m.D(2);
+    // Above 1x a rim in the outside colour is not drawn again: blending a colour into itself
+    // leaves a unit of rounding at the corners.
+    if (m.unit == 1 || pal.rim.rgb != outside.rgb) FillRounded(cr, all, radius, pal.rim);
+    FillRounded(cr, all.Inset(d1, d1, d1, d1), radius - m.R(1), pal.bodyShade);
+    FillRounded(cr, all.Inset(d1, d1, d2, d2), radius - m.R(1), pal.bodyLight);
+    FillRoundedGradient(cr, all.Inset(d2, d2, d2, d2), radius - m.R(2), pal.bodyTop, pal.bodyBottom);
 }
 
 // Where the maker's name goes: in the full keypad the gap in the top key row between the
 // backspace and clear-entry keys, in the compact keypad the band under the number line, from
 // the left edge of the digit keys.
 struct BrandPlace {
-    double x;        // left edge, or centre when centred
+    double x;  // left edge, or centre when centred
     double centreY;
     bool centred;
     double pixelSize;
@@ -398,15 +446,17 @@ BrandPlace BrandPlaceFor(int32_t calcType) {
 }
 
 // The maker's name, engraved: dark letters with a light edge below them.
-void DrawBrand(cairo_t* cr, const LegendFont& font, const FacePalette& pal, int32_t calcType) {
+void DrawBrand(cairo_t* cr, const LegendFont& font, const FacePalette& pal, int32_t calcType,
+               const Mapping& m) {
     constexpr const char* kBrand = "ZORVA";
     const BrandPlace place = BrandPlaceFor(calcType);
-    font.Select(cr, place.pixelSize);
+    font.Select(cr, m.R(place.pixelSize));
     const Ink ink = TextInk(cr, kBrand);
-    const double x = std::round(place.centred ? place.x - (ink.x + ink.width / 2) : place.x - ink.x);
-    const double y = std::round(place.centreY - (ink.y + ink.height / 2));
+    const double px = m.R(place.x);
+    const double x = std::round(place.centred ? px - (ink.x + ink.width / 2) : px - ink.x);
+    const double y = std::round(m.R(place.centreY) - (ink.y + ink.height / 2));
     SetColour(cr, pal.bodyLight);
-    ShowText(cr, kBrand, x, y + 1);
+    ShowText(cr, kBrand, x, y + m.D(1));
     SetColour(cr, pal.brand);
     ShowText(cr, kBrand, x, y);
 }
@@ -424,31 +474,34 @@ void DrawFace(cairo_t* cr, const LegendFont& font, int32_t calcType, char16_t se
     // The window's rounded region (CreateRoundRectRgn from (0, 0) to the window size) leaves
     // out the last column and row: the body ends one pixel short of the picture's size.
     const int cut = inWindow ? 1 : 0;
-    DrawBody(cr, pal, picture.Inset(0, 0, cut, cut), g.cornerEllipse.width / 2.0 * m.sx);
+    const double radius =
+        m.percent ? ScaleLength(g.cornerEllipse.width, m.percent) / 2.0 : g.cornerEllipse.width / 2.0 * m.sx;
+    DrawBody(cr, pal, picture.Inset(0, 0, cut, cut), radius, m, outside);
 
     // Display panels: both bevels first, outer ring before inner, so that where the panels
     // lie close together each keeps its own inner edge.
     const PixelBox output = m.Control(g.output);
     const PixelBox input = m.Control(g.input);
     const int rings = m.Small() ? 1 : 2;
+    const int d = m.D(1);
     for (int ring = rings; ring >= 1; --ring) {
-        DrawRecess(cr, output, ring, pal);
-        DrawRecess(cr, input, ring, pal);
+        DrawRecess(cr, output, ring, d, pal);
+        DrawRecess(cr, input, ring, d, pal);
     }
     FillBox(cr, output, Colour{g.outputBackground});
     FillBoxGradient(cr, input, pal.lcdTop, pal.lcdBottom);
-    FillBox(cr, {input.x0, input.y0, input.x1, input.y0 + 1}, pal.lcdShade);
-    FillBox(cr, {input.x0, input.y0, input.x0 + 1, input.y1}, pal.lcdShade);
+    FillBox(cr, {input.x0, input.y0, input.x1, input.y0 + d}, pal.lcdShade);
+    FillBox(cr, {input.x0, input.y0, input.x0 + d, input.y1}, pal.lcdShade);
     if (!inWindow) {
         // The pop-up's pictures show a calculator that reads 0.
         font.Select(cr, std::round(input.Height() * 0.95));
         const Ink ink = TextInk(cr, "0");
         SetColour(cr, Colour{0x141414});
-        ShowText(cr, "0", std::round(input.x1 - 2 - ink.x - ink.width),
+        ShowText(cr, "0", std::round(input.x1 - m.D(2) - ink.x - ink.width),
                  std::round(input.CentreY() - (ink.y + ink.height / 2)));
     }
 
-    if (!m.Small()) DrawBrand(cr, font, pal, calcType);
+    if (!m.Small()) DrawBrand(cr, font, pal, calcType, m);
 
     const KeyMetrics k = MetricsFor(calcType, m);
     for (const KeyRow& row : KeypadRows(calcType)) DrawKey(cr, font, pal, row, separator, k, m);
@@ -456,53 +509,60 @@ void DrawFace(cairo_t* cr, const LegendFont& font, int32_t calcType, char16_t se
 
 }  // namespace
 
-Colour OutsideColour(int32_t calcType) { return PaletteFor(calcType).outside; }
+Colour OutsideColour(int32_t calcType) {
+    return PaletteFor(calcType).outside;
+}
 
-Surface FaceImage(const LegendFont& font, int32_t calcType, char16_t separator) {
-    const FaceGeometry& g = FaceGeometryFor(calcType);
+Surface FaceImage(const LegendFont& font, int32_t calcType, char16_t separator, int32_t percent) {
+    const FaceGeometry g = ScaleFace(FaceGeometryFor(calcType), percent);
     Surface s = NewSurface(g.window.width, g.window.height);
     Context cr = NewContext(s);
-    DrawFace(cr.get(), font, calcType, separator, Mapping{}, OutsideColour(calcType), Showing::InWindow);
+    const double unit = percent / 100.0;
+    DrawFace(cr.get(), font, calcType, separator, Mapping{unit, unit, false, unit, percent},
+             OutsideColour(calcType), Showing::InWindow);
     return s;
 }
 
-Surface PopupPicture(const LegendFont& font, int32_t calcType) {
+Surface PopupPicture(const LegendFont& font, int32_t calcType, int32_t percent) {
     const FaceGeometry& g = FaceGeometryFor(calcType);
-    const Size size = IsFullKeypad(calcType) ? kPopupPictureFull : kPopupPictureCompact;
+    const Size size = PopupPictureSize(calcType, percent);
     Surface s = NewSurface(size.width, size.height);
     Context cr = NewContext(s);
     const Mapping m{static_cast<double>(size.width) / g.window.width,
-                    static_cast<double>(size.height) / g.window.height, !IsFullKeypad(calcType)};
+                    static_cast<double>(size.height) / g.window.height, !IsFullKeypad(calcType),
+                    percent / 100.0};
     DrawFace(cr.get(), font, calcType, u'.', m, kPopupBackground, Showing::InPopup);
     return s;
 }
 
-Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const int> keys) {
+Size PopupPictureSize(int32_t calcType, int32_t percent) {
+    return ScaleSize(IsFullKeypad(calcType) ? kPopupPictureFull : kPopupPictureCompact, percent);
+}
+
+Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const int> keys, int32_t percent) {
     const int w = cairo_image_surface_get_width(face.get());
     const int h = cairo_image_surface_get_height(face.get());
     Surface s = NewSurface(w, h);
     Context cr = NewContext(s);
     cairo_set_source_surface(cr.get(), face.get(), 0, 0);
     cairo_paint(cr.get());
-    const int m = FaceGeometryFor(calcType).keyImageMargin;
+    const int32_t margin = ScaleFace(FaceGeometryFor(calcType), percent).keyImageMargin;
     for (int index : keys) {
-        const Rect r = KeypadRows(calcType)[static_cast<size_t>(index)].rect;
-        // The pressed look's copy: the key's image moved one pixel right and down; with a
-        // margin of 1 the key's own top row and left column stay, with 2 the row above and
-        // the column left of it move in.
-        const int from = m == 1 ? 0 : 1;
-        const int width = r.right - r.left + 1 - (m == 1 ? 1 : 0);
-        const int height = r.bottom - r.top + 1 - (m == 1 ? 1 : 0);
-        Surface copy = NewSurface(width, height);
+        // The window's own pressed look: the key's image moved by the scaled shift, taking the
+        // row above and the column left of it along when the margin says so.
+        const Rect r = ScaleKeyRect(KeypadRows(calcType)[static_cast<size_t>(index)].rect, percent);
+        const KeyImageCopies c = KeyImageCopiesFor(r, margin, PressedShift(percent));
+        const Box& from = c.pressedSource;
+        Surface copy = NewSurface(from.width, from.height);
         {
-            Context c = NewContext(copy);
-            cairo_set_source_surface(c.get(), s.get(), -(r.left - from), -(r.top - from));
-            cairo_set_operator(c.get(), CAIRO_OPERATOR_SOURCE);
-            cairo_paint(c.get());
+            Context cc = NewContext(copy);
+            cairo_set_source_surface(cc.get(), s.get(), -from.left, -from.top);
+            cairo_set_operator(cc.get(), CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cc.get());
         }
-        const int to = m == 1 ? 1 : 0;
-        cairo_set_source_surface(cr.get(), copy.get(), r.left + to, r.top + to);
-        cairo_rectangle(cr.get(), r.left + to, r.top + to, width, height);
+        const Point to = c.pressedDestination;
+        cairo_set_source_surface(cr.get(), copy.get(), to.x, to.y);
+        cairo_rectangle(cr.get(), to.x, to.y, from.width, from.height);
         cairo_fill(cr.get());
     }
     return s;

@@ -11,6 +11,7 @@
 #include "ImageFiles.h"
 #include "ThemeIcons.h"
 #include "engine/Keypad.h"
+#include "window/FaceScale.h"
 
 namespace {
 
@@ -55,6 +56,32 @@ constexpr int kPreviewFactor = 3;
 const std::vector<int> kPressedFull{4, 20, 6, 17};
 const std::vector<int> kPressedCompact{6, 4, 15, 17};
 
+// The file name of an image at a scale other than 100: "face-full-dot@150.bmp".
+std::string ScaledName(const std::string& stem, int32_t percent) {
+    std::string name;
+    for (char16_t c : ScaledImageName(std::u16string(stem.begin(), stem.end()), percent)) {
+        name.push_back(static_cast<char>(c));
+    }
+    return name + ".bmp";
+}
+
+// Every picture of the window at the scales above 1x, as BMP only: what the Windows resource
+// library embeds and what the Linux program loads (no PNG copies, to keep the folder lean).
+void WriteScaledPictures(const LegendFont& font, const std::filesystem::path& out) {
+    for (int32_t percent : kArtScales) {
+        if (percent == 100) continue;
+        for (const FaceFile& f : kFaceFiles) {
+            WriteBmp(FaceImage(font, f.calcType, f.separator, percent), (out / ScaledName(f.name, percent)).string());
+        }
+        WriteBmp(PopupPicture(font, kFullKeypad, percent), (out / ScaledName("popup-full", percent)).string());
+        WriteBmp(PopupPicture(font, kCompactKeypad, percent), (out / ScaledName("popup-compact", percent)).string());
+        for (int i = 0; i < 2; ++i) {
+            WriteBmp(AddToPageImage(font, i, percent),
+                     (out / ScaledName("addtopage-" + std::to_string(i), percent)).string());
+        }
+    }
+}
+
 // Writes a picture as BMP and PNG, and its enlarged PNG preview when asked.
 void WritePicture(const Surface& s, const std::filesystem::path& out, const std::string& name, bool previews) {
     WriteBmp(s, (out / (name + ".bmp")).string());
@@ -90,6 +117,7 @@ int Run(const std::filesystem::path& out, const std::string& fontPath, bool prev
                      (out / "preview" / (std::string(f.name) + "-pressed-3x.png")).string());
         }
     }
+    WriteScaledPictures(font, out);
     WritePicture(PopupPicture(font, kFullKeypad), out, "popup-full", previews);
     WritePicture(PopupPicture(font, kCompactKeypad), out, "popup-compact", previews);
     for (int i = 0; i < 2; ++i) WritePicture(AddToPageImage(font, i), out, "addtopage-" + std::to_string(i), previews);

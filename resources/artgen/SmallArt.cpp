@@ -5,6 +5,7 @@
 #include "FaceArt.h"
 #include "engine/Keypad.h"
 #include "window/FaceGeometry.h"
+#include "window/FaceScale.h"
 
 namespace zorva::art {
 namespace {
@@ -77,16 +78,19 @@ Surface IconImage(int32_t calcType, int size) {
     return s;
 }
 
-Surface AddToPageImage(const LegendFont& font, int index) {
+Surface AddToPageImage(const LegendFont& font, int index, int32_t percent) {
     const bool pressed = index != 0;
-    const Size size = kAddToPageSize;
+    const Size size = ScaleSize(kAddToPageSize, percent);
     // The images stand on the compact face beside the number line: take its pixels as ground.
-    Surface face = FaceImage(font, kCompactKeypad, u'.');
+    Surface face = FaceImage(font, kCompactKeypad, u'.', percent);
     Surface s = NewSurface(size.width, size.height);
     Context ctx = NewContext(s);
     cairo_t* cr = ctx.get();
-    cairo_set_source_surface(cr, face.get(), -kAddToPageCompactPosition.x, -kAddToPageCompactPosition.y);
+    const Point at = ScalePoint(kAddToPageCompactPosition, percent);
+    cairo_set_source_surface(cr, face.get(), -at.x, -at.y);
     cairo_paint(cr);
+    // The button is drawn in 1x units, as vectors at the scale.
+    if (percent != 100) cairo_scale(cr, percent / 100.0, percent / 100.0);
 
     // A raised button like the keys, its content one pixel down and right when pressed.
     const int d = pressed ? 1 : 0;

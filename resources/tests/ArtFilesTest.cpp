@@ -1,5 +1,6 @@
-// Checks of the committed images: file headers and sizes, keys exactly on the key rectangles,
-// display panels in their colours, nothing outside the rounded window shape, centred legends.
+// Checks of the committed images at every scale: file headers and sizes, keys exactly on the
+// scaled key rectangles, display panels in their colours, nothing outside the rounded window
+// shape, the region's edge on the face's rim, centred legends.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,8 @@
 
 #include "engine/Keypad.h"
 #include "window/FaceGeometry.h"
+#include "window/FaceScale.h"
+#include "window/RoundRegion.h"
 
 namespace zorva {
 namespace {
@@ -27,9 +30,15 @@ std::vector<uint8_t> ReadFile(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-uint32_t U16(const std::vector<uint8_t>& b, size_t at) { return b.at(at) | b.at(at + 1) << 8; }
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) { return U16(b, at) | U16(b, at + 2) << 16; }
-int32_t I32(const std::vector<uint8_t>& b, size_t at) { return static_cast<int32_t>(U32(b, at)); }
+uint32_t U16(const std::vector<uint8_t>& b, size_t at) {
+    return b.at(at) | b.at(at + 1) << 8;
+}
+uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
+    return U16(b, at) | U16(b, at + 2) << 16;
+}
+int32_t I32(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<int32_t>(U32(b, at));
+}
 
 struct Rgb8 {
     int r = 0, g = 0, b = 0;
@@ -37,7 +46,9 @@ struct Rgb8 {
     int Luma() const { return (r * 299 + g * 587 + b * 114) / 1000; }
 };
 
-int Distance(Rgb8 a, Rgb8 b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+int Distance(Rgb8 a, Rgb8 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 
 // A 24-bit bottom-up BMP file read into rows of pixels, top row first.
 struct Image {
@@ -67,47 +78,83 @@ Image ReadBmp(const std::string& name) {
     return img;
 }
 
+// The file of an image at a scale: "face-full-dot.bmp" at 100, "face-full-dot@150.bmp" at 150.
+std::string FileAt(const char* stem, int32_t percent) {
+    std::string name;
+    for (char16_t c :
+         ScaledImageName(std::u16string(stem, stem + std::char_traits<char>::length(stem)), percent)) {
+        name.push_back(static_cast<char>(c));
+    }
+    return name + ".bmp";
+}
+
+// A detail of the drawing n pixels wide at 1x, at a scale (at least one pixel).
+int Detail(int n, int32_t percent) {
+    return std::max(1, ScaleLength(n, percent));
+}
+
 // ---- BMP headers and sizes --------------------------------------------------------------
 
 struct BmpCase {
     const char* name;
-    Size size;
+    Size size;  // at 1x
+    int32_t percent = 100;
 };
 
-void PrintTo(const BmpCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BmpCase& c, std::ostream* os) {
+    *os << FileAt(c.name, c.percent);
+}
 
 class BmpFile : public testing::TestWithParam<BmpCase> {};
 
 TEST_P(BmpFile, IsA24BitBottomUpBitmapOfItsSize) {
-    const std::vector<uint8_t> b = ReadFile(std::string(GetParam().name) + ".bmp");
+    const std::vector<uint8_t> b = ReadFile(FileAt(GetParam().name, GetParam().percent));
+    const Size size = ScaleSize(GetParam().size, GetParam().percent);
     ASSERT_GE(b.size(), 54u) << "missing or truncated";
     EXPECT_EQ(b[0], 'B');
     EXPECT_EQ(b[1], 'M');
     EXPECT_EQ(U32(b, 2), b.size());
     EXPECT_EQ(U32(b, 10), 54u);
     EXPECT_EQ(U32(b, 14), 40u);
-    EXPECT_EQ(I32(b, 18), GetParam().size.width);
-    EXPECT_EQ(I32(b, 22), GetParam().size.height);  // positive: bottom-up
+    EXPECT_EQ(I32(b, 18), size.width);
+    EXPECT_EQ(I32(b, 22), size.height);  // positive: bottom-up
     EXPECT_EQ(U16(b, 26), 1u);
     EXPECT_EQ(U16(b, 28), 24u);
     EXPECT_EQ(U32(b, 30), 0u);  // BI_RGB
-    const uint32_t row = static_cast<uint32_t>((GetParam().size.width * 3 + 3) / 4 * 4);
-    EXPECT_EQ(U32(b, 34), row * static_cast<uint32_t>(GetParam().size.height));
-    EXPECT_EQ(b.size(), 54 + row * static_cast<uint32_t>(GetParam().size.height));
+    const uint32_t row = static_cast<uint32_t>((size.width * 3 + 3) / 4 * 4);
+    EXPECT_EQ(U32(b, 34), row * static_cast<uint32_t>(size.height));
+    EXPECT_EQ(b.size(), 54 + row * static_cast<uint32_t>(size.height));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPictures, BmpFile,
-                         testing::Values(BmpCase{"face-full-dot", kFullFace.window},
-                                         BmpCase{"face-full-comma", kFullFace.window},
-                                         BmpCase{"face-compact-dot", kCompactFace.window},
-                                         BmpCase{"face-compact-comma", kCompactFace.window},
-                                         BmpCase{"popup-full", {78, 95}}, BmpCase{"popup-compact", {84, 95}},
-                                         BmpCase{"addtopage-0", kAddToPageSize},
-                                         BmpCase{"addtopage-1", kAddToPageSize}));
-
-TEST(AddToPage, PressedImageDiffersFromRaisedOne) {
-    EXPECT_NE(ReadBmp("addtopage-0.bmp").pixels, ReadBmp("addtopage-1.bmp").pixels);
+std::vector<BmpCase> EveryPictureAtEveryScale() {
+    const BmpCase pictures[] = {{"face-full-dot", kFullFace.window},
+                                {"face-full-comma", kFullFace.window},
+                                {"face-compact-dot", kCompactFace.window},
+                                {"face-compact-comma", kCompactFace.window},
+                                {"popup-full", {78, 95}},
+                                {"popup-compact", {84, 95}},
+                                {"addtopage-0", kAddToPageSize},
+                                {"addtopage-1", kAddToPageSize}};
+    std::vector<BmpCase> cases;
+    for (int32_t percent : kArtScales) {
+        for (BmpCase c : pictures) {
+            c.percent = percent;
+            cases.push_back(c);
+        }
+    }
+    return cases;
 }
+
+INSTANTIATE_TEST_SUITE_P(AllPictures, BmpFile, testing::ValuesIn(EveryPictureAtEveryScale()));
+
+class AddToPage : public testing::TestWithParam<int32_t> {};
+
+TEST_P(AddToPage, PressedImageDiffersFromRaisedOne) {
+    EXPECT_NE(ReadBmp(FileAt("addtopage-0", GetParam())).pixels,
+              ReadBmp(FileAt("addtopage-1", GetParam())).pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScale, AddToPage, testing::ValuesIn(kArtScales));
 
 // ---- icons ------------------------------------------------------------------------------
 
@@ -158,19 +205,32 @@ INSTANTIATE_TEST_SUITE_P(BothKeypads, IconFile, testing::Values("icon-compact.ic
 struct FaceCase {
     const char* name;
     int32_t calcType;
+    int32_t percent = 100;
 };
 
-void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    *os << FileAt(c.name, c.percent);
+}
 
+// A face at its scale: the core's scaled geometry and key rectangles, and the image.
 class Face : public testing::TestWithParam<FaceCase> {
 protected:
     void SetUp() override {
-        image_ = ReadBmp(std::string(GetParam().name) + ".bmp");
+        geometry_ = ScaleFace(FaceGeometryFor(GetParam().calcType), GetParam().percent);
+        for (const KeyRow& row : KeypadRows(GetParam().calcType)) {
+            KeyRow scaled = row;
+            scaled.rect = ScaleKeyRect(row.rect, GetParam().percent);
+            keys_.push_back(scaled);
+        }
+        image_ = ReadBmp(FileAt(GetParam().name, GetParam().percent));
         ASSERT_EQ(image_.width, Geometry().window.width);
         ASSERT_EQ(image_.height, Geometry().window.height);
     }
-    const FaceGeometry& Geometry() const { return FaceGeometryFor(GetParam().calcType); }
-    std::span<const KeyRow> Keys() const { return KeypadRows(GetParam().calcType); }
+    const FaceGeometry& Geometry() const { return geometry_; }
+    std::span<const KeyRow> Keys() const { return keys_; }
+    // A detail n pixels wide at 1x (a bevel, the keys' shadow) at the face's scale.
+    int D(int n) const { return Detail(n, GetParam().percent); }
+    double Unit() const { return GetParam().percent / 100.0; }
     bool InAnyKey(int x, int y) const {
         for (const KeyRow& k : Keys()) {
             if (x >= k.rect.left && x <= k.rect.right && y >= k.rect.top && y <= k.rect.bottom) return true;
@@ -187,6 +247,8 @@ protected:
         return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
     }
 
+    FaceGeometry geometry_{};
+    std::vector<KeyRow> keys_;
     Image image_;
 };
 
@@ -209,8 +271,8 @@ TEST_P(Face, EveryKeyEdgePixelStandsOutFromTheBodyJustOutsideIt) {
         for (const Pair& p : pairs) {
             if (InAnyKey(p.ox, p.oy)) continue;
             EXPECT_GE(Distance(image_.At(p.x, p.y), image_.At(p.ox, p.oy)), 60)
-                << "key " << i << " edge pixel (" << p.x << ", " << p.y << ") against (" << p.ox << ", " << p.oy
-                << ")";
+                << "key " << i << " edge pixel (" << p.x << ", " << p.y << ") against (" << p.ox << ", "
+                << p.oy << ")";
         }
     }
 }
@@ -244,10 +306,10 @@ TEST_P(Face, KeysAreLitFromTheTopLeft) {
     for (size_t i = 0; i < Keys().size(); ++i) {
         const Rect r = Keys()[i].rect;
         const int midX = (r.left + r.right) / 2, midY = (r.top + r.bottom) / 2;
-        const int topEdge = image_.At(midX, r.top + 1).Luma();
-        const int bottomEdge = image_.At(midX, r.bottom - 2).Luma();
-        const int leftEdge = image_.At(r.left + 1, midY).Luma();
-        const int rightEdge = image_.At(r.right - 2, midY).Luma();
+        const int topEdge = image_.At(midX, r.top + D(1)).Luma();
+        const int bottomEdge = image_.At(midX, r.bottom - D(2)).Luma();
+        const int leftEdge = image_.At(r.left + D(1), midY).Luma();
+        const int rightEdge = image_.At(r.right - D(2), midY).Luma();
         EXPECT_GT(topEdge, bottomEdge + 20) << "key " << i;
         EXPECT_GT(leftEdge, rightEdge + 20) << "key " << i;
         EXPECT_LT(image_.At(midX, r.bottom).Luma(), 80) << "key " << i << ": shadow below";
@@ -255,7 +317,8 @@ TEST_P(Face, KeysAreLitFromTheTopLeft) {
         EXPECT_LT(image_.At(midX, r.top).Luma(), 80) << "key " << i << ": surround above";
         EXPECT_LT(image_.At(r.left, midY).Luma(), 80) << "key " << i << ": surround to the left";
         EXPECT_GE(topEdge - image_.At(midX, r.top).Luma(), 40) << "key " << i << ": cap below its top edge";
-        EXPECT_GE(leftEdge - image_.At(r.left, midY).Luma(), 40) << "key " << i << ": cap right of its left edge";
+        EXPECT_GE(leftEdge - image_.At(r.left, midY).Luma(), 40)
+            << "key " << i << ": cap right of its left edge";
     }
 }
 
@@ -264,7 +327,12 @@ TEST_P(Face, EveryLegendIsCentredOnItsKey) {
         const KeyRow& k = Keys()[i];
         const Rect r = k.rect;
         // The cap's face, inside its bevel; ink is what differs from the face's left edge.
-        const int x0 = r.left + 2, x1 = r.right - 3, y0 = r.top + 2, y1 = r.bottom - 3;
+        // Rows within the cap's corner radius of its top and bottom are left out: there the
+        // face's left edge is the corner's curve, not the face.
+        const int corner =
+            std::max(1, static_cast<int>(std::ceil(std::max(2.0 * Unit(), (r.Height() - D(2)) / 9.0))));
+        const int x0 = r.left + 2 * D(1), x1 = r.right - D(2) - D(1), y0 = r.top + D(1) + corner,
+                  y1 = r.bottom - D(2) - corner;
         int minX = x1, maxX = x0, minY = y1, maxY = y0;
         for (int y = y0; y <= y1; ++y) {
             const Rgb8 face = image_.At(x0, y);
@@ -277,11 +345,12 @@ TEST_P(Face, EveryLegendIsCentredOnItsKey) {
             }
         }
         ASSERT_LE(minX, maxX) << "key " << i << " has no legend";
-        const double capCentreX = (r.left + 1 + r.right - 2) / 2.0;
-        const double capCentreY = (r.top + 1 + r.bottom - 2) / 2.0;
-        EXPECT_NEAR((minX + maxX) / 2.0, capCentreX, 1.5) << "key " << i;
+        const double capCentreX = (r.left + D(1) + r.right - D(2)) / 2.0;
+        const double capCentreY = (r.top + D(1) + r.bottom - D(2)) / 2.0;
+        const double tolerance = std::max(1.5, 1.5 * Unit());
+        EXPECT_NEAR((minX + maxX) / 2.0, capCentreX, tolerance) << "key " << i;
         if (k.action != KeyAction::DecimalPoint) {  // the separator sits on the digits' baseline
-            EXPECT_NEAR((minY + maxY) / 2.0, capCentreY, 1.5) << "key " << i;
+            EXPECT_NEAR((minY + maxY) / 2.0, capCentreY, tolerance) << "key " << i;
         }
     }
 }
@@ -306,7 +375,7 @@ TEST_P(Face, ExpressionLineAreaIsItsBackgroundColourInASunkFrame) {
 
 TEST_P(Face, NumberLineAreaIsALightPanelForBlackText) {
     const Box b = Geometry().input;
-    const Rgb8 body = image_.At(b.left - 4, b.top + b.height / 2);
+    const Rgb8 body = image_.At(b.left - D(4), b.top + b.height / 2);
     for (int y = b.top; y < b.top + b.height; ++y) {
         for (int x = b.left; x < b.left + b.width; ++x) {
             ASSERT_GE(image_.At(x, y).Luma(), 150) << "(" << x << ", " << y << ")";
@@ -330,32 +399,72 @@ TEST_P(Face, EverythingOutsideTheRoundedShapeIsOneColour) {
     }
     EXPECT_GT(count, 4 * 8);
     // The body fills the shape: at the middle of each edge the region's outermost pixel is the
-    // dark rim and the next one in is body.
+    // dark rim and the first one past the rim's width is body.
     const int w = image_.width - 1, h = image_.height - 1;
     struct EdgePair {
         int rimX, rimY, bodyX, bodyY;
     };
-    for (const EdgePair& e : {EdgePair{w / 2, 0, w / 2, 1}, EdgePair{w / 2, h - 1, w / 2, h - 2},
-                              EdgePair{0, h / 2, 1, h / 2}, EdgePair{w - 1, h / 2, w - 2, h / 2}}) {
+    const int rim = D(1);
+    for (const EdgePair& e : {EdgePair{w / 2, 0, w / 2, rim}, EdgePair{w / 2, h - 1, w / 2, h - 1 - rim},
+                              EdgePair{0, h / 2, rim, h / 2}, EdgePair{w - 1, h / 2, w - 1 - rim, h / 2}}) {
         EXPECT_LT(image_.At(e.rimX, e.rimY).Luma(), 80) << "rim at (" << e.rimX << ", " << e.rimY << ")";
-        EXPECT_GE(Distance(image_.At(e.bodyX, e.bodyY), outside), 60) << "body at (" << e.bodyX << ", " << e.bodyY << ")";
+        EXPECT_GE(Distance(image_.At(e.bodyX, e.bodyY), outside), 60)
+            << "body at (" << e.bodyX << ", " << e.bodyY << ")";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFaces, Face,
-                         testing::Values(FaceCase{"face-full-dot", kFullKeypad},
-                                         FaceCase{"face-full-comma", kFullKeypad},
-                                         FaceCase{"face-compact-dot", kCompactKeypad},
-                                         FaceCase{"face-compact-comma", kCompactKeypad}));
+// The window's region at the face's scale (the rows the shells cut the window with) meets the
+// art: every pixel outside it is the outside colour, and every row's first and last pixel in
+// the region is the face's rim (or the rim blended into the body along the corner's curve),
+// clearly darker than the body, so no body pixel is cut and no corner shows a step.
+TEST_P(Face, TheRegionsEdgeRunsAlongTheRim) {
+    const Rgb8 outside = image_.At(0, 0);
+    const auto rows = RoundRectRegionRows(Geometry().window, Geometry().cornerEllipse);
+    const int bodyLuma = image_.At(D(3), image_.height / 2).Luma();
+    ASSERT_EQ(static_cast<int>(rows.size()), image_.height - 1);
+    for (int y = 0; y < image_.height; ++y) {
+        const RegionSpan span = y < image_.height - 1 ? rows[static_cast<size_t>(y)] : RegionSpan{y, 0, 0};
+        for (int x = 0; x < image_.width; ++x) {
+            if (x >= span.left && x < span.right) continue;
+            // The rim is the outside colour; where cairo blends the two a unit of rounding shows.
+            ASSERT_LE(Distance(image_.At(x, y), outside), 2)
+                << "outside the region at (" << x << ", " << y << ")";
+        }
+        if (span.left < span.right) {
+            EXPECT_LT(image_.At(span.left, y).Luma(), bodyLuma - 20)
+                << "rim at the region's left edge, row " << y;
+            EXPECT_LT(image_.At(span.right - 1, y).Luma(), bodyLuma - 20)
+                << "rim at the region's right edge, row " << y;
+        }
+    }
+}
+
+std::vector<FaceCase> EveryFaceAtEveryScale() {
+    std::vector<FaceCase> cases;
+    for (int32_t percent : kArtScales) {
+        cases.push_back({"face-full-dot", kFullKeypad, percent});
+        cases.push_back({"face-full-comma", kFullKeypad, percent});
+        cases.push_back({"face-compact-dot", kCompactKeypad, percent});
+        cases.push_back({"face-compact-comma", kCompactKeypad, percent});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFaces, Face, testing::ValuesIn(EveryFaceAtEveryScale()));
 
 // The dot and comma faces differ only on the decimal key.
-TEST(FacePair, DotAndCommaFacesDifferOnlyOnTheDecimalKey) {
+class FacePair : public testing::TestWithParam<int32_t> {};
+
+TEST_P(FacePair, DotAndCommaFacesDifferOnlyOnTheDecimalKey) {
+    const int32_t percent = GetParam();
     for (const auto& [dot, comma, calcType] :
-         {std::tuple{"face-full-dot.bmp", "face-full-comma.bmp", kFullKeypad},
-          std::tuple{"face-compact-dot.bmp", "face-compact-comma.bmp", kCompactKeypad}}) {
-        const Image a = ReadBmp(dot), b = ReadBmp(comma);
+         {std::tuple{"face-full-dot", "face-full-comma", kFullKeypad},
+          std::tuple{"face-compact-dot", "face-compact-comma", kCompactKeypad}}) {
+        const Image a = ReadBmp(FileAt(dot, percent)), b = ReadBmp(FileAt(comma, percent));
         ASSERT_EQ(a.pixels.size(), b.pixels.size());
-        const Rect key = KeypadRows(calcType)[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::DecimalPoint))].rect;
+        const Rect key = ScaleKeyRect(
+            KeypadRows(calcType)[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::DecimalPoint))].rect,
+            percent);
         int differing = 0;
         for (int y = 0; y < a.height; ++y) {
             for (int x = 0; x < a.width; ++x) {
@@ -368,6 +477,8 @@ TEST(FacePair, DotAndCommaFacesDifferOnlyOnTheDecimalKey) {
         EXPECT_GT(differing, 0) << dot;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScale, FacePair, testing::ValuesIn(kArtScales));
 
 }  // namespace
 }  // namespace zorva

@@ -6,6 +6,7 @@
 #include "locale/StringResources.h"
 #include "screen/Placement.h"
 #include "screen/Rounding.h"
+#include "window/FaceScale.h"
 
 namespace zorva {
 namespace {
@@ -32,6 +33,8 @@ CalculatorApp::CalculatorApp(PlatformPorts ports)
         tooltip_.Unload();
         OnCloseRequest();
     });
+    // A face that grew or shrank from its top-left corner is kept on the screens as a start is.
+    window_.SetResizeHandler([this] { KeepWindowOnScreen(); });
 }
 
 bool CalculatorApp::Start(std::u16string_view commandLine) {
@@ -45,6 +48,7 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     if (!ports_.keystrokes.InitDll()) return false;
 
     int32_t calcType = fields.calcType;
+    int32_t faceSize = kDefaultFaceSize;
     std::optional<int32_t> left;
     std::optional<int32_t> top;
     if (!commandLine.empty()) {
@@ -55,6 +59,7 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
         left = TryReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Left"));
         top = TryReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Top"));
         calcType = ReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Type"), kFullKeypad);
+        faceSize = FaceSizeFromText(settings.Read(kSettingsApplication, kSettingsSection, u"Scale"));
     }
     calcType = NormaliseCalcType(calcType);
     SetCurrentLanguage(language_, LcidFromCommandLine(commandLine, ports_.userDefaultLcid));
@@ -69,6 +74,8 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     window_.SetLanguage(language_);
     window_.SetFontScale(fontScale_);
     window_.SetCalcType(calcType);
+    window_.SetMonitorScale(ports_.view.DisplayScalePercent());
+    window_.SetFaceSize(faceSize);
     window_.SizeKeyImageBuffer();
     window_.BuildKeypad();
     window_.ApplyFaceShape();
@@ -77,8 +84,7 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     calcLeft_ = left ? *left : CentredLeft();
     calcTop_ = top ? *top : CentredTop();
     window_.Move(calcLeft_, calcTop_);
-    int32_t monitor = 0;
-    KeepOnScreen(window_, monitors_, screen, BoundsVirtualScreen, monitor, CentreIfMoved);
+    KeepWindowOnScreen();
     ports_.view.Show();
 
     SetControlTip(addToPageTip_, LoadLangString(kSendToPageTipStringId));
@@ -101,7 +107,13 @@ void CalculatorApp::OnCloseRequest() {
         settings.Write(kSettingsApplication, kSettingsSection, u"Top", DecimalText(bounds.top));
     }
     settings.Write(kSettingsApplication, kSettingsSection, u"Type", DecimalText(window_.CalcType()));
+    settings.Write(kSettingsApplication, kSettingsSection, u"Scale", DecimalText(window_.FaceSize()));
     ports_.view.EndProgram();
+}
+
+void CalculatorApp::KeepWindowOnScreen() {
+    int32_t monitor = 0;
+    KeepOnScreen(window_, monitors_, ports_.monitors, BoundsVirtualScreen, monitor, CentreIfMoved);
 }
 
 int32_t CalculatorApp::PrimaryMonitor() const {

@@ -45,7 +45,7 @@ public:
     bool Start(std::u16string_view commandLine);
 
     // A close request (the close key or the system): shuts the keystroke library down, saves
-    // "Left", "Top" and "Type", and ends the program.
+    // "Left", "Top", "Type" and "Scale" (the face size), and ends the program.
     void OnCloseRequest();
 
     CalculatorWindow& Window() { return window_; }
@@ -67,6 +67,8 @@ private:
     int32_t CentredLeft() const;
     int32_t CentredTop() const;
     int32_t PrimaryMonitor() const;
+    // Brings the window back onto the screens by the placement rules of the start.
+    void KeepWindowOnScreen();
 
     PlatformPorts ports_;
     MonitorTable monitors_;

@@ -1,6 +1,10 @@
 // The keypad-type pop-up's behaviour.
 #include "popup/KeypadPopup.h"
 
+#include <string>
+
+#include "window/FaceScale.h"
+
 namespace zorva {
 namespace {
 
@@ -10,20 +14,34 @@ constexpr PopupPicture kPictures[] = {
     {{96, 8, 84, 95}, 2},  // the compact keypad, yellow
 };
 
-const PopupPicture* PictureAt(Point client) {
-    for (const PopupPicture& picture : kPictures) {
-        if (picture.box.Contains(client)) return &picture;
-    }
-    return nullptr;
-}
+// The face sizes in a row under the pictures, smallest first.
+constexpr SizeChoice kSizeChoices[] = {
+    {{3, 110, 42, 22}, 100},
+    {{49, 110, 42, 22}, 150},
+    {{95, 110, 42, 22}, 200},
+    {{141, 110, 42, 22}, 300},
+};
 
 }  // namespace
 
-std::span<const PopupPicture> PopupPictures() { return kPictures; }
+std::span<const PopupPicture> PopupPictures() {
+    return kPictures;
+}
 
-Box HighlightAround(const Box& picture) {
-    return {picture.left - kHighlightMargin, picture.top - kHighlightMargin, picture.width + 2 * kHighlightMargin,
-            picture.height + 2 * kHighlightMargin};
+std::span<const SizeChoice> SizeChoices() {
+    return kSizeChoices;
+}
+
+std::u16string SizeChoiceLabel(int32_t faceSize) {
+    std::u16string label;
+    for (char c : std::to_string(faceSize)) label.push_back(static_cast<char16_t>(c));
+    return label + u"%";
+}
+
+Box HighlightAround(const Box& picture, int32_t percent) {
+    const int32_t margin = ScaleLength(kHighlightMargin, percent);
+    return {picture.left - margin, picture.top - margin, picture.width + 2 * margin,
+            picture.height + 2 * margin};
 }
 
 bool OverForm(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY) {
@@ -35,27 +53,56 @@ bool OverForm(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int3
 
 // Keypad types other than 1 and 2 have no picture of their own; the compact keypad's
 // picture stands for them, as the compact keypad does everywhere else.
-KeypadPopup::KeypadPopup(int32_t calcType)
-    : highlight_(HighlightAround(kPictures[calcType == 1 ? 0 : 1].box)), calcType_(calcType) {}
+KeypadPopup::KeypadPopup(int32_t calcType, int32_t percent, int32_t faceSize)
+    : percent_(percent > 0 ? percent : 100),
+      highlight_(HighlightAround(PictureBox(kPictures[calcType == 1 ? 0 : 1]), percent_)),
+      calcType_(calcType),
+      faceSize_(faceSize) {}
 
-TwipsRect KeypadPopup::PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY) {
-    return {pointer.x * twipsPerPixelX - kPopupWidthTwips / 2, pointer.y * twipsPerPixelY - kPopupTopAbovePointerTwips,
-            kPopupWidthTwips, kPopupHeightTwips};
+Box KeypadPopup::PictureBox(const PopupPicture& picture) const {
+    return ScaleBox(picture.box, percent_);
+}
+
+Box KeypadPopup::ChoiceBox(const SizeChoice& choice) const {
+    return ScaleBox(choice.box, percent_);
+}
+
+const PopupPicture* KeypadPopup::PictureAt(Point client) const {
+    for (const PopupPicture& picture : kPictures) {
+        if (PictureBox(picture).Contains(client)) return &picture;
+    }
+    return nullptr;
+}
+
+TwipsRect KeypadPopup::PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY,
+                                         int32_t percent) {
+    const int32_t width = ScaleLength(kPopupWidthTwips, percent);
+    return {pointer.x * twipsPerPixelX - width / 2,
+            pointer.y * twipsPerPixelY - ScaleLength(kPopupTopAbovePointerTwips, percent), width,
+            ScaleLength(kPopupHeightTwips, percent)};
 }
 
 void KeypadPopup::OnPointerMove(Point client) {
-    if (const PopupPicture* picture = PictureAt(client)) highlight_ = HighlightAround(picture->box);
+    if (const PopupPicture* picture = PictureAt(client))
+        highlight_ = HighlightAround(PictureBox(*picture), percent_);
 }
 
 bool KeypadPopup::OnClick(Point client) {
-    const PopupPicture* picture = PictureAt(client);
-    if (!picture) return false;
-    calcType_ = picture->calcType;
-    picked_ = true;
-    return true;
+    if (const PopupPicture* picture = PictureAt(client)) {
+        calcType_ = picture->calcType;
+        picked_ = true;
+        return true;
+    }
+    for (const SizeChoice& choice : kSizeChoices) {
+        if (!ChoiceBox(choice).Contains(client)) continue;
+        faceSize_ = choice.faceSize;
+        return true;
+    }
+    return false;
 }
 
-bool KeypadPopup::OnMouseHook(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY) {
+bool KeypadPopup::OnMouseHook(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX,
+                              int32_t twipsPerPixelY) {
     return !OverForm(pointer, form, twipsPerPixelX, twipsPerPixelY);
 }
 

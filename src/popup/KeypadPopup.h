@@ -1,5 +1,6 @@
 // The keypad-type pop-up's behaviour: its size, the two keypad pictures, the highlight that
-// follows the pointer, its place under the pointer, and when it closes with or without a pick.
+// follows the pointer, the row of face sizes under the pictures, its place under the pointer,
+// and when it closes with or without a pick.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include "engine/Geometry.h"
 #include "screen/MovableWindow.h"
 #include "window/FaceGeometry.h"
+#include "window/FaceScale.h"
 
 namespace zorva {
 
@@ -18,17 +20,34 @@ struct PopupPicture {
     int32_t calcType;
 };
 
+// One choice of the face-size row under the pictures: its box in client pixels (at 1x) and
+// the face size (whole percent) it picks.
+struct SizeChoice {
+    Box box;
+    int32_t faceSize;
+};
+
 inline constexpr int32_t kPopupWidthTwips = 2820;
-inline constexpr int32_t kPopupHeightTwips = 1650;
+// The pictures' part (1650 twips) and the face-size row under it.
+inline constexpr int32_t kPopupHeightTwips = 2070;
 inline constexpr int32_t kPopupTopAbovePointerTwips = 300;
 inline constexpr int32_t kHighlightMargin = 3;
 inline constexpr Rgb kPopupBackground = MakeRgb(128, 128, 128);
 inline constexpr Rgb kHighlightColour = MakeRgb(255, 255, 255);
+// A size choice: dark grey with white text; the face size in use in the highlight's colour
+// with black text. The label is bold, this many points at 1x.
+inline constexpr Rgb kSizeChoiceColour = MakeRgb(80, 80, 80);
+inline constexpr Rgb kSizeChoiceTextColour = MakeRgb(255, 255, 255);
+inline constexpr Rgb kSizeInUseTextColour = MakeRgb(0, 0, 0);
+inline constexpr float kSizeChoiceFontPoints = 7.0f;
 
 std::span<const PopupPicture> PopupPictures();
+std::span<const SizeChoice> SizeChoices();
+// A size choice's label: "150%".
+std::u16string SizeChoiceLabel(int32_t faceSize);
 
-// The highlight rectangle around a picture, 3 pixels out on every side.
-Box HighlightAround(const Box& picture);
+// The highlight rectangle around a picture, 3 pixels (at 1x) out on every side.
+Box HighlightAround(const Box& picture, int32_t percent = 100);
 
 // True when the pointer (screen pixels) lies inside the form (twips): strict comparisons in
 // twips, so the leftmost column and top row count as outside, the rightmost and bottom inside.
@@ -36,17 +55,26 @@ bool OverForm(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int3
 
 class KeypadPopup {
 public:
-    // Opened for the keypad in use: the highlight starts on its picture.
-    explicit KeypadPopup(int32_t calcType);
+    // Opened for the keypad in use: the highlight starts on its picture. At a scale (whole
+    // percent) the pictures, the highlight and the client points are all in scaled pixels.
+    // The size row marks the face size in use.
+    explicit KeypadPopup(int32_t calcType, int32_t percent = 100, int32_t faceSize = kDefaultFaceSize);
+
+    // A picture's or a size choice's box in client pixels at the pop-up's scale.
+    Box PictureBox(const PopupPicture& picture) const;
+    Box ChoiceBox(const SizeChoice& choice) const;
 
     // The pop-up's outer rectangle in twips when opened with the pointer at this screen pixel:
-    // centred horizontally on it, top edge 300 twips above it, not kept on the screen.
-    static TwipsRect PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
+    // centred horizontally on it, top edge 300 twips above it, not kept on the screen. At a
+    // scale its size in twips grows with the scale.
+    static TwipsRect PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY,
+                                       int32_t percent = 100);
 
     // The pointer moved over the client area: the highlight follows the picture under it and
     // stays where it was when the pointer leaves the pictures.
     void OnPointerMove(Point client);
-    // A click in the client area: true when it picked a keypad (the pop-up then closes at once).
+    // A click in the client area: true when it picked a keypad or a face size (the pop-up then
+    // closes at once).
     bool OnClick(Point client);
     // Mouse use seen by the hook: true when the pop-up must close (pointer outside it).
     bool OnMouseHook(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
@@ -55,10 +83,16 @@ public:
     // The keypad type the pop-up leaves: the picked one, or the one it was opened with.
     int32_t CalcType() const { return calcType_; }
     bool Picked() const { return picked_; }
+    // The face size the pop-up leaves: the picked one, or the one it was opened with.
+    int32_t FaceSize() const { return faceSize_; }
 
 private:
+    const PopupPicture* PictureAt(Point client) const;
+
+    int32_t percent_;
     Box highlight_;
     int32_t calcType_;
+    int32_t faceSize_;
     bool picked_ = false;
 };
 

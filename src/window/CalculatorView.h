@@ -1,6 +1,6 @@
 // What the calculator window's logic asks of a real window. A platform shell implements it;
 // the logic decides everything, the view only carries it out. Positions are face or screen
-// pixels.
+// pixels; face pixels are those of the face at its scale (the device pixels of its art).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,20 @@
 
 namespace zorva {
 
+// What the keypad pop-up opens with: the keypad in use, the face size (whole percent) whose
+// choice is marked, and the art scale it is drawn at.
+struct PopupRequest {
+    int32_t calcType;
+    int32_t faceSize;
+    int32_t scale;
+};
+
+// What the pop-up leaves: a keypad type and a face size, either picked or as it was opened.
+struct PopupChoice {
+    int32_t calcType;
+    int32_t faceSize;
+};
+
 class CalculatorView {
 public:
     virtual ~CalculatorView() = default;
@@ -22,8 +36,9 @@ public:
     // Places lblInput and sets the bold fonts (points, already scaled) of both lines and
     // lblOutput's background colour.
     virtual void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints, float outputFontPoints) = 0;
-    // Loads the face bitmap and the window icons (icons also to the owner chain). A missing
-    // resource library leaves the window without them; nothing is reported.
+    // Loads the face bitmap at the given art scale and the window icons (icons also to the
+    // owner chain). A missing resource library leaves the window without them; nothing is
+    // reported.
     virtual void LoadFaceResources(const FaceResources& resources) = 0;
     // Gives the window its rounded region (from (0, 0) to the face size, with the corner
     // ellipse), places lblOutput, sizes the window to the face, and repaints it.
@@ -43,9 +58,12 @@ public:
     virtual void ReleasePointer() = 0;
     // Hands the window to the system's move loop; returns when the move has ended.
     virtual void BeginWindowMove() = 0;
-    // Shows the keypad-type pop-up modally under the pointer; returns the keypad type it
-    // leaves (the given one when it was dismissed).
-    virtual int32_t ShowKeypadPopup(int32_t calcType) = 0;
+    // Shows the keypad-type pop-up modally under the pointer; returns the keypad type and face
+    // size it leaves (those it was opened with when it was dismissed).
+    virtual PopupChoice ShowKeypadPopup(const PopupRequest& request) = 0;
+    // The display scale (whole percent, 100 = 96 dpi) of the monitor the window is on, as the
+    // platform draws it.
+    virtual int32_t DisplayScalePercent() = 0;
     // Starts a text drag of the expression line (copy only); returns when the drag has ended.
     virtual void StartTextDrag(std::u16string_view text) = 0;
     // The system clipboard's plain text: replaced by a copy, read by a paste (empty when the

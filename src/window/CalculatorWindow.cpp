@@ -1,29 +1,40 @@
 // The calculator window's behaviour.
 #include "window/CalculatorWindow.h"
 
+#include <algorithm>
+
 #include "engine/KeyboardMap.h"
 #include "screen/Rounding.h"
+#include "window/FaceScale.h"
 
 namespace zorva {
+namespace {
 
-KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin) {
+constexpr int32_t kVkUp = 0x26;
+constexpr int32_t kVkDown = 0x28;
+constexpr int32_t kWheelNotch = 120;
+
+}  // namespace
+
+KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift) {
     // m = 1: the key's image moves one pixel right and down, its top row and left column stay.
-    // m = 2: the row above and the column left of the key move in with it.
+    // m = 2: the row above and the column left of the key move in with it. At a scale the
+    // image moves by the scaled shift and the margin counts whole shifts.
     const int32_t w = key.right - key.left;
     const int32_t h = key.bottom - key.top;
-    const int32_t inset = margin - 1;
+    const int32_t inset = margin - shift;
     return {
         {key.left, key.top, w + margin, h + margin},
-        {key.left - inset, key.top - inset, w + inset, h + inset},
-        {key.left - inset + 1, key.top - inset + 1},
+        {key.left - inset, key.top - inset, w + 1 - shift + inset, h + 1 - shift + inset},
+        {key.left - inset + shift, key.top - inset + shift},
         {w + margin, h + margin},
         {key.left, key.top},
     };
 }
 
-int HitTest(std::span<const CalculatorKey> keys, Point p) {
+int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const Rect& r = keys[i].rect;
+        const Rect r = ScaleKeyRect(keys[i].rect, percent);
         if (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom) return static_cast<int>(i);
     }
     return -1;
@@ -41,7 +52,42 @@ void CalculatorWindow::SetTwipsPerPixel(int32_t x, int32_t y) {
     twipsPerPixelY_ = y > 0 ? y : 15;
 }
 
-void CalculatorWindow::SizeKeyImageBuffer() { view_.SizeKeyImageBuffer(kKeyImageBufferSize); }
+void CalculatorWindow::SizeKeyImageBuffer() { view_.SizeKeyImageBuffer(KeyImageBufferSize(Scale())); }
+
+FaceGeometry CalculatorWindow::Face() const { return ScaleFace(FaceGeometryFor(calcType_), Scale()); }
+
+int32_t CalculatorWindow::Scale() const { return SnapToArtScale(monitorScale_, faceSize_); }
+
+void CalculatorWindow::SetMonitorScale(int32_t percent) {
+    const int32_t before = Scale();
+    monitorScale_ = percent > 0 ? percent : 100;
+    Rescale(before);
+}
+
+void CalculatorWindow::SetFaceSize(int32_t faceSize) {
+    if (std::ranges::find(kFaceSizes, faceSize) == std::end(kFaceSizes)) return;
+    const int32_t before = Scale();
+    faceSize_ = faceSize;
+    Rescale(before);
+}
+
+void CalculatorWindow::GrowFace() { SetFaceSize(StepFaceSize(faceSize_, 1)); }
+
+void CalculatorWindow::ShrinkFace() { SetFaceSize(StepFaceSize(faceSize_, -1)); }
+
+void CalculatorWindow::Rescale(int32_t scaleBefore) {
+    if (!built_ || Scale() == scaleBefore) return;
+    // A key held down has its pixels in the buffer at the old scale: its release restores
+    // nothing (the face is drawn anew) and only carries out the key.
+    keyImageSaved_ = false;
+    const Rect before = view_.WindowRect();
+    SizeKeyImageBuffer();
+    LayoutDisplayControls();
+    LoadFaceResources();
+    ApplyFaceShape();
+    view_.MoveWindow({before.left, before.top});
+    if (onResized_) onResized_();
+}
 
 void CalculatorWindow::BuildKeypad() {
     // The send-to-page icons stay hidden; the compact keypad parks them beside the display.
@@ -54,17 +100,18 @@ void CalculatorWindow::BuildKeypad() {
     ShowLines();
     LayoutDisplayControls();
     LoadFaceResources();
+    built_ = true;
 }
 
 void CalculatorWindow::LayoutDisplayControls() {
-    const FaceGeometry& face = Face();
+    const FaceGeometry face = Face();
     view_.LayoutDisplayControls(face, face.inputFontPoints * fontScale_, face.outputFontPoints * fontScale_);
 }
 
 void CalculatorWindow::LoadFaceResources() {
     const char16_t separator = FaceDecimalSeparator(language_);
     engine_.SetDecimalSeparator(separator);
-    view_.LoadFaceResources(FaceResourcesFor(calcType_, separator));
+    view_.LoadFaceResources(FaceResourcesFor(calcType_, separator, Scale()));
 }
 
 void CalculatorWindow::ApplyFaceShape() { view_.ApplyFaceShape(Face()); }
@@ -72,7 +119,7 @@ void CalculatorWindow::ApplyFaceShape() { view_.ApplyFaceShape(Face()); }
 void CalculatorWindow::SetAlwaysOnTop(bool on) { view_.SetAlwaysOnTop(on); }
 
 void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
-    const FaceGeometry& face = Face();
+    const FaceGeometry face = Face();
     // The expression line hands its text out by drag-and-drop, with any button.
     if (face.output.Contains(p)) {
         view_.StartTextDrag(engine_.ExpressionLine());
@@ -88,7 +135,7 @@ void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
         SwitchKeypad();
         return;
     }
-    const int hit = HitTest(engine_.Keys(), p);
+    const int hit = HitTest(engine_.Keys(), p, Scale());
     if (hit < 0) {
         view_.BeginWindowMove();
         return;
@@ -123,6 +170,35 @@ void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
     RestoreKeyImage();
     engine_.DispatchKey();
     ShowLines();
+}
+
+bool CalculatorWindow::OnPointerWheel(int32_t delta, bool ctrlHeld) {
+    if (!ctrlHeld) return false;
+    // A wheel turned the other way starts its notch afresh.
+    if ((wheelDelta_ > 0 && delta < 0) || (wheelDelta_ < 0 && delta > 0)) wheelDelta_ = 0;
+    wheelDelta_ += delta;
+    for (; wheelDelta_ >= kWheelNotch; wheelDelta_ -= kWheelNotch) GrowFace();
+    for (; wheelDelta_ <= -kWheelNotch; wheelDelta_ += kWheelNotch) ShrinkFace();
+    return true;
+}
+
+bool CalculatorWindow::OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld) {
+    // The face-size keys: keys going down, none of them in the keyboard map.
+    struct Shortcut {
+        int32_t virtualKey;
+        bool ctrl;
+        void (CalculatorWindow::*action)();
+    };
+    static constexpr Shortcut kShortcuts[] = {
+        {kVkUp, true, &CalculatorWindow::GrowFace},
+        {kVkDown, true, &CalculatorWindow::ShrinkFace},
+    };
+    for (const Shortcut& shortcut : kShortcuts) {
+        if (shortcut.virtualKey != virtualKey || shortcut.ctrl != ctrlHeld) continue;
+        (this->*shortcut.action)();
+        return true;
+    }
+    return false;
 }
 
 void CalculatorWindow::OnKeyUp(int32_t virtualKey, bool modifierHeld) {
@@ -160,7 +236,13 @@ void CalculatorWindow::Paste(std::u16string_view text) {
 
 void CalculatorWindow::SwitchKeypad() {
     const int32_t before = calcType_;
-    calcType_ = view_.ShowKeypadPopup(calcType_);
+    const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale()});
+    if (choice.faceSize != faceSize_) {
+        // A size picked in the pop-up: the keypad and the calculation stay.
+        SetFaceSize(choice.faceSize);
+        return;
+    }
+    calcType_ = choice.calcType;
     if (calcType_ == before) return;
     engine_.SetKeypadSwitched();
     pressedKey_ = -1;
@@ -169,14 +251,23 @@ void CalculatorWindow::SwitchKeypad() {
     ApplyFaceShape();
 }
 
+// The pressed key's copies at the face's scale.
+KeyImageCopies CalculatorWindow::PressedKeyCopies() const {
+    const int32_t scale = Scale();
+    return KeyImageCopiesFor(ScaleKeyRect(engine_.Keys()[pressedKey_].rect, scale), Face().keyImageMargin,
+                             PressedShift(scale));
+}
+
 void CalculatorWindow::DrawKeyPressed() {
-    const auto copies = KeyImageCopiesFor(engine_.Keys()[pressedKey_].rect, Face().keyImageMargin);
+    const auto copies = PressedKeyCopies();
+    keyImageSaved_ = true;
     view_.CopyWindowToBuffer(copies.save);
     view_.CopyWithinWindow(copies.pressedSource, copies.pressedDestination);
 }
 
 void CalculatorWindow::RestoreKeyImage() {
-    const auto copies = KeyImageCopiesFor(engine_.Keys()[pressedKey_].rect, Face().keyImageMargin);
+    if (!keyImageSaved_) return;
+    const auto copies = PressedKeyCopies();
     view_.CopyBufferToWindow(copies.restoreSize, copies.restoreDestination);
 }
 

@@ -20,7 +20,8 @@ namespace zorva {
 enum class PointerButton { Primary, Secondary, Middle };
 
 // The pixel copies that draw a key pressed and restore it, for a key rectangle (right and
-// bottom included) and the keypad's key image margin.
+// bottom included), the keypad's key image margin and the shift of the key's image (one pixel
+// at 1x; the margin and the shift scale with the face).
 struct KeyImageCopies {
     Box save;               // window area copied to the buffer at (0, 0)
     Box pressedSource;      // window area copied within the window ...
@@ -28,11 +29,11 @@ struct KeyImageCopies {
     Size restoreSize;       // buffer area at (0, 0) copied back ...
     Point restoreDestination;  // ... to here
 };
-KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin);
+KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift = 1);
 
-// Index of the first key whose rectangle, widened by one pixel to the right and bottom,
-// holds the point; -1 for none.
-int HitTest(std::span<const CalculatorKey> keys, Point p);
+// Index of the first key whose rectangle (at the scale, in whole percent) holds the point,
+// its right and bottom edges included; -1 for none.
+int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent = 100);
 
 // One of the two hidden send-to-page icons: where the keypad build puts it.
 struct AddToPageIcon {
@@ -51,6 +52,17 @@ public:
     void SetCalcType(int32_t calcType) { calcType_ = calcType; }
     int32_t CalcType() const { return calcType_; }
 
+    // The face's scale: the monitor's display scale times the user's face size, snapped to a
+    // scale with art. Set before the keypad is built, these only take note; afterwards a change
+    // of the scale redraws the face at it, keeps the top-left corner and the calculation on
+    // display, then calls the resize handler (which keeps the window on screen).
+    void SetMonitorScale(int32_t percent);
+    void SetFaceSize(int32_t faceSize);
+    int32_t MonitorScale() const { return monitorScale_; }
+    int32_t FaceSize() const { return faceSize_; }
+    int32_t Scale() const;
+    void SetResizeHandler(std::function<void()> onResized) { onResized_ = std::move(onResized); }
+
     // Steps of the start-up and of the keypad switch.
     void SizeKeyImageBuffer();
     // Key table and send-to-page icons, clear, display layout, face and icons.
@@ -63,6 +75,12 @@ public:
     // The second press of a double click: not a press of its own, but its release counts.
     void OnPointerDoubleClick(PointerButton button, Point p);
     void OnPointerRelease(PointerButton button, Point p);
+    // The wheel over the face (delta in 120ths of a notch): with Ctrl held, each whole notch
+    // steps the face size up (turned away from the user) or down. True when it was taken.
+    bool OnPointerWheel(int32_t delta, bool ctrlHeld);
+    // A key going down: Ctrl+Up and Ctrl+Down step the face size (keys the keyboard map does
+    // not use). True when it was one of them.
+    bool OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld);
     void OnKeyUp(int32_t virtualKey, bool modifierHeld);
     // A key press (repeated: the auto-repeat of a held key) with the modifiers held. True when
     // it is a clipboard key, which the shell then keeps from the focused control.
@@ -79,11 +97,16 @@ public:
 
     Calculator& Engine() { return engine_; }
     const Calculator& Engine() const { return engine_; }
-    const FaceGeometry& Face() const { return FaceGeometryFor(calcType_); }
+    // The face at its scale.
+    FaceGeometry Face() const;
     const AddToPageIcon& AddToPage(int index) const { return addToPage_[index]; }
 
 private:
     void SwitchKeypad();
+    void GrowFace();
+    void ShrinkFace();
+    void Rescale(int32_t scaleBefore);
+    KeyImageCopies PressedKeyCopies() const;
     void DrawKeyPressed();
     void RestoreKeyImage();
     void LayoutDisplayControls();
@@ -98,11 +121,18 @@ private:
     int32_t twipsPerPixelX_ = 15;
     int32_t twipsPerPixelY_ = 15;
     int32_t calcType_ = kFullKeypad;
+    int32_t monitorScale_ = 100;
+    int32_t faceSize_ = 100;
+    int32_t wheelDelta_ = 0;  // wheel turned with Ctrl held, short of a whole notch
+    bool built_ = false;      // the keypad is built: scale changes redraw the face
+    std::function<void()> onResized_;
     AddToPageIcon addToPage_[2];
 
     // The key a press on the face drew pressed, and whether its release is still to come.
     int16_t pressedKey_ = -1;
     bool releasePending_ = false;
+    // The buffer holds the pixels under the pressed key at the face's present scale.
+    bool keyImageSaved_ = false;
 };
 
 }  // namespace zorva

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/Geometry.h"
 
@@ -52,10 +53,12 @@ constexpr const FaceGeometry& FaceGeometryFor(int32_t calcType) {
 // The buffer that holds the pixels under a pressed key: the largest key with its margin.
 inline constexpr Size kKeyImageBufferSize{120, 60};
 
-// Resource identifiers of a face: its bitmap (one per keypad and decimal separator) and icon.
+// Resource identifiers of a face: its bitmap (one per keypad and decimal separator, named by
+// its 1x identifier), its icon, and the art scale (whole percent) of the bitmap to load.
 struct FaceResources {
     int32_t bitmapId;
     int32_t iconId;
+    int32_t scale = 100;
     friend bool operator==(const FaceResources&, const FaceResources&) = default;
 };
 
@@ -65,10 +68,22 @@ inline constexpr int32_t kCommaFaceOffset = 4;
 inline constexpr int32_t kFullIconId = 102;
 inline constexpr int32_t kCompactIconId = 101;
 
-constexpr FaceResources FaceResourcesFor(int32_t calcType, char16_t separator) {
+constexpr FaceResources FaceResourcesFor(int32_t calcType, char16_t separator, int32_t scale = 100) {
     const int32_t offset = separator == u',' ? kCommaFaceOffset : 0;
-    return calcType == 1 ? FaceResources{kFullFaceBitmapBase + offset, kFullIconId}
-                         : FaceResources{kCompactFaceBitmapBase + offset, kCompactIconId};
+    return calcType == 1 ? FaceResources{kFullFaceBitmapBase + offset, kFullIconId, scale}
+                         : FaceResources{kCompactFaceBitmapBase + offset, kCompactIconId, scale};
+}
+
+// The art file name (without scale mark or extension) of a face bitmap by its 1x identifier,
+// e.g. "face-compact-comma"; empty for an unknown identifier.
+constexpr std::u16string_view FaceImageStem(int32_t bitmapId) {
+    switch (bitmapId) {
+        case kFullFaceBitmapBase: return u"face-full-dot";
+        case kCompactFaceBitmapBase: return u"face-compact-dot";
+        case kFullFaceBitmapBase + kCommaFaceOffset: return u"face-full-comma";
+        case kCompactFaceBitmapBase + kCommaFaceOffset: return u"face-compact-comma";
+        default: return {};
+    }
 }
 
 // The send-to-page icons are 30 x 30 images.

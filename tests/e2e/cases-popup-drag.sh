@@ -3,9 +3,10 @@
 
 popupprobe() { wine "$e2e/popupprobe.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
-# The pop-up at 15 twips per pixel: 2820 × 1650 twips, its top edge 300 twips above the pointer.
+# The pop-up at 15 twips per pixel: 2820 × 2070 twips (the pictures and the face-size row under
+# them), its top edge 300 twips above the pointer.
 popup_w=188
-popup_h=110
+popup_h=138
 popup_above=20
 # The pictures (client pixels: left top width height); their outlines lie 3 pixels outside.
 picture_box=("9 9 78 95" "96 8 84 95")
@@ -406,10 +407,10 @@ case_popup_near_the_screen_edge_lies_partly_off_screen() {
 case_popup_size_and_place_follow_the_twips_per_pixel() {
   start_popupdemo 12 300 300 || return 1
   open_popup 3 600 500 || return 1
-  # 2820 × 1650 twips are 235 × 137.5 pixels, 138 rounded to even; the left edge at
+  # 2820 × 2070 twips are 235 × 172.5 pixels, 172 rounded to even; the left edge at
   # 600 × 12 − 1410 twips is 482.5 pixels, 482 rounded to even; the top at 500 − 300 / 12.
-  [ "$popup_l $popup_t $popup_r $popup_b" = "482 475 717 613" ] ||
-    fail "pop-up at $popup_l $popup_t $popup_r $popup_b, expected 482 475 717 613" || return 1
+  [ "$popup_l $popup_t $popup_r $popup_b" = "482 475 717 647" ] ||
+    fail "pop-up at $popup_l $popup_t $popup_r $popup_b, expected 482 475 717 647" || return 1
   click_picture 1
   poll 10 demo_type_is 2 || fail "the pick did not reach the demo window"
 }

@@ -67,7 +67,8 @@ TEST_F(StartFixture, AKeystrokeLibraryThatCannotStartEndsBeforeAnythingIsShown) 
 
 TEST_F(StartFixture, NothingSavedOpensTheFullKeypadCentredInTheUsersLanguage) {
     ASSERT_TRUE(Start(u""));
-    EXPECT_EQ(settings.reads, 3);
+    EXPECT_EQ(settings.reads, 4);  // Left, Top, Type, Scale
+    EXPECT_EQ(App().Window().FaceSize(), 100);
     EXPECT_EQ(App().CalcType(), 1);
     EXPECT_EQ(App().Language().currentLcid, kFrench);
     EXPECT_EQ(App().Window().Engine().DecimalSeparator(), u',');
@@ -207,10 +208,11 @@ TEST_F(StartFixture, CloseSavesPositionAndTypeAsDecimalTextAndEnds) {
     EXPECT_EQ(Saved(u"Left"), "600");
     EXPECT_EQ(Saved(u"Top"), "750");
     EXPECT_EQ(Saved(u"Type"), "2");
+    EXPECT_EQ(Saved(u"Scale"), "100");
     EXPECT_TRUE(view.ended);
     App().OnCloseRequest();  // the program is ending: nothing more
     EXPECT_EQ(keystrokes.uninitCalls, 1);
-    EXPECT_EQ(settings.writes, 3);
+    EXPECT_EQ(settings.writes, 4);
 }
 
 TEST_F(StartFixture, CloseKeepsTheSavedPlaceWhereThePlatformHidesTheWindowsPlace) {

@@ -24,7 +24,10 @@ public:
     float inputFontPoints = 0, outputFontPoints = 0;
     bool knowsScreenPlace = true;
     bool topmost = false, shown = false, captured = false, ended = false, focusHolderHidden = false;
-    int32_t popupChoice = 0;  // 0: the pop-up is dismissed
+    int32_t popupChoice = 0;    // 0: the pop-up is dismissed
+    int32_t popupFaceSize = 0;  // 0: no size is picked in the pop-up
+    std::vector<PopupRequest> popupRequests;
+    int32_t displayScale = 100;
     Rect windowRect{100, 50, 273, 261};
 
     void ShowLines(std::u16string_view n, std::u16string_view e) override {
@@ -76,10 +79,13 @@ public:
         captured = false;
     }
     void BeginWindowMove() override { calls.push_back("BeginWindowMove"); }
-    int32_t ShowKeypadPopup(int32_t calcType) override {
+    PopupChoice ShowKeypadPopup(const PopupRequest& request) override {
         calls.push_back("ShowKeypadPopup");
-        return popupChoice != 0 ? popupChoice : calcType;
+        popupRequests.push_back(request);
+        return {popupChoice != 0 ? popupChoice : request.calcType,
+                popupFaceSize != 0 ? popupFaceSize : request.faceSize};
     }
+    int32_t DisplayScalePercent() override { return displayScale; }
     void StartTextDrag(std::u16string_view text) override {
         calls.push_back("StartTextDrag");
         drags.emplace_back(text);

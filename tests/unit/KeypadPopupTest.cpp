@@ -32,7 +32,8 @@ TEST(KeypadPopup, AClickOnAPicturePicksItsKeypad) {
 }
 
 TEST(KeypadPopup, OpensCentredOnThePointerAndAboveIt) {
-    EXPECT_EQ(KeypadPopup::PlaceUnderPointer({500, 400}, 15, 15), (TwipsRect{7500 - 1410, 5700, 2820, 1650}));
+    // 1650 twips for the pictures and 420 for the face-size row under them.
+    EXPECT_EQ(KeypadPopup::PlaceUnderPointer({500, 400}, 15, 15), (TwipsRect{7500 - 1410, 5700, 2820, 2070}));
     // Near a screen edge it may lie partly off the screen.
     EXPECT_EQ(KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15).left, -1410);
 }
@@ -66,6 +67,57 @@ TEST(KeypadPopup, MouseUseOutsideClosesWithoutAPick) {
     EXPECT_TRUE(popup.OnMouseHook({10, 10}, form, 15, 15));
     EXPECT_EQ(popup.CalcType(), 2);
     EXPECT_FALSE(popup.Picked());
+}
+
+struct SizeClickCase {
+    Point client;
+    int32_t faceSize;  // what the pop-up leaves; 0: the click picks nothing
+};
+
+void PrintTo(const SizeClickCase& c, std::ostream* os) { *os << "click (" << c.client.x << ", " << c.client.y << ")"; }
+
+class SizeRow : public testing::TestWithParam<SizeClickCase> {};
+
+// The row of face sizes under the pictures: a click on a size picks it and closes the pop-up,
+// the keypad stays as it was opened and the pictures' highlight does not move.
+TEST_P(SizeRow, AClickOnASizePicksItAndLeavesTheKeypad) {
+    KeypadPopup popup(2, 100, 150);
+    const Box highlight = popup.Highlight();
+    popup.OnPointerMove(GetParam().client);
+    EXPECT_EQ(popup.Highlight(), highlight);
+    EXPECT_EQ(popup.OnClick(GetParam().client), GetParam().faceSize != 0);
+    EXPECT_EQ(popup.FaceSize(), GetParam().faceSize != 0 ? GetParam().faceSize : 150);
+    EXPECT_EQ(popup.CalcType(), 2);
+    EXPECT_FALSE(popup.Picked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, SizeRow, testing::Values(
+    SizeClickCase{{3, 110}, 100}, SizeClickCase{{44, 131}, 100}, SizeClickCase{{45, 120}, 0},  // the gap
+    SizeClickCase{{49, 110}, 150}, SizeClickCase{{120, 120}, 200}, SizeClickCase{{182, 131}, 300},
+    SizeClickCase{{100, 108}, 0},  // between the pictures and the row
+    SizeClickCase{{100, 132}, 0}, SizeClickCase{{2, 120}, 0}));
+
+TEST(SizeRow, FitsUnderThePicturesInsideThePopupAtEveryScale) {
+    for (int32_t percent : kArtScales) {
+        const KeypadPopup popup(1, percent);
+        const TwipsRect form = KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15, percent);
+        int32_t picturesBottom = 0;
+        for (const PopupPicture& p : PopupPictures()) {
+            const Box h = HighlightAround(popup.PictureBox(p), percent);
+            picturesBottom = std::max(picturesBottom, h.top + h.height);
+        }
+        int32_t right = 0;
+        for (const SizeChoice& c : SizeChoices()) {
+            const Box b = popup.ChoiceBox(c);
+            EXPECT_GE(b.top, picturesBottom) << percent;
+            EXPECT_GE(b.left, right) << percent;
+            right = b.left + b.width;
+            // Inside the client area: the outer size less a one-pixel border.
+            EXPECT_LE(right, form.width / 15 - 2) << percent;
+            EXPECT_LE(b.top + b.height, form.height / 15 - 2) << percent;
+        }
+    }
+    EXPECT_EQ(SizeChoiceLabel(150), u"150%");
 }
 
 }  // namespace

@@ -10,13 +10,16 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
 #include <optional>
 
 #include "QtKeyMap.h"
 #include "QtKeypadPopup.h"
+#include "X11Shape.h"
 #include "app/CalculatorApp.h"
+#include "window/FaceScale.h"
 #include "window/RoundRegion.h"
 
 // The art is built into the shell's library: its resources are registered before first use.
@@ -46,15 +49,14 @@ constexpr ButtonRow kButtons[] = {
     {Qt::MiddleButton, PointerButton::Middle},
 };
 
-// The art files of the face bitmaps and icons, by resource id.
+// The art files of the icons, by resource id.
 struct ArtFile {
     int32_t id;
     const char* path;
 };
 constexpr ArtFile kArtFiles[] = {
-    {10006, ":/art/face-full-dot.bmp"},   {10008, ":/art/face-compact-dot.bmp"},
-    {10010, ":/art/face-full-comma.bmp"}, {10012, ":/art/face-compact-comma.bmp"},
-    {101, ":/art/icon-compact.ico"},      {102, ":/art/icon-full.ico"},
+    {101, ":/art/icon-compact.ico"},
+    {102, ":/art/icon-full.ico"},
 };
 
 QString ArtPath(int32_t id) {
@@ -62,6 +64,30 @@ QString ArtPath(int32_t id) {
         if (file.id == id) return QString::fromLatin1(file.path);
     }
     return {};
+}
+
+// Hands key presses to a function before their target sees them; a true answer keeps the
+// press from the target.
+class KeyPressFilter final : public QObject {
+public:
+    KeyPressFilter(QObject* parent, std::function<bool(const QKeyEvent&)> onPress)
+        : QObject(parent), onPress_(std::move(onPress)) {}
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        return event->type() == QEvent::KeyPress && onPress_(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    std::function<bool(const QKeyEvent&)> onPress_;
+};
+
+// The face bitmap of a 1x resource id at an art scale: ":/art/face-full-dot@200.bmp".
+QString FacePath(int32_t bitmapId, int32_t scale) {
+    const std::u16string_view stem = FaceImageStem(bitmapId);
+    if (stem.empty()) return {};
+    const std::u16string name = ScaledImageName(stem, scale);
+    return QStringLiteral(":/art/") + QString::fromStdU16String(name) + QStringLiteral(".bmp");
 }
 
 std::optional<PointerButton> ButtonOf(Qt::MouseButton qtButton) {
@@ -110,11 +136,17 @@ QRect ToRect(const Box& box) {
     return {box.left, box.top, box.width, box.height};
 }
 
-// A bold Arial of the given size in points, on the screen's dots per inch, in whole pixels.
-QFont BoldArial(float points, double dotsPerInch) {
+// A bold Arial of the given size in points, on the screen's dots per inch, in whole device
+// pixels (whole logical pixels at a ratio of 1).
+QFont BoldArial(float points, double dotsPerInch, double ratio) {
     QFont font(QString::fromLatin1(kFontFamily));
     font.setBold(true);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * dotsPerInch / 72.0))));
+    const int pixels = std::max(1, static_cast<int>(std::lround(points * dotsPerInch / 72.0)));
+    if (ratio == 1.0) {
+        font.setPixelSize(pixels);
+    } else {
+        font.setPointSizeF(pixels / ratio * 72.0 / dotsPerInch);
+    }
     return font;
 }
 
@@ -150,6 +182,10 @@ QtCalculatorWindow::QtCalculatorWindow()
     text1_->setGeometry(0, 0, kText1Width, kText1Height);
     text1_->installEventFilter(this);
     installEventFilter(this);
+    // The face-size keys are seen first, wherever the focus is.
+    auto* faceSizeKeys = new KeyPressFilter(this, [this](const QKeyEvent& key) { return OnFaceSizeKeyPress(key); });
+    text1_->installEventFilter(faceSizeKeys);
+    installEventFilter(faceSizeKeys);
     exitTimer_.setSingleShot(true);
     exitTimer_.setInterval(kExitTimerMilliseconds);
     // Ends the event loop whatever the windows say: a quit would ask them to close again.
@@ -172,25 +208,63 @@ void QtCalculatorWindow::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), QColor(kNoFaceColour));
         return;
     }
-    painter.drawImage(event->rect().topLeft(), surface_, event->rect());
+    if (Ratio() == 1.0) {
+        painter.drawImage(event->rect().topLeft(), surface_, event->rect());
+        return;
+    }
+    // The face's device pixels onto the window's device pixels, one to one.
+    painter.drawImage(QRectF(0, 0, surface_.width() / Ratio(), surface_.height() / Ratio()), surface_,
+                      QRectF(surface_.rect()));
+}
+
+Point QtCalculatorWindow::DevicePoint(const QMouseEvent& event) const {
+    if (Ratio() == 1.0) return FacePoint(event);
+    // The device pixel under the pointer.
+    const QPointF p = event.position() * Ratio();
+    return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))};
+}
+
+QRect QtCalculatorWindow::Logical(const Box& box) const {
+    if (Ratio() == 1.0) return ToRect(box);
+    const int left = static_cast<int>(std::floor(box.left / Ratio()));
+    const int top = static_cast<int>(std::floor(box.top / Ratio()));
+    const int right = static_cast<int>(std::ceil((box.left + box.width) / Ratio()));
+    const int bottom = static_cast<int>(std::ceil((box.top + box.height) / Ratio()));
+    return {left, top, right - left, bottom - top};
+}
+
+void QtCalculatorWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // A change of window flags makes a new native window, made as the window shows: the
+    // device-pixel shape is cut again once it exists.
+    if (deviceShape_.empty()) return;
+    QTimer::singleShot(0, this, [this] {
+        if (!deviceShape_.empty()) ShapeAtDevicePixels(std::vector<RegionSpan>(deviceShape_));
+    });
+}
+
+void QtCalculatorWindow::wheelEvent(QWheelEvent* event) {
+    if (app_ == nullptr) return;
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    if (!app_->Window().OnPointerWheel(event->angleDelta().y(), ctrl)) event->ignore();
 }
 
 void QtCalculatorWindow::mousePressEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
     if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerPress(*button, FacePoint(*event));
+    app_->Window().OnPointerPress(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
     if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerDoubleClick(*button, FacePoint(*event));
+    app_->Window().OnPointerDoubleClick(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::mouseReleaseEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
     if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerRelease(*button, FacePoint(*event));
+    app_->Window().OnPointerRelease(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
@@ -212,6 +286,14 @@ bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress && OnKeyPress(*static_cast<QKeyEvent*>(event))) return true;
     return QWidget::eventFilter(watched, event);
+}
+
+bool QtCalculatorWindow::OnFaceSizeKeyPress(const QKeyEvent& event) {
+    if (app_ == nullptr) return false;
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    const auto virtualKey = VirtualKeyFor(event.key(), keypad, event.nativeScanCode());
+    if (!virtualKey) return false;
+    return app_->Window().OnFaceSizeKey(*virtualKey, event.modifiers().testFlag(Qt::ControlModifier));
 }
 
 void QtCalculatorWindow::OnKeyRelease(const QKeyEvent& event) {
@@ -247,9 +329,9 @@ void QtCalculatorWindow::LayoutDisplayControls(const FaceGeometry& face, float i
                                                float outputFontPoints) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dotsPerInch = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
-    lblInput_->setGeometry(ToRect(face.input));
-    lblInput_->setFont(BoldArial(inputFontPoints, dotsPerInch));
-    lblOutput_->setFont(BoldArial(outputFontPoints, dotsPerInch));
+    lblInput_->setGeometry(Logical(face.input));
+    lblInput_->setFont(BoldArial(inputFontPoints, dotsPerInch, Ratio()));
+    lblOutput_->setFont(BoldArial(outputFontPoints, dotsPerInch, Ratio()));
     QPalette palette = lblOutput_->palette();
     palette.setColor(QPalette::Window, ToColor(face.outputBackground));
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -262,7 +344,7 @@ void QtCalculatorWindow::LayoutDisplayControls(const FaceGeometry& face, float i
 
 void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
     // A missing picture leaves the window without a face; nothing is reported.
-    const QImage face(ArtPath(resources.bitmapId));
+    const QImage face(FacePath(resources.bitmapId, resources.scale));
     surface_ = face.isNull() ? QImage() : face.convertToFormat(QImage::Format_RGB32);
     const QIcon icon(ArtPath(resources.iconId));
     setWindowIcon(icon);
@@ -270,16 +352,32 @@ void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
 }
 
 void QtCalculatorWindow::ApplyFaceShape(const FaceGeometry& face) {
-    QList<QRect> rects;
-    for (const RegionSpan& row : RoundRectRegionRows(face.window, face.cornerEllipse)) {
-        if (row.right > row.left) rects.append(QRect(row.left, row.y, row.right - row.left, 1));
+    const std::vector<RegionSpan> rows = RoundRectRegionRows(face.window, face.cornerEllipse);
+    lblOutput_->setGeometry(Logical(face.output));
+    setFixedSize(static_cast<int>(std::ceil(face.window.width / Ratio())),
+                 static_cast<int>(std::ceil(face.window.height / Ratio())));
+    deviceShape_.clear();
+    if (Ratio() == 1.0 || !ShapeAtDevicePixels(rows)) {
+        QList<QRect> rects;
+        for (const RegionSpan& row : rows) {
+            if (row.right > row.left) rects.append(Logical({row.left, row.y, row.right - row.left, 1}));
+        }
+        QRegion region;
+        region.setRects(rects.constData(), static_cast<int>(rects.size()));
+        setMask(region);
     }
-    QRegion region;
-    region.setRects(rects.constData(), static_cast<int>(rects.size()));
-    lblOutput_->setGeometry(ToRect(face.output));
-    setFixedSize(face.window.width, face.window.height);
-    setMask(region);
     update();
+}
+
+bool QtCalculatorWindow::ShapeAtDevicePixels(const std::vector<RegionSpan>& rows) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->display() == nullptr) return false;
+    if (!mask().isEmpty()) clearMask();
+    deviceShape_ = rows;
+    // Before the native window exists the shape waits for the window to show.
+    const QWindow* window = windowHandle();
+    if (window == nullptr || window->handle() == nullptr) return true;
+    return SetX11WindowShape(x11->display(), static_cast<unsigned long>(window->winId()), rows);
 }
 
 void QtCalculatorWindow::SizeKeyImageBuffer(Size size) {
@@ -302,12 +400,12 @@ void QtCalculatorWindow::CopyWithinWindow(const Box& source, Point destination) 
     // Source and destination overlap: the source is taken whole before anything is written.
     const QImage pixels = surface_.copy(ToRect(source));
     CopyPixels(surface_, {destination.x, destination.y}, pixels, pixels.rect());
-    repaint(QRect(destination.x, destination.y, source.width, source.height));
+    repaint(Logical({destination.x, destination.y, source.width, source.height}));
 }
 
 void QtCalculatorWindow::CopyBufferToWindow(Size size, Point destination) {
     CopyPixels(surface_, {destination.x, destination.y}, keyImage_, QRect(0, 0, size.width, size.height));
-    repaint(QRect(destination.x, destination.y, size.width, size.height));
+    repaint(Logical({destination.x, destination.y, size.width, size.height}));
 }
 
 // The press's own grab already brings its release here, wherever the pointer is then.
@@ -321,11 +419,16 @@ void QtCalculatorWindow::BeginWindowMove() {
     if (QWindow* window = windowHandle()) static_cast<void>(window->startSystemMove());
 }
 
-int32_t QtCalculatorWindow::ShowKeypadPopup(int32_t calcType) {
+PopupChoice QtCalculatorWindow::ShowKeypadPopup(const PopupRequest& request) {
     const int32_t tppX = app_ != nullptr ? app_->Monitors().TwipsPerPixelX() : 15;
     const int32_t tppY = app_ != nullptr ? app_->Monitors().TwipsPerPixelY() : 15;
-    QtKeypadPopup popup(calcType, tppX, tppY);
+    QtKeypadPopup popup(request, tppX, tppY);
     return popup.Run();
+}
+
+// Qt draws the window at the screen's device pixel ratio (QT_SCALE_FACTOR or the screen's own).
+int32_t QtCalculatorWindow::DisplayScalePercent() {
+    return static_cast<int32_t>(std::lround(Ratio() * 100));
 }
 
 void QtCalculatorWindow::StartTextDrag(std::u16string_view text) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "window/CalculatorView.h"
+#include "window/RoundRegion.h"
 
 class QLabel;
 class QLineEdit;
@@ -49,7 +50,8 @@ public:
     void CapturePointer() override;
     void ReleasePointer() override;
     void BeginWindowMove() override;
-    int32_t ShowKeypadPopup(int32_t calcType) override;
+    PopupChoice ShowKeypadPopup(const PopupRequest& request) override;
+    int32_t DisplayScalePercent() override;
     void StartTextDrag(std::u16string_view text) override;
     void SetClipboardText(std::u16string_view text) override;
     std::u16string ClipboardText() override;
@@ -66,10 +68,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool OnFaceSizeKeyPress(const QKeyEvent& event);
+    // Face pixels (the device pixels of the art) and the widget's logical pixels.
+    double Ratio() const { return devicePixelRatioF(); }
+    Point DevicePoint(const QMouseEvent& event) const;
+    QRect Logical(const Box& box) const;
+    // Cuts the window's shape from the region's rows in device pixels; false where the
+    // platform cannot (the shape is then cut in logical pixels).
+    bool ShapeAtDevicePixels(const std::vector<RegionSpan>& rows);
     void OnKeyRelease(const QKeyEvent& event);
     bool OnKeyPress(const QKeyEvent& event);
 
@@ -81,6 +93,8 @@ private:
     QImage surface_;
     // The key image buffer: the pixels under a pressed key from press to release.
     QImage keyImage_;
+    // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
+    std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;
     std::function<void(const QString&, const QString&)> linesObserver_;
     // The last key release (X11 key code and time), to tell a held key's auto-repeat.

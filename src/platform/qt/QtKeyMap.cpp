@@ -43,6 +43,8 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_Return, Pad::Either, 13},     // VK_RETURN
     {Qt::Key_Enter, Pad::Either, 13},      // the numeric pad's Enter
     {Qt::Key_Escape, Pad::Either, 27},     // VK_ESCAPE
+    {Qt::Key_Up, Pad::Either, 38},         // VK_UP
+    {Qt::Key_Down, Pad::Either, 40},       // VK_DOWN
     {Qt::Key_Equal, Pad::Main, 187},       // VK_OEM_PLUS
     {Qt::Key_Plus, Pad::Main, 187},        // the same key with Shift
     {Qt::Key_Minus, Pad::Main, 189},       // VK_OEM_MINUS

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "screen/Rounding.h"
+#include "window/FaceScale.h"
 
 // The art is built into the shell's library: its resources are registered before first use.
 static void InitArtResources() {
@@ -19,15 +20,20 @@ static void InitArtResources() {
 namespace zorva::qt {
 namespace {
 
-// The picture shown for each keypad type.
+// The picture shown for each keypad type (file name without scale mark and extension).
 struct PictureFile {
     int32_t calcType;
-    const char* path;
+    const char16_t* stem;
 };
 constexpr PictureFile kPictureFiles[] = {
-    {1, ":/art/popup-full.bmp"},
-    {2, ":/art/popup-compact.bmp"},
+    {1, u"popup-full"},
+    {2, u"popup-compact"},
 };
+
+QString PicturePath(const PictureFile& file, int32_t scale) {
+    return QStringLiteral(":/art/") + QString::fromStdU16String(ScaledImageName(file.stem, scale)) +
+           QStringLiteral(".bmp");
+}
 
 constexpr int kUnloadTimerMilliseconds = 1;
 constexpr QRgb kBorderColour = qRgb(0, 0, 0);
@@ -50,35 +56,37 @@ void FrameBox(QPainter& painter, const QRect& box, const QColor& colour) {
 
 }  // namespace
 
-QtKeypadPopup::QtKeypadPopup(int32_t calcType, int32_t twipsPerPixelX, int32_t twipsPerPixelY)
+QtKeypadPopup::QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX, int32_t twipsPerPixelY)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      logic_(calcType),
+      faceSize_(request.faceSize),
+      scale_(request.scale),
+      logic_(request.calcType, request.faceSize, request.faceSize),
       twipsPerPixelX_(twipsPerPixelX),
       twipsPerPixelY_(twipsPerPixelY) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     InitArtResources();
-    setFixedSize(PixelsFromTwips(kPopupWidthTwips, twipsPerPixelX_),
-                 PixelsFromTwips(kPopupHeightTwips, twipsPerPixelY_));
+    setFixedSize(PixelsFromTwips(ScaleLength(kPopupWidthTwips, faceSize_), twipsPerPixelX_),
+                 PixelsFromTwips(ScaleLength(kPopupHeightTwips, faceSize_), twipsPerPixelY_));
     const auto pictures = PopupPictures();
     for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
         for (const PictureFile& file : kPictureFiles) {
-            if (file.calcType == pictures[i].calcType) pictures_[i] = QImage(QString::fromLatin1(file.path));
+            if (file.calcType == pictures[i].calcType) pictures_[i] = QImage(PicturePath(file, scale_));
         }
     }
 }
 
-int32_t QtKeypadPopup::Run() {
+PopupChoice QtKeypadPopup::Run() {
     const QPoint pointer = QCursor::pos();
     const TwipsRect place =
-        KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_, twipsPerPixelY_);
+        KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_, twipsPerPixelY_, faceSize_);
     move(PixelsFromTwips(place.left, twipsPerPixelX_), PixelsFromTwips(place.top, twipsPerPixelY_));
     QEventLoop loop;
     QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     show();
     // The loop ends when the pop-up hides, whoever closed it.
     while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
-    return logic_.CalcType();
+    return {logic_.CalcType(), logic_.FaceSize()};
 }
 
 void QtKeypadPopup::paintEvent(QPaintEvent*) {
@@ -88,9 +96,26 @@ void QtKeypadPopup::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(0, 0, width() - 2 * kBorder, height() - 2 * kBorder), ToColor(kPopupBackground));
     const auto pictures = PopupPictures();
     for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
-        if (!pictures_[i].isNull()) painter.drawImage(ToRect(pictures[i].box).topLeft(), pictures_[i]);
+        // The art at the face's scale fills the picture's box: pixel for pixel where the
+        // screen's ratio times the face size is the art's scale.
+        if (!pictures_[i].isNull()) painter.drawImage(QRectF(ToRect(logic_.PictureBox(pictures[i]))), pictures_[i]);
     }
     FrameBox(painter, ToRect(logic_.Highlight()), ToColor(kHighlightColour));
+    PaintSizeRow(painter);
+}
+
+void QtKeypadPopup::PaintSizeRow(QPainter& painter) const {
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPointSizeF(kSizeChoiceFontPoints * faceSize_ / 100.0);
+    painter.setFont(font);
+    for (const SizeChoice& choice : SizeChoices()) {
+        const bool inUse = choice.faceSize == faceSize_;
+        const QRect box = ToRect(logic_.ChoiceBox(choice));
+        painter.fillRect(box, ToColor(inUse ? kHighlightColour : kSizeChoiceColour));
+        painter.setPen(ToColor(inUse ? kSizeInUseTextColour : kSizeChoiceTextColour));
+        painter.drawText(box, Qt::AlignCenter, QString::fromStdU16String(SizeChoiceLabel(choice.faceSize)));
+    }
 }
 
 QPoint QtKeypadPopup::ClientPoint(const QPointF& position) const {

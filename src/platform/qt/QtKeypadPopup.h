@@ -5,18 +5,23 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 #include "popup/KeypadPopup.h"
+#include "window/CalculatorView.h"
 
 namespace zorva::qt {
 
 class QtKeypadPopup final : public QWidget {
     Q_OBJECT
 public:
-    QtKeypadPopup(int32_t calcType, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
+    // Laid out at the face size (Qt scales it further by the screen's ratio), its pictures
+    // drawn from the art at the request's scale.
+    QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
 
-    // Opens the pop-up under the pointer and returns, once it has closed, the keypad type it
-    // leaves: the picked one, or the one it was opened with.
-    int32_t Run();
+    // Opens the pop-up under the pointer and returns, once it has closed, the keypad type and
+    // face size it leaves: the picked ones, or those it was opened with.
+    PopupChoice Run();
 
     // Where the client area starts inside the one-pixel border.
     static constexpr int kBorder = 1;
@@ -36,6 +41,10 @@ private:
     TwipsRect FormTwips() const;
     QPoint ClientPoint(const QPointF& position) const;
 
+    void PaintSizeRow(QPainter& painter) const;
+
+    int32_t faceSize_;
+    int32_t scale_;
     KeypadPopup logic_;
     int32_t twipsPerPixelX_;
     int32_t twipsPerPixelY_;

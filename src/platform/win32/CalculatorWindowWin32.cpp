@@ -434,11 +434,15 @@ void CalculatorWindowWin32::BeginWindowMove() {
     SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
 }
 
-int32_t CalculatorWindowWin32::ShowKeypadPopup(int32_t calcType) {
-    if (app_ == nullptr) return calcType;
+PopupChoice CalculatorWindowWin32::ShowKeypadPopup(const PopupRequest& request) {
+    if (app_ == nullptr) return {request.calcType, request.faceSize};
     const MonitorTable& monitors = app_->Monitors();
-    return RunKeypadPopup(instance_, window_, calcType, monitors.TwipsPerPixelX(), monitors.TwipsPerPixelY());
+    return {RunKeypadPopup(instance_, window_, request.calcType, monitors.TwipsPerPixelX(), monitors.TwipsPerPixelY()),
+            request.faceSize};
 }
+
+// The program draws its 1x face and lets the system scale it.
+int32_t CalculatorWindowWin32::DisplayScalePercent() { return 100; }
 
 void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) { textDrag_.Run(text, text1_); }
 

@@ -42,7 +42,8 @@ public:
     void CapturePointer() override;
     void ReleasePointer() override;
     void BeginWindowMove() override;
-    int32_t ShowKeypadPopup(int32_t calcType) override;
+    PopupChoice ShowKeypadPopup(const PopupRequest& request) override;
+    int32_t DisplayScalePercent() override;
     void StartTextDrag(std::u16string_view text) override;
     void SetClipboardText(std::u16string_view text) override;
     std::u16string ClipboardText() override;

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <vector>
 
 #include "QtCalculatorWindow.h"
@@ -300,6 +301,39 @@ TEST_F(QtWindow, PickingTheKeypadInUseChangesNothing) {
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(full.left + 10, full.top + 10), nullptr);
     EXPECT_EQ(app_->CalcType(), 1);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+}
+
+TEST_F(QtWindow, APopUpSizeChoiceGrowsTheFaceWithItsArtAndKeepsTheCalculation) {
+    Start(u"1#100#100");
+    Click("9");
+    const QPoint topLeft = view_.pos();
+    const Box choice = SizeChoices()[2].box;  // 200 %
+    RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(choice.left + 5, choice.top + 5), nullptr);
+    EXPECT_EQ(app_->Window().FaceSize(), 200);
+    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(view_.size(), QSize(346, 422));
+    EXPECT_EQ(view_.pos(), topLeft);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+    EXPECT_EQ(view_.Surface(),
+              QImage(QStringLiteral(":/art/face-full-dot@200.bmp")).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(QtWindow, CtrlWheelStepsTheFaceSizeAndAPlainWheelDoesNot) {
+    Start(u"2#100#100");
+    const QPointF at(60, 150);
+    const auto wheel = [this, at](Qt::KeyboardModifiers modifiers, int delta) {
+        QWheelEvent event(at, view_.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&view_, &event);
+    };
+    wheel(Qt::NoModifier, 120);
+    EXPECT_EQ(view_.size(), QSize(221, 251));
+    wheel(Qt::ControlModifier, 120);
+    EXPECT_EQ(view_.size(), QSize(332, 377));
+    EXPECT_EQ(view_.Surface(),
+              QImage(QStringLiteral(":/art/face-compact-dot@150.bmp")).convertToFormat(QImage::Format_RGB32));
+    wheel(Qt::ControlModifier, -120);
+    EXPECT_EQ(view_.size(), QSize(221, 251));
 }
 
 TEST_F(QtWindow, AClickOutsideThePopUpClosesItWithoutAPick) {

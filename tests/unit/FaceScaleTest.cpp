@@ -1,0 +1,285 @@
+// The face at a scale: snapping to the scales that have art, the face-size setting, and the
+// scaled tables (every key of both keypads at every scale stays inside the face, apart from
+// the display lines and from every other key, and 100 % is the identity).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Keypad.h"
+#include "popup/KeypadPopup.h"
+#include "window/CalculatorWindow.h"
+#include "window/FaceScale.h"
+#include "window/RoundRegion.h"
+
+namespace zorva {
+namespace {
+
+struct SnapCase {
+    int32_t monitor;
+    int32_t faceSize;
+    int32_t expected;
+};
+
+void PrintTo(const SnapCase& c, std::ostream* os) {
+    *os << c.monitor << "% x " << c.faceSize << "%";
+}
+
+class Snapping : public testing::TestWithParam<SnapCase> {};
+
+TEST_P(Snapping, PicksTheNearestScaleWithArt) {
+    EXPECT_EQ(SnapToArtScale(GetParam().monitor, GetParam().faceSize), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, Snapping,
+    testing::Values(SnapCase{100, 100, 100}, SnapCase{125, 100, 125}, SnapCase{150, 100, 150},
+                    SnapCase{175, 100, 175}, SnapCase{200, 100, 200}, SnapCase{250, 100, 250},
+                    SnapCase{300, 100, 300}, SnapCase{100, 150, 150}, SnapCase{100, 200, 200},
+                    SnapCase{100, 300, 300},
+                    SnapCase{150, 150, 250},  // 225 % lies halfway between 200 and 250: the larger scale
+                    SnapCase{150, 200, 300}, SnapCase{200, 300, 300},  // beyond the largest: the largest
+                    SnapCase{112, 100, 100}, SnapCase{113, 100, 125},  // 112 nearer 100, 113 nearer 125
+                    SnapCase{90, 100, 100}, SnapCase{50, 100, 100},    // below the smallest
+                    SnapCase{120, 150, 175}, SnapCase{0, 150, 150}, SnapCase{-5, 200, 200}));
+
+struct FaceSizeTextCase {
+    std::optional<std::u16string> text;
+    int32_t expected;
+};
+
+void PrintTo(const FaceSizeTextCase& c, std::ostream* os) {
+    *os << (c.text ? "\"" + std::string(c.text->begin(), c.text->end()) + "\"" : std::string("absent"));
+}
+
+class FaceSizeSetting : public testing::TestWithParam<FaceSizeTextCase> {};
+
+TEST_P(FaceSizeSetting, ReadsOnlyTheListedSizes) {
+    const auto& text = GetParam().text;
+    EXPECT_EQ(FaceSizeFromText(text ? std::optional<std::u16string_view>(*text) : std::nullopt),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FaceSizeSetting,
+                         testing::Values(FaceSizeTextCase{u"100", 100}, FaceSizeTextCase{u"150", 150},
+                                         FaceSizeTextCase{u"200", 200}, FaceSizeTextCase{u"300", 300},
+                                         FaceSizeTextCase{std::nullopt, 100}, FaceSizeTextCase{u"", 100},
+                                         FaceSizeTextCase{u"125", 100}, FaceSizeTextCase{u"250", 100},
+                                         FaceSizeTextCase{u"0", 100}, FaceSizeTextCase{u"-150", 100},
+                                         FaceSizeTextCase{u"150%", 100}, FaceSizeTextCase{u" 150", 100},
+                                         FaceSizeTextCase{u"1.5", 100}, FaceSizeTextCase{u"0150", 100},
+                                         FaceSizeTextCase{u"&H96", 100},
+                                         FaceSizeTextCase{u"99999999999999999999", 100},
+                                         FaceSizeTextCase{u"abc", 100}));
+
+TEST(FaceSizeSteps, StepThroughTheListAndStopAtItsEnds) {
+    EXPECT_EQ(StepFaceSize(100, 1), 150);
+    EXPECT_EQ(StepFaceSize(150, 1), 200);
+    EXPECT_EQ(StepFaceSize(200, 1), 300);
+    EXPECT_EQ(StepFaceSize(300, 1), 300);
+    EXPECT_EQ(StepFaceSize(300, -1), 200);
+    EXPECT_EQ(StepFaceSize(150, -1), 100);
+    EXPECT_EQ(StepFaceSize(100, -1), 100);
+    EXPECT_EQ(StepFaceSize(125, 1), 150);  // an unlisted size counts as the smallest
+}
+
+// One keypad at one scale.
+struct KeypadScale {
+    int32_t calcType;
+    int32_t percent;
+};
+
+void PrintTo(const KeypadScale& c, std::ostream* os) {
+    *os << (IsFullKeypad(c.calcType) ? "full" : "compact") << " at " << c.percent << "%";
+}
+
+std::vector<KeypadScale> EveryKeypadAtEveryScale() {
+    std::vector<KeypadScale> cases;
+    for (int32_t calcType : {kFullKeypad, kCompactKeypad}) {
+        for (int32_t percent : kArtScales) cases.push_back({calcType, percent});
+    }
+    return cases;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+Rect RectOf(const Box& b) {
+    return {b.left, b.top, b.left + b.width - 1, b.top + b.height - 1};
+}
+
+class ScaledKeypad : public testing::TestWithParam<KeypadScale> {};
+
+TEST_P(ScaledKeypad, KeysStayInsideTheRegionApartFromEachOtherAndFromTheLines) {
+    const auto [calcType, percent] = GetParam();
+    const FaceGeometry face = ScaleFace(FaceGeometryFor(calcType), percent);
+    const auto region = RoundRectRegionRows(face.window, face.cornerEllipse);
+    const auto rows = KeypadRows(calcType);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Rect key = ScaleKeyRect(rows[i].rect, percent);
+        SCOPED_TRACE("key " + std::to_string(i));
+        ASSERT_GT(key.Width(), 0);
+        ASSERT_GT(key.Height(), 0);
+        // Every corner of the key lies inside the window's rounded region.
+        for (const Point corner : {Point{key.left, key.top}, Point{key.right, key.top},
+                                   Point{key.left, key.bottom}, Point{key.right, key.bottom}}) {
+            ASSERT_GE(corner.y, 0);
+            ASSERT_LT(corner.y, static_cast<int32_t>(region.size()));
+            const RegionSpan& span = region[static_cast<std::size_t>(corner.y)];
+            EXPECT_TRUE(span.left <= corner.x && corner.x < span.right) << corner.x << "," << corner.y;
+        }
+        EXPECT_FALSE(Overlap(key, RectOf(face.output)));
+        EXPECT_FALSE(Overlap(key, RectOf(face.input)));
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            EXPECT_FALSE(Overlap(key, ScaleKeyRect(rows[j].rect, percent))) << "and key " << j;
+        }
+    }
+}
+
+TEST_P(ScaledKeypad, KeysThatTouchAt1xTouchAtEveryScaleAndTheirSizesFollowTheScale) {
+    const auto [calcType, percent] = GetParam();
+    const auto rows = KeypadRows(calcType);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = 0; j < rows.size(); ++j) {
+            const bool touchAt1x = rows[i].rect.right + 1 == rows[j].rect.left;
+            const bool touchScaled =
+                ScaleKeyRect(rows[i].rect, percent).right + 1 == ScaleKeyRect(rows[j].rect, percent).left;
+            EXPECT_EQ(touchAt1x, touchScaled) << i << " beside " << j;
+        }
+        const Rect key = ScaleKeyRect(rows[i].rect, percent);
+        const double wanted = (rows[i].rect.Width() + 1) * percent / 100.0;
+        EXPECT_NEAR(key.Width() + 1, wanted, 1.0) << "key " << i;
+    }
+}
+
+TEST_P(ScaledKeypad, TheHitTestFindsEachKeyAtItsScaledCentreAndCorners) {
+    const auto [calcType, percent] = GetParam();
+    std::vector<CalculatorKey> keys;
+    for (const KeyRow& row : KeypadRows(calcType)) keys.push_back({row.rect, row.action, row.keyCode, {}});
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Rect r = ScaleKeyRect(keys[i].rect, percent);
+        for (const Point p : {Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, Point{r.left, r.top},
+                              Point{r.right, r.bottom}}) {
+            EXPECT_EQ(HitTest(keys, p, percent), static_cast<int>(i)) << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST_P(ScaledKeypad, ThePressedLookStaysWithinTheSavedArea) {
+    const auto [calcType, percent] = GetParam();
+    const FaceGeometry face = ScaleFace(FaceGeometryFor(calcType), percent);
+    const Size buffer = KeyImageBufferSize(percent);
+    for (const KeyRow& row : KeypadRows(calcType)) {
+        const Rect key = ScaleKeyRect(row.rect, percent);
+        const KeyImageCopies c = KeyImageCopiesFor(key, face.keyImageMargin, PressedShift(percent));
+        // The moved image lands inside the saved area and ends at the key's right and bottom.
+        EXPECT_GE(c.pressedDestination.x, c.save.left);
+        EXPECT_EQ(c.pressedDestination.x + c.pressedSource.width, key.right + 1);
+        EXPECT_EQ(c.pressedDestination.y + c.pressedSource.height, key.bottom + 1);
+        EXPECT_EQ(c.pressedDestination.x - c.pressedSource.left, PressedShift(percent));
+        EXPECT_LE(c.save.width, buffer.width);
+        EXPECT_LE(c.save.height, buffer.height);
+        EXPECT_EQ(c.restoreSize, (Size{c.save.width, c.save.height}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScale, ScaledKeypad, testing::ValuesIn(EveryKeypadAtEveryScale()));
+
+TEST(FaceScale, IsTheIdentityAt100) {
+    for (int32_t calcType : {kFullKeypad, kCompactKeypad}) {
+        const FaceGeometry& face = FaceGeometryFor(calcType);
+        const FaceGeometry scaled = ScaleFace(face, 100);
+        EXPECT_EQ(scaled.window, face.window);
+        EXPECT_EQ(scaled.cornerEllipse, face.cornerEllipse);
+        EXPECT_EQ(scaled.output, face.output);
+        EXPECT_EQ(scaled.input, face.input);
+        EXPECT_EQ(scaled.outputFontPoints, face.outputFontPoints);
+        EXPECT_EQ(scaled.inputFontPoints, face.inputFontPoints);
+        EXPECT_EQ(scaled.keyImageMargin, face.keyImageMargin);
+        for (const KeyRow& row : KeypadRows(calcType)) EXPECT_EQ(ScaleKeyRect(row.rect, 100), row.rect);
+        for (const KeyRow& row : KeypadRows(calcType)) {
+            const KeyImageCopies a = KeyImageCopiesFor(row.rect, face.keyImageMargin);
+            const KeyImageCopies b = KeyImageCopiesFor(row.rect, scaled.keyImageMargin, PressedShift(100));
+            EXPECT_EQ(a.save, b.save);
+            EXPECT_EQ(a.pressedSource, b.pressedSource);
+            EXPECT_EQ(a.pressedDestination, b.pressedDestination);
+        }
+    }
+    EXPECT_EQ(KeyImageBufferSize(100), kKeyImageBufferSize);
+    EXPECT_EQ(KeypadPopup(1, 100).Highlight(), KeypadPopup(1).Highlight());
+    EXPECT_EQ(KeypadPopup::PlaceUnderPointer({50, 60}, 15, 15, 100),
+              KeypadPopup::PlaceUnderPointer({50, 60}, 15, 15));
+}
+
+struct ScaledFaceCase {
+    int32_t calcType;
+    int32_t percent;
+    Size window;
+    Size ellipse;
+    Box output;
+    Box input;
+    int32_t margin;
+};
+
+void PrintTo(const ScaledFaceCase& c, std::ostream* os) {
+    PrintTo(KeypadScale{c.calcType, c.percent}, os);
+}
+
+class ScaledFaceValues : public testing::TestWithParam<ScaledFaceCase> {};
+
+TEST_P(ScaledFaceValues, ScaleEveryLengthOfTheFace) {
+    const ScaledFaceCase& c = GetParam();
+    const FaceGeometry face = ScaleFace(FaceGeometryFor(c.calcType), c.percent);
+    EXPECT_EQ(face.window, c.window);
+    EXPECT_EQ(face.cornerEllipse, c.ellipse);
+    EXPECT_EQ(face.output, c.output);
+    EXPECT_EQ(face.input, c.input);
+    EXPECT_EQ(face.keyImageMargin, c.margin);
+    const float factor = c.percent / 100.0f;
+    EXPECT_FLOAT_EQ(face.inputFontPoints, FaceGeometryFor(c.calcType).inputFontPoints * factor);
+    EXPECT_FLOAT_EQ(face.outputFontPoints, FaceGeometryFor(c.calcType).outputFontPoints * factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, ScaledFaceValues,
+    testing::Values(ScaledFaceCase{1, 200, {346, 422}, {28, 28}, {16, 10, 280, 44}, {16, 58, 312, 50}, 2},
+                    ScaledFaceCase{2, 200, {442, 502}, {36, 36}, {28, 20, 332, 66}, {28, 94, 330, 64}, 4},
+                    ScaledFaceCase{1, 150, {260, 317}, {22, 22}, {12, 8, 210, 33}, {12, 44, 234, 37}, 2},
+                    ScaledFaceCase{1, 125, {216, 264}, {18, 18}, {10, 6, 175, 28}, {10, 36, 195, 32}, 1},
+                    ScaledFaceCase{2, 300, {663, 753}, {54, 54}, {42, 30, 498, 99}, {42, 141, 495, 96}, 6}));
+
+class ScaledPopup : public testing::TestWithParam<int32_t> {};
+
+TEST_P(ScaledPopup, PicturesAndHighlightsStayInsideThePopupAndApart) {
+    const int32_t percent = GetParam();
+    const TwipsRect form = KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15, percent);
+    const Box client{0, 0, form.width / 15, form.height / 15};
+    KeypadPopup popup(1, percent);
+    const auto pictures = PopupPictures();
+    const Box a = HighlightAround(popup.PictureBox(pictures[0]), percent);
+    const Box b = HighlightAround(popup.PictureBox(pictures[1]), percent);
+    for (const Box& h : {a, b}) {
+        EXPECT_GE(h.left, client.left);
+        EXPECT_GE(h.top, client.top);
+        EXPECT_LE(h.left + h.width, client.width);
+        EXPECT_LE(h.top + h.height, client.height);
+    }
+    EXPECT_LE(a.left + a.width, b.left + ScaleLength(kHighlightMargin, percent) * 2);
+    // Picking follows the scaled boxes: the centre of the compact picture picks it.
+    const Box compact = popup.PictureBox(pictures[1]);
+    popup.OnPointerMove({compact.left + compact.width / 2, compact.top + compact.height / 2});
+    EXPECT_EQ(popup.Highlight(), b);
+    EXPECT_TRUE(popup.OnClick({compact.left + compact.width - 1, compact.top + compact.height - 1}));
+    EXPECT_EQ(popup.CalcType(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScale, ScaledPopup, testing::ValuesIn(kArtScales));
+
+TEST(ScaledImageName, MarksEveryScaleButThe1xOne) {
+    EXPECT_EQ(ScaledImageName(u"face-full-dot", 100), u"face-full-dot");
+    EXPECT_EQ(ScaledImageName(u"face-full-dot", 150), u"face-full-dot@150");
+    EXPECT_EQ(ScaledImageName(u"popup-compact", 300), u"popup-compact@300");
+}
+
+}  // namespace
+}  // namespace zorva
