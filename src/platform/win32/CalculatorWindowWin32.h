@@ -60,6 +60,9 @@ private:
     // Routes a pointer message (of the window or of lblOutput) to its handler; false when the
     // message is no pointer button message.
     bool RoutePointerMessage(UINT message, Point facePoint);
+    // Routes a wheel turn or a key going down (of the window or of a control) to its handler;
+    // true when the window took it, false to let the message go on as usual.
+    bool RouteWindowShortcut(UINT message, WPARAM wParam, LPARAM lParam);
     void RepaintAll(bool now);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -73,6 +76,9 @@ private:
     void OnPointerDoubleClick(PointerButton button, Point facePoint);
     void OnPointerRelease(PointerButton button, Point facePoint);
     void OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld);
+    bool OnKeyDown(int32_t virtualKey, bool ctrlHeld);
+    bool OnPointerWheel(int32_t delta, bool ctrlHeld, Point screenPoint);
+    void OnDpiChanged(int32_t dotsPerInch, const RECT& suggested);
     void OnClose();
     void OnExitTimer();
     HBRUSH OnControlColour(HDC dc, HWND control);
