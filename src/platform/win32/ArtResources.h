@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include "KeypadPopupResources.h"
+#include "window/FaceGeometry.h"
+#include "window/FaceScale.h"
+
 namespace zorva::win32 {
 
 struct ArtScaleBlock {
@@ -31,5 +35,33 @@ constexpr int32_t ScaledArtResourceId(int32_t id, int32_t scale) {
     }
     return id;
 }
+
+// The pictures by their 1x numbers: the four faces and the pop-up's two pictures.
+inline constexpr int32_t kScaledArtPictures[] = {
+    kFullFaceBitmapBase, kCompactFaceBitmapBase, kFullFaceBitmapBase + kCommaFaceOffset,
+    kCompactFaceBitmapBase + kCommaFaceOffset, ZORVA_IDB_POPUP_FULL, ZORVA_IDB_POPUP_COMPACT,
+};
+
+// Every scale with art has its block, and every picture at every scale its own resource number
+// (a 16-bit one): a scale added to the art without a block here would load the 1x picture.
+constexpr bool ArtResourceNumbersAreSound() {
+    for (int32_t scale : kArtScales) {
+        bool found = false;
+        for (const ArtScaleBlock& row : kArtScaleBlocks) found = found || row.scale == scale;
+        if (!found) return false;
+        for (int32_t picture : kScaledArtPictures) {
+            const int32_t id = ScaledArtResourceId(picture, scale);
+            if (id <= 0 || id > 0xFFFF) return false;
+            for (int32_t otherScale : kArtScales) {
+                for (int32_t other : kScaledArtPictures) {
+                    const bool same = otherScale == scale && other == picture;
+                    if (!same && ScaledArtResourceId(other, otherScale) == id) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+static_assert(ArtResourceNumbersAreSound(), "every art scale needs a block, and every picture its own number");
 
 }  // namespace zorva::win32
