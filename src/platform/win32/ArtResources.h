@@ -17,6 +17,7 @@ struct ArtScaleBlock {
 };
 
 // One row a line, as "{scale, block},": the resource script's generator reads them so.
+// clang-format off
 inline constexpr ArtScaleBlock kArtScaleBlocks[] = {
     {100, 0},
     {125, 12500},
@@ -26,6 +27,7 @@ inline constexpr ArtScaleBlock kArtScaleBlocks[] = {
     {250, 25000},
     {300, 30000},
 };
+// clang-format on
 
 // The resource number of a picture (by its 1x number) at an art scale; a scale without art
 // gives the 1x number.
@@ -38,8 +40,12 @@ constexpr int32_t ScaledArtResourceId(int32_t id, int32_t scale) {
 
 // The pictures by their 1x numbers: the four faces and the pop-up's two pictures.
 inline constexpr int32_t kScaledArtPictures[] = {
-    kFullFaceBitmapBase, kCompactFaceBitmapBase, kFullFaceBitmapBase + kCommaFaceOffset,
-    kCompactFaceBitmapBase + kCommaFaceOffset, ZORVA_IDB_POPUP_FULL, ZORVA_IDB_POPUP_COMPACT,
+    kFullFaceBitmapBase,
+    kCompactFaceBitmapBase,
+    kFullFaceBitmapBase + kCommaFaceOffset,
+    kCompactFaceBitmapBase + kCommaFaceOffset,
+    ZORVA_IDB_POPUP_FULL,
+    ZORVA_IDB_POPUP_COMPACT,
 };
 
 // Every scale with art has its block, and every picture at every scale its own resource number
@@ -62,6 +68,7 @@ constexpr bool ArtResourceNumbersAreSound() {
     }
     return true;
 }
-static_assert(ArtResourceNumbersAreSound(), "every art scale needs a block, and every picture its own number");
+static_assert(ArtResourceNumbersAreSound(),
+              "every art scale needs a block, and every picture its own number");
 
 }  // namespace zorva::win32
