@@ -14,7 +14,7 @@ if [ "${ZORVA_NATIVE_ONLY:-0}" != 1 ]; then
     g++-mingw-w64-x86-64 wine wine64
     xvfb xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
-    x11-apps
+    x11-apps icoutils
   )
 fi
 

@@ -204,3 +204,14 @@ case_unlisted_saved_face_size_gives_100() {
   close_calc || return 1
   expect_setting Scale 100
 }
+
+# The program's manifest asks Windows for per-monitor scaling (v2, else per-monitor, else the
+# system's). This Wine gives every program the screen's scale whatever its manifest says, so the
+# manifest is read from the program file.
+case_program_manifest_asks_for_per_monitor_scaling() {
+  local manifest
+  manifest=$(wrestool -x --raw -t24 -n1 "$bin/ZORVAcalc.exe") || fail "no manifest (resource 1 of type 24)" || return 1
+  grep -q '<dpiAwareness [^>]*>PerMonitorV2, PerMonitor</dpiAwareness>' <<<"$manifest" &&
+    grep -q '<dpiAware [^>]*>true/pm</dpiAware>' <<<"$manifest" ||
+    fail "the manifest does not ask for per-monitor scaling: $manifest"
+}
