@@ -76,16 +76,26 @@ check_face_and_saved_place_at_200_percent() {
 }
 case_at_200_percent_the_face_is_the_2x_art_where_it_was_saved() { at_200_percent check_face_and_saved_place_at_200_percent; }
 
+# click_each_key TYPE KEY...: each key at the centre of its scaled rectangle, and what it did
+# checked at once.
+click_each_key() {
+  local type=$1 pressed=() key
+  shift
+  for key in "$@"; do
+    click_keys "$type" "$key" || return 1
+    pressed+=("$key")
+    expect_core_lines --keypad "$type" "${pressed[@]}" || fail "after key $key" || return 1
+  done
+}
+
 check_keys_at_200_percent() {
   start_calc "$bin" '1#3000#3000'
   wait_calc || return 1
-  # Each key at the centre of its scaled rectangle, and what it did checked at once.
-  local pressed=() key
-  for key in 1 2 3 4 5 6 7 8 9 0 . + - x / = % sqrt 1/x +/- MS MR MC M+ CE BS C; do
-    click_keys 1 "$key" || return 1
-    pressed+=("$key")
-    expect_core_lines --keypad 1 "${pressed[@]}" || fail "after key $key" || return 1
-  done
+  click_each_key 1 1 2 3 4 5 6 7 8 9 0 . + - x / = % sqrt 1/x +/- MS MR MC M+ CE BS C || return 1
+  close_calc || return 1
+  start_calc "$bin" '2#3000#3000'
+  wait_calc || return 1
+  click_each_key 2 9 8 7 6 5 4 3 2 1 0 . + - x / = C || return 1
   close_calc
 }
 case_at_200_percent_a_click_at_each_scaled_key_presses_it() { at_200_percent check_keys_at_200_percent; }
