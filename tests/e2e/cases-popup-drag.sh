@@ -35,28 +35,32 @@ open_popup() {
   poll 10 read_popup || fail "no pop-up after a press of button $1 at ($2, $3)"
 }
 
-# expect_popup_under X Y: the pop-up is centred on the pointer at (X, Y), its top 20 pixels above.
+# expect_popup_under X Y: the pop-up is centred on the pointer at (X, Y), its top 20 pixels above
+# (all of it times face_scale).
 expect_popup_under() {
-  local l=$(($1 - popup_w / 2)) t=$(($2 - popup_above))
-  [ "$popup_l $popup_t $popup_r $popup_b" = "$l $t $((l + popup_w)) $((t + popup_h))" ] ||
-    fail "pop-up at $popup_l $popup_t $popup_r $popup_b, expected $l $t $((l + popup_w)) $((t + popup_h))"
+  local f=$face_scale
+  local w=$((popup_w * f)) h=$((popup_h * f))
+  local l=$(($1 - w / 2)) t=$(($2 - popup_above * f))
+  [ "$popup_l $popup_t $popup_r $popup_b" = "$l $t $((l + w)) $((t + h))" ] ||
+    fail "pop-up at $popup_l $popup_t $popup_r $popup_b, expected $l $t $((l + w)) $((t + h))"
 }
 
 # popup_point N|gap: sets point_x point_y, the screen point over picture N or over the gap.
 popup_point() {
   local x y
   if [ "$1" = gap ]; then read -r x y <<<"$gap_point"; else read -r x y <<<"${picture_point[$1]}"; fi
-  point_x=$((popup_cx + x)) point_y=$((popup_cy + y))
+  point_x=$((popup_cx + x * face_scale)) point_y=$((popup_cy + y * face_scale))
 }
 
 hover_picture() { popup_point "$1" && xdotool mousemove "$point_x" "$point_y"; }
 click_picture() { popup_point "$1" && xdotool mousemove "$point_x" "$point_y" click 1; }
 
 # The colours on the outline around picture N (its corners and the middles of its edges), each once.
+# The outline lies 3 pixels (times face_scale) outside the picture.
 outline_colours() {
-  local shot=$1 l t w h format="" point
+  local shot=$1 l t w h format="" point f=$face_scale
   read -r l t w h <<<"${picture_box[$2]}"
-  l=$((popup_cx + l - 3)) t=$((popup_cy + t - 3)) w=$((w + 6)) h=$((h + 6))
+  l=$((popup_cx + (l - 3) * f)) t=$((popup_cy + (t - 3) * f)) w=$(((w + 6) * f)) h=$(((h + 6) * f))
   local r=$((l + w - 1)) b=$((t + h - 1)) mx=$((l + w / 2)) my=$((t + h / 2))
   for point in "$l,$t" "$r,$t" "$l,$b" "$r,$b" "$mx,$t" "$mx,$b" "$l,$my" "$r,$my"; do
     format+="%[pixel:p{$point}]\n"
@@ -395,7 +399,7 @@ start_popupdemo() {
 demo_type_is() { xdotool search --onlyvisible --name "^ZORVApopupdemo $1\$" >/dev/null 2>&1; }
 
 case_popup_near_the_screen_edge_lies_partly_off_screen() {
-  start_popupdemo 15 0 0 || return 1
+  start_popupdemo 100 0 0 || return 1
   open_popup 3 5 5 || return 1
   expect_popup_under 5 5 || return 1
   save_popup_artifact popup-off-screen
@@ -404,13 +408,14 @@ case_popup_near_the_screen_edge_lies_partly_off_screen() {
   demo_type_is 1 || fail "the keypad type changed"
 }
 
-case_popup_size_and_place_follow_the_twips_per_pixel() {
-  start_popupdemo 12 300 300 || return 1
+case_popup_size_and_place_follow_its_scale() {
+  start_popupdemo 125 300 300 || return 1
   open_popup 3 600 500 || return 1
-  # 2820 × 2070 twips are 235 × 172.5 pixels, 172 rounded to even; the left edge at
-  # 600 × 12 − 1410 twips is 482.5 pixels, 482 rounded to even; the top at 500 − 300 / 12.
-  [ "$popup_l $popup_t $popup_r $popup_b" = "482 475 717 647" ] ||
-    fail "pop-up at $popup_l $popup_t $popup_r $popup_b, expected 482 475 717 647" || return 1
+  # Measured in twips of its art (15 to a 1x pixel) at 125 %: 3525 × 2588 twips are 235 × 173
+  # pixels (172.53 rounded); the left edge at 600 × 15 − 1762 twips is 482.53 pixels, 483; the
+  # top at 500 − 375 / 15.
+  [ "$popup_l $popup_t $popup_r $popup_b" = "483 475 718 648" ] ||
+    fail "pop-up at $popup_l $popup_t $popup_r $popup_b, expected 483 475 718 648" || return 1
   click_picture 1
   poll 10 demo_type_is 2 || fail "the pick did not reach the demo window"
 }

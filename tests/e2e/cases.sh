@@ -281,19 +281,22 @@ case_face_is_painted_and_corners_are_cut() {
 }
 
 # check_pressed_look TYPE KEY MARGIN ARTIFACT: while the button is held on the key, the key's
-# image shows moved one pixel right and down; after the release it shows as before.
+# image shows moved one pixel (face_scale pixels) right and down; after the release it shows as
+# before. MARGIN is the keypad's key image margin at 1x; it counts whole shifts.
 check_pressed_look() {
-  local type=$1 key=$2 m=$3 artifact=$4
+  local type=$1 key=$2 s=$face_scale artifact=$4
+  local m=$(($3 * s))
   key_rect "$type" "$key" && key_centre "$type" "$key" || return 1
-  local w=$((key_r - key_l)) h=$((key_b - key_t)) i=$((m - 1))
+  local w=$((key_r - key_l)) h=$((key_b - key_t)) i=$((m - s))
   local before="$session/press-before.png" held="$session/press-held.png" after="$session/press-after.png"
   screenshot "$before"
-  crop "$before" $((calc_x + key_l - i)) $((calc_y + key_t - i)) $((w + i)) $((h + i)) "$session/moved-from.png"
+  crop "$before" $((calc_x + key_l - i)) $((calc_y + key_t - i)) $((w + 1 - s + i)) $((h + 1 - s + i)) "$session/moved-from.png"
   crop "$before" $((calc_x + key_l)) $((calc_y + key_t)) $((w + m)) $((h + m)) "$session/saved.png"
   xdotool mousemove "$key_x" "$key_y" mousedown 1
   shows_pressed() {
     screenshot "$held" &&
-      crop "$held" $((calc_x + key_l - i + 1)) $((calc_y + key_t - i + 1)) $((w + i)) $((h + i)) "$session/moved-to.png" &&
+      crop "$held" $((calc_x + key_l - i + s)) $((calc_y + key_t - i + s)) $((w + 1 - s + i)) $((h + 1 - s + i)) \
+        "$session/moved-to.png" &&
       crop "$held" $((calc_x + key_l)) $((calc_y + key_t)) $((w + m)) $((h + m)) "$session/held-area.png" &&
       same_image "$session/moved-from.png" "$session/moved-to.png" &&
       ! same_image "$session/saved.png" "$session/held-area.png"
@@ -357,21 +360,31 @@ expect_bold_arial() {
   ! same_lettering "$regular" "$bold" || fail "$line: regular and bold Arial $points pt look the same"
 }
 
+# The display lines' face boxes at 1x (left top width height): the expression line and the
+# number line of keypad N, and scaled_box BOX: a box at face_scale (its edges scale).
+output_box_of=("" "8 5 140 22" "14 10 166 33")
+input_box_of=("" "8 29 156 25" "14 47 165 32")
+scaled_box() {
+  local f=$face_scale
+  set -- $1
+  echo "$(($1 * f)) $(($2 * f)) $(($3 * f)) $(($4 * f))"
+}
+
 # check_display_lettering TYPE FACE KEYS...: after the keys, both display lines of keypad TYPE
-# (face bitmap FACE) are drawn in their bold Arial. The face boxes, backgrounds and sizes:
-# full keypad: expression (8, 5, 140, 22) on grey, 6.5 pt; number (8, 29, 156, 25), 17 pt;
-# compact keypad: expression (14, 10, 166, 33) on yellow, 10 pt; number (14, 47, 165, 32), 18 pt.
+# (face bitmap FACE, a file of the art folder) are drawn in their bold Arial. The face boxes,
+# backgrounds and sizes: full keypad: expression on grey, 6.5 pt; number 17 pt; compact keypad:
+# expression on yellow, 10 pt; number 18 pt. At face_scale the boxes scale, and the letters do
+# with them as the screen's dots per inch (which the reference drawer uses too) say.
 check_display_lettering() {
   local type=$1 face=$2
   shift 2
   local output_box output_colour output_points input_box input_points
   if [ "$type" = 1 ]; then
-    output_box="8 5 140 22" output_colour="rgb(192,192,192)" output_points=6.5
-    input_box="8 29 156 25" input_points=17
+    output_colour="rgb(192,192,192)" output_points=6.5 input_points=17
   else
-    output_box="14 10 166 33" output_colour="rgb(255,255,0)" output_points=10
-    input_box="14 47 165 32" input_points=18
+    output_colour="rgb(255,255,0)" output_points=10 input_points=18
   fi
+  output_box=$(scaled_box "${output_box_of[$type]}") input_box=$(scaled_box "${input_box_of[$type]}")
   click_keys "$type" "$@" || return 1
   expect_core_lines --keypad "$type" "$@" || return 1
   set -- $output_box

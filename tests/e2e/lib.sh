@@ -128,12 +128,17 @@ expect_core_lines() {
 
 # --- keys on the face ---
 
-# key_rect TYPE NAME: sets key_l key_t key_r key_b (face pixels, right and bottom included).
+# The face's scale as a whole factor (2 on a 200 % screen); the 1x tables are multiplied by it.
+face_scale=1
+
+# key_rect TYPE NAME: sets key_l key_t key_r key_b (face pixels at face_scale, right and bottom
+# included). Left and top edges scale, and so do the edges just past the right and bottom.
 key_rect() {
-  local line
+  local line f=$face_scale
   line=$("$keytable" "$1" | awk -v k="$2" '$1 == k')
   [ -n "$line" ] || fail "keypad $1 has no key $2" || return 1
   read -r _ _ key_l key_t key_r key_b <<<"$line"
+  key_l=$((key_l * f)) key_t=$((key_t * f)) key_r=$(((key_r + 1) * f - 1)) key_b=$(((key_b + 1) * f - 1))
 }
 
 # key_centre TYPE NAME: sets key_x key_y, the key's centre on the screen.

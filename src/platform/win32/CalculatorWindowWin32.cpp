@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ArtResources.h"
 #include "ClipboardWin32.h"
 #include "KeypadPopupWin32.h"
 #include "WideText.h"
@@ -21,6 +22,9 @@ constexpr UINT kExitTimerMilliseconds = 1;
 // The focus holder's size; it sits left of the face, out of view.
 constexpr int kText1Width = 100;
 constexpr int kText1Height = 20;
+// Sent to a per-monitor aware window whose monitor scale changed (WM_DPICHANGED).
+constexpr UINT kDpiChangedMessage = 0x02E0;
+constexpr int kStandardDotsPerInch = 96;
 
 enum class PointerEvent { Press, DoubleClick, Release };
 
@@ -71,11 +75,30 @@ bool IsRepeat(LPARAM lParam) { return (lParam & (LPARAM{1} << 30)) != 0; }
 // calculator's.
 bool IsEditClipboardMessage(UINT message) { return message == WM_COPY || message == WM_PASTE; }
 
+bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
+
+// The dots per inch of the monitor a window is on: GetDpiForWindow where the system has it
+// (Windows 10 from 1607), else the screen's, the system's scale.
+int WindowDotsPerInch(HWND window) {
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow != nullptr) {
+        if (const UINT dotsPerInch = getDpiForWindow(window); dotsPerInch != 0) return static_cast<int>(dotsPerInch);
+    }
+    return GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSX);
+}
+
+// A monitor's scale in whole percent: 96 dots per inch are 100 %.
+int32_t ScalePercentFromDotsPerInch(int dotsPerInch) { return MulDiv(dotsPerInch, 100, kStandardDotsPerInch); }
+
 COLORREF ToColorRef(Rgb rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-// A bold Arial of the given size in points on the screen's dots per inch.
+// A bold Arial of the given size in points on the screen's dots per inch. The logic hands points
+// already times the face's scale and times its FontScale (96 / the screen's dots per inch), so
+// the screen's dots per inch cancel out and the letters grow with the face's scale alone.
 HFONT CreateBoldArial(float points) {
     const int dotsPerInch = GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSY);
     const int height = -static_cast<int>(std::lround(points * static_cast<float>(dotsPerInch) / 72.0f));
@@ -181,8 +204,19 @@ bool CalculatorWindowWin32::RoutePointerMessage(UINT message, Point facePoint) {
     return false;
 }
 
+bool CalculatorWindowWin32::RouteWindowShortcut(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_MOUSEWHEEL:
+            return OnPointerWheel(GET_WHEEL_DELTA_WPARAM(wParam), (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) != 0,
+                                  PointFromLParam(lParam));
+        case WM_KEYDOWN: return OnFaceSizeKey(static_cast<int32_t>(wParam), CtrlHeld());
+        default: return false;
+    }
+}
+
 LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (RoutePointerMessage(message, PointFromLParam(lParam))) return 0;
+    if (RouteWindowShortcut(message, wParam, lParam)) return 0;
     switch (message) {
         case WM_PAINT:
             OnPaint();
@@ -219,6 +253,9 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
                 return 0;
             }
             break;
+        case kDpiChangedMessage:
+            OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         default:
             break;
     }
@@ -228,6 +265,7 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
 LRESULT CalculatorWindowWin32::HandleOutputMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Presses on the expression line belong to the window logic, in face coordinates.
     POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    if (RouteWindowShortcut(message, wParam, lParam)) return 0;
     switch (message) {
         case WM_SETCURSOR:
             SetCursor(LoadCursorW(nullptr, IDC_ARROW));
@@ -249,6 +287,7 @@ LRESULT CalculatorWindowWin32::HandleOutputMessage(UINT message, WPARAM wParam, 
 }
 
 LRESULT CalculatorWindowWin32::HandleFocusHolderMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (RouteWindowShortcut(message, wParam, lParam)) return 0;
     if (message == WM_KEYUP || message == WM_SYSKEYUP) {
         OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
     }
@@ -292,6 +331,25 @@ void CalculatorWindowWin32::OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld)
 
 bool CalculatorWindowWin32::OnKeyDown(int32_t virtualKey, bool repeated) {
     return app_ != nullptr && app_->Window().OnKeyDown(virtualKey, HeldModifiers(), repeated);
+}
+
+bool CalculatorWindowWin32::OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld) {
+    return app_ != nullptr && app_->Window().OnFaceSizeKey(virtualKey, ctrlHeld);
+}
+
+// The wheel message goes to the window with the focus; only a turn over the face is the face's.
+bool CalculatorWindowWin32::OnPointerWheel(int32_t delta, bool ctrlHeld, Point screenPoint) {
+    const HWND under = WindowFromPoint({screenPoint.x, screenPoint.y});
+    if (app_ == nullptr || (under != window_ && GetParent(under) != window_)) return false;
+    return app_->Window().OnPointerWheel(delta, ctrlHeld);
+}
+
+// The window went onto a monitor of another scale: the face is drawn anew at it, and the
+// window takes the place the system suggests.
+void CalculatorWindowWin32::OnDpiChanged(int32_t dotsPerInch, const RECT& suggested) {
+    if (app_ != nullptr) app_->Window().SetMonitorScale(ScalePercentFromDotsPerInch(dotsPerInch));
+    static_cast<void>(SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
 }
 
 void CalculatorWindowWin32::OnClose() {
@@ -376,7 +434,7 @@ void CalculatorWindowWin32::LoadFaceResources(const FaceResources& resources) {
     bigIcon_ = std::move(bigIcon);
     smallIcon_ = std::move(smallIcon);
 
-    face_.Reset(LoadBitmapResource(library.Get(), resources.bitmapId));
+    face_.Reset(LoadBitmapResource(library.Get(), ScaledArtResourceId(resources.bitmapId, resources.scale)));
     RepaintAll(false);
 }
 
@@ -435,14 +493,11 @@ void CalculatorWindowWin32::BeginWindowMove() {
 }
 
 PopupChoice CalculatorWindowWin32::ShowKeypadPopup(const PopupRequest& request) {
-    if (app_ == nullptr) return {request.calcType, request.faceSize};
-    const MonitorTable& monitors = app_->Monitors();
-    return {RunKeypadPopup(instance_, window_, request.calcType, monitors.TwipsPerPixelX(), monitors.TwipsPerPixelY()),
-            request.faceSize};
+    return RunKeypadPopup(instance_, window_, programFolder_ + L'\\' + kResourceLibrary, request);
 }
 
-// The program draws its 1x face and lets the system scale it.
-int32_t CalculatorWindowWin32::DisplayScalePercent() { return 100; }
+// The program draws at its monitor's scale itself (its manifest says so).
+int32_t CalculatorWindowWin32::DisplayScalePercent() { return ScalePercentFromDotsPerInch(WindowDotsPerInch(window_)); }
 
 void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) { textDrag_.Run(text, text1_); }
 

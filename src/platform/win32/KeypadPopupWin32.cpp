@@ -2,13 +2,17 @@
 // the pop-up's behaviour and draws what that behaviour says.
 #include "KeypadPopupWin32.h"
 
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <utility>
 
+#include "ArtResources.h"
 #include "Handles.h"
 #include "KeypadPopupResources.h"
+#include "WideText.h"
 #include "popup/KeypadPopup.h"
+#include "screen/MonitorTable.h"
 #include "screen/Rounding.h"
 
 namespace zorva::win32 {
@@ -21,7 +25,12 @@ constexpr UINT_PTR kUnloadTimer = 1;
 constexpr UINT kUnloadTimerMilliseconds = 1;
 // SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE: into the topmost band, nothing else.
 constexpr UINT kOnTopFlags = 0x13;
-// Used when a caller passes no sensible scale.
+// The pop-up is measured in the pixels of its art: its twips are those of a 1x pixel at 96 dots
+// per inch, and the art scale sizes it, so that its pictures fill their boxes pixel for pixel
+// on every monitor.
+constexpr int32_t kArtTwipsPerPixel = kDefaultTwipsPerPixel;
+constexpr int kPointsPerInch = 72;
+constexpr int kStandardDotsPerInch = 96;
 
 // Which picture of the program's resources shows which keypad.
 struct PictureResource {
@@ -89,13 +98,12 @@ private:
 
 class PopupWindow {
 public:
-    PopupWindow(HINSTANCE instance, HWND owner, int32_t calcType, int32_t twipsPerPixelX,
-                int32_t twipsPerPixelY)
+    PopupWindow(HINSTANCE instance, HWND owner, const std::wstring& resourceLibrary, const PopupRequest& request)
         : instance_(instance),
           owner_(owner),
-          logic_(calcType),
-          twipsPerPixelX_(twipsPerPixelX),
-          twipsPerPixelY_(twipsPerPixelY) {}
+          resourceLibrary_(resourceLibrary),
+          scale_(request.scale > 0 ? request.scale : 100),
+          logic_(request.calcType, scale_, request.faceSize) {}
     PopupWindow(const PopupWindow&) = delete;
     PopupWindow& operator=(const PopupWindow&) = delete;
     ~PopupWindow() {
@@ -103,7 +111,7 @@ public:
         if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
     }
 
-    int32_t Run();
+    PopupChoice Run();
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -112,6 +120,7 @@ private:
     bool Load();
     void LoadPictures();
     void OnPaint();
+    void PaintSizeRow(HDC dc) const;
     void OnPointerMove(Point client);
     void OnClick(Point client);
     void OnMouseUsed();
@@ -121,9 +130,9 @@ private:
 
     HINSTANCE instance_;
     HWND owner_;
+    std::wstring resourceLibrary_;
+    int32_t scale_;
     KeypadPopup logic_;
-    int32_t twipsPerPixelX_;
-    int32_t twipsPerPixelY_;
     HWND window_ = nullptr;
     bool open_ = false;
     std::unique_ptr<MouseHook> hook_;
@@ -141,8 +150,8 @@ void RegisterPopupClass(HINSTANCE instance, WNDPROC procedure) {
     static_cast<void>(RegisterClassExW(&windowClass));
 }
 
-int32_t PopupWindow::Run() {
-    if (!Load()) return logic_.CalcType();
+PopupChoice PopupWindow::Run() {
+    if (!Load()) return {logic_.CalcType(), logic_.FaceSize()};
     // Modal: the owner takes no input until the pop-up has gone.
     const bool disableOwner = owner_ != nullptr && IsWindowEnabled(owner_);
     if (disableOwner) EnableWindow(owner_, FALSE);
@@ -166,7 +175,7 @@ int32_t PopupWindow::Run() {
     if (disableOwner && IsWindow(owner_)) EnableWindow(owner_, TRUE);
     if (IsWindow(window_)) DestroyWindow(window_);
     window_ = nullptr;
-    return logic_.CalcType();
+    return {logic_.CalcType(), logic_.FaceSize()};
 }
 
 // The pop-up's load: the highlight already surrounds the current keypad's picture; read the
@@ -174,30 +183,39 @@ int32_t PopupWindow::Run() {
 // the screen.
 bool PopupWindow::Load() {
     RegisterPopupClass(instance_, WindowProc);
-    const int width = PixelsFromTwips(kPopupWidthTwips, twipsPerPixelX_);
-    const int height = PixelsFromTwips(kPopupHeightTwips, twipsPerPixelY_);
+    POINT pointer{};
+    static_cast<void>(GetCursorPos(&pointer));
+    const TwipsRect place =
+        KeypadPopup::PlaceUnderPointer({pointer.x, pointer.y}, kArtTwipsPerPixel, kArtTwipsPerPixel, scale_);
+    const int width = PixelsFromTwips(place.width, kArtTwipsPerPixel);
+    const int height = PixelsFromTwips(place.height, kArtTwipsPerPixel);
     window_ = CreateWindowExW(0, kPopupClass, L"", WS_POPUP | WS_BORDER, 0, 0, width, height, owner_, nullptr,
                               instance_, this);
     if (window_ == nullptr) return false;
     LoadPictures();
     hook_ = std::make_unique<MouseHook>(instance_, window_);
 
-    POINT pointer{};
-    static_cast<void>(GetCursorPos(&pointer));
     static_cast<void>(SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, kOnTopFlags));
-    const TwipsRect place =
-        KeypadPopup::PlaceUnderPointer({pointer.x, pointer.y}, twipsPerPixelX_, twipsPerPixelY_);
-    static_cast<void>(SetWindowPos(window_, nullptr, PixelsFromTwips(place.left, twipsPerPixelX_),
-                                   PixelsFromTwips(place.top, twipsPerPixelY_), 0, 0,
+    static_cast<void>(SetWindowPos(window_, nullptr, PixelsFromTwips(place.left, kArtTwipsPerPixel),
+                                   PixelsFromTwips(place.top, kArtTwipsPerPixel), 0, 0,
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     return true;
 }
 
+// Each picture at the pop-up's scale from the resource library, else (1x only) from the
+// program's own resources. The library is read as data and open only while they load.
 void PopupWindow::LoadPictures() {
+    const UniqueModule library(resourceLibrary_.empty() ? nullptr
+                                                        : LoadLibraryExW(resourceLibrary_.c_str(), nullptr,
+                                                                         LOAD_LIBRARY_AS_DATAFILE));
+    const HMODULE sources[] = {library.Get(), instance_};
     for (std::size_t i = 0; i < std::size(kPictureResources); ++i) {
-        pictures_[i].Reset(
-            static_cast<HBITMAP>(LoadImageW(instance_, MAKEINTRESOURCEW(kPictureResources[i].resourceId),
-                                            IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+        const int id = ScaledArtResourceId(kPictureResources[i].resourceId, scale_);
+        for (HMODULE source : sources) {
+            if (source == nullptr || pictures_[i]) continue;
+            pictures_[i].Reset(static_cast<HBITMAP>(
+                LoadImageW(source, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
+        }
     }
 }
 
@@ -246,7 +264,7 @@ void PopupWindow::OnPaint() {
         for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
             if (!pictures_[i]) continue;  // a picture missing from the resources leaves grey
             const Selection selected(source.Get(), pictures_[i].Get());
-            const Box& box = pictures[i].box;
+            const Box box = logic_.PictureBox(pictures[i]);
             static_cast<void>(
                 BitBlt(canvas.Dc(), box.left, box.top, box.width, box.height, source.Get(), 0, 0, SRCCOPY));
         }
@@ -254,10 +272,32 @@ void PopupWindow::OnPaint() {
         const UniqueGdi<HBRUSH> highlight(CreateSolidBrush(ToColorRef(kHighlightColour)));
         const RECT frame = ToRect(logic_.Highlight());
         FrameRect(canvas.Dc(), &frame, highlight.Get());
+        PaintSizeRow(canvas.Dc());
 
         static_cast<void>(BitBlt(dc, 0, 0, client.right, client.bottom, canvas.Dc(), 0, 0, SRCCOPY));
     }
     EndPaint(window_, &paint);
+}
+
+// The face sizes under the pictures: each a filled box with its label, the size in use marked.
+void PopupWindow::PaintSizeRow(HDC dc) const {
+    const int height = -static_cast<int>(std::lround(kSizeChoiceFontPoints * static_cast<float>(scale_) / 100.0f *
+                                                     kStandardDotsPerInch / kPointsPerInch));
+    const UniqueGdi<HFONT> font(CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                            DEFAULT_PITCH | FF_SWISS, L"Arial"));
+    const Selection selected(dc, font.Get());
+    SetBkMode(dc, TRANSPARENT);
+    for (const SizeChoice& choice : SizeChoices()) {
+        const bool inUse = choice.faceSize == logic_.FaceSize();
+        RECT box = ToRect(logic_.ChoiceBox(choice));
+        const UniqueGdi<HBRUSH> fill(CreateSolidBrush(ToColorRef(inUse ? kHighlightColour : kSizeChoiceColour)));
+        FillRect(dc, &box, fill.Get());
+        SetTextColor(dc, ToColorRef(inUse ? kSizeInUseTextColour : kSizeChoiceTextColour));
+        const std::wstring label = ToWide(SizeChoiceLabel(choice.faceSize));
+        DrawTextW(dc, label.c_str(), static_cast<int>(label.size()), &box,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
 }
 
 void PopupWindow::OnPointerMove(Point client) {
@@ -279,7 +319,7 @@ void PopupWindow::OnMouseUsed() {
     if (!hook_ || !hook_->On()) return;  // a notice posted before the hook was switched off
     POINT pointer{};
     static_cast<void>(GetCursorPos(&pointer));
-    if (!logic_.OnMouseHook({pointer.x, pointer.y}, FormTwips(), twipsPerPixelX_, twipsPerPixelY_)) return;
+    if (!logic_.OnMouseHook({pointer.x, pointer.y}, FormTwips(), kArtTwipsPerPixel, kArtTwipsPerPixel)) return;
     hook_->SwitchOff();
     static_cast<void>(SetTimer(window_, kUnloadTimer, kUnloadTimerMilliseconds, nullptr));
 }
@@ -292,15 +332,15 @@ void PopupWindow::OnUnloadTimer() {
 TwipsRect PopupWindow::FormTwips() const {
     RECT outer{};
     GetWindowRect(window_, &outer);
-    return {outer.left * twipsPerPixelX_, outer.top * twipsPerPixelY_,
-            (outer.right - outer.left) * twipsPerPixelX_, (outer.bottom - outer.top) * twipsPerPixelY_};
+    return {outer.left * kArtTwipsPerPixel, outer.top * kArtTwipsPerPixel,
+            (outer.right - outer.left) * kArtTwipsPerPixel, (outer.bottom - outer.top) * kArtTwipsPerPixel};
 }
 
 }  // namespace
 
-int32_t RunKeypadPopup(HINSTANCE instance, HWND owner, int32_t calcType, int32_t twipsPerPixelX,
-                       int32_t twipsPerPixelY) {
-    PopupWindow popup(instance, owner, calcType, twipsPerPixelX, twipsPerPixelY);
+PopupChoice RunKeypadPopup(HINSTANCE instance, HWND owner, const std::wstring& resourceLibrary,
+                           const PopupRequest& request) {
+    PopupWindow popup(instance, owner, resourceLibrary, request);
     return popup.Run();
 }
 

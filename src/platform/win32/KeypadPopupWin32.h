@@ -1,17 +1,21 @@
 // frmPopUpMenu as a Win32 window: the grey, thin-bordered pop-up under the pointer with the two
-// keypad pictures and the highlight, run modally over the calculator window.
+// keypad pictures, the highlight and the face-size row, run modally over the calculator window.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
+#include <string>
+
+#include "window/CalculatorView.h"
 
 namespace zorva::win32 {
 
-// Shows the keypad-type pop-up under the pointer and runs it until it closes, with the owner
-// disabled meanwhile. The pictures come from the program's own resources (instance). Returns
-// the keypad type the pop-up leaves: the picked one, or calcType when it was dismissed.
-int32_t RunKeypadPopup(HINSTANCE instance, HWND owner, int32_t calcType, int32_t twipsPerPixelX,
-                       int32_t twipsPerPixelY);
+// Shows the keypad-type pop-up under the pointer, drawn at the request's art scale, and runs it
+// until it closes, with the owner disabled meanwhile. The pictures come from the resource
+// library (every scale; an empty path for none) or else from the program's own resources
+// (instance, 1x only). Returns the keypad type and face size the pop-up leaves: the picked
+// ones, or the request's when it was dismissed.
+PopupChoice RunKeypadPopup(HINSTANCE instance, HWND owner, const std::wstring& resourceLibrary,
+                           const PopupRequest& request);
 
 }  // namespace zorva::win32

@@ -2,7 +2,8 @@
 // captioned "ZORVApopupdemo N" with N the keypad type; a right or middle press opens the
 // pop-up, a press on the text line at the top drags its text.
 //
-//   popupdemo TEXT [TWIPS_PER_PIXEL [X Y]]   the window is 400 × 300 at (X, Y), default (400, 300)
+//   popupdemo TEXT [SCALE [X Y]]   the pop-up at art scale SCALE (whole percent, default 100, its
+//   pictures only at 100); the window is 400 × 300 at (X, Y), default (400, 300)
 #include <windows.h>
 
 #include <shellapi.h>
@@ -21,7 +22,7 @@ HWND line = nullptr;
 HWND focusHolder = nullptr;
 WNDPROC lineDefaultProc = nullptr;
 int32_t calcType = 1;
-int32_t twipsPerPixel = 15;
+int32_t scale = 100;
 zorva::win32::TextDrag* textDrag = nullptr;
 
 void ShowType(HWND window) {
@@ -44,7 +45,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            calcType = zorva::win32::RunKeypadPopup(instance, window, calcType, twipsPerPixel, twipsPerPixel);
+            calcType = zorva::win32::RunKeypadPopup(instance, window, L"", {calcType, 100, scale}).calcType;
             ShowType(window);
             return 0;
         case WM_DESTROY: PostQuitMessage(0); return 0;
@@ -59,7 +60,7 @@ int WINAPI wWinMain(HINSTANCE programInstance, HINSTANCE, PWSTR, int) {
     int count = 0;
     wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
     const std::wstring text = count > 1 ? args[1] : L"12 + 3 = 15 ";
-    if (count > 2) twipsPerPixel = _wtoi(args[2]);
+    if (count > 2) scale = _wtoi(args[2]);
     const int x = count > 4 ? _wtoi(args[3]) : 400;
     const int y = count > 4 ? _wtoi(args[4]) : 300;
 
