@@ -131,7 +131,7 @@ int ReadClipboard(UINT format) {
         text.resize(text.size() - 1);
     }
     GlobalUnlock(memory);
-    Print(text);
+    PrintLine(text);
     return 0;
 }
 
