@@ -13,6 +13,7 @@
 #include <cmath>
 #include <optional>
 
+#include "QtArtImages.h"
 #include "QtKeyMap.h"
 #include "QtKeypadPopup.h"
 #include "app/CalculatorApp.h"
@@ -227,9 +228,9 @@ void QtCalculatorWindow::LayoutDisplayControls(const FaceGeometry& face, float i
 
 void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
     // A missing picture leaves the window without a face; nothing is reported.
-    const QImage face(ArtPath(resources.bitmapId));
+    const QImage face = ArtImage(ArtPath(resources.bitmapId));
     surface_ = face.isNull() ? QImage() : face.convertToFormat(QImage::Format_RGB32);
-    const QIcon icon(ArtPath(resources.iconId));
+    const QIcon icon = ArtIcon(ArtPath(resources.iconId));
     setWindowIcon(icon);
     update();
 }

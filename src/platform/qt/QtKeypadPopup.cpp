@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "QtArtImages.h"
 #include "screen/Rounding.h"
 
 // The art is built into the shell's library: its resources are registered before first use.
@@ -63,7 +64,8 @@ QtKeypadPopup::QtKeypadPopup(int32_t calcType, int32_t twipsPerPixelX, int32_t t
     const auto pictures = PopupPictures();
     for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
         for (const PictureFile& file : kPictureFiles) {
-            if (file.calcType == pictures[i].calcType) pictures_[i] = QImage(QString::fromLatin1(file.path));
+            if (file.calcType == pictures[i].calcType)
+                pictures_[i] = ArtImage(QString::fromLatin1(file.path));
         }
     }
 }
