@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <array>
+#include <optional>
+#include <utility>
 
 #include "window/CalculatorView.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace zorva {
 class CalculatorApp;
@@ -68,16 +70,21 @@ protected:
 
 private:
     void OnKeyRelease(const QKeyEvent& event);
+    void SetLines(const QString& number, const QString& expression);
+    std::array<QWidget*, 3> Controls() const;
 
     CalculatorApp* app_ = nullptr;
     QLabel* lblInput_;
     QLabel* lblOutput_;
-    QLineEdit* text1_;
+    QWidget* text1_;
     // What the window shows under its controls: the face, with a pressed key drawn on it.
     QImage surface_;
     // The key image buffer: the pixels under a pressed key from press to release.
     QImage keyImage_;
     QTimer exitTimer_;
+    // The lines given before the window was first shown.
+    bool shown_ = false;
+    std::optional<std::pair<QString, QString>> pendingLines_;
     std::function<void(const QString&, const QString&)> linesObserver_;
 };
 
