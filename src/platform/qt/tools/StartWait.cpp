@@ -1,8 +1,11 @@
 // Times a program's start for the measuring scripts: starts it, waits for the X server to map
 // a window of the given name, and prints "<milliseconds from launch to mapped> <resident kB>
-// <pid> <processor milliseconds until mapped>", the resident memory read a given time after
-// the map, the processor time (all threads) when the map was seen. Then it ends the program with
-// SIGTERM, or with --wait waits (a minute at most) for the caller to close it some other way.
+// <pid> <processor milliseconds until mapped> <milliseconds from launch to drawn>", the
+// resident memory read a given time after the map, the processor time (all threads) when the
+// map was seen, and when the window's first pixels were seen on the screen: the scripts paint
+// the root window pure green, and the window counts as drawn once one of three of its points
+// (centre, upper left and lower right quarter) shows another colour (-1: not within 5 s). Then it ends the
+// program with SIGTERM, or with --wait waits (a minute at most) for the caller to close it some other way.
 // Exits 1 when no such window appears within ten seconds (the program is ended), 2 on bad usage.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -25,6 +28,8 @@ namespace {
 constexpr long kTimeoutMilliseconds = 10000;
 constexpr long kEndWaitMilliseconds = 10000;
 constexpr long kCloseWaitMilliseconds = 60000;
+constexpr long kDrawnWaitMilliseconds = 5000;
+constexpr unsigned long kRootColour = 0x00FF00;
 
 long NowMicroseconds() {
     timespec now{};
@@ -72,6 +77,28 @@ long ProcessorMicroseconds(pid_t pid) {
 
 // Waits for the program to end, sending SIGTERM first when `request`; ends it with SIGKILL
 // when it is still there after `milliseconds`.
+// True once one of the window's three points shows something other than the root's colour.
+bool Drawn(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
+    const int points[3][2] = {{attributes.width / 2, attributes.height / 2},
+                              {attributes.width / 4, attributes.height / 4},
+                              {attributes.width * 3 / 4, attributes.height * 3 / 4}};
+    const Window root = DefaultRootWindow(display);
+    for (const auto& point : points) {
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        if (!XTranslateCoordinates(display, window, root, point[0], point[1], &x, &y, &child)) continue;
+        XImage* image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (image == nullptr) continue;
+        const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+        XDestroyImage(image);
+        if (pixel != kRootColour) return true;
+    }
+    return false;
+}
+
 void End(pid_t pid, bool request = true, long milliseconds = kEndWaitMilliseconds) {
     if (request) kill(pid, SIGTERM);
     const long until = NowMicroseconds() + milliseconds * 1000;
@@ -118,6 +145,7 @@ int main(int argc, char** argv) {
 
     long mapped = -1;
     long processor = 0;
+    Window shown = 0;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     while (mapped < 0) {
         while (mapped < 0 && XPending(display) > 0) {
@@ -130,6 +158,7 @@ int main(int argc, char** argv) {
             } else if (event.type == MapNotify && HasName(display, event.xmap.window, name)) {
                 mapped = NowMicroseconds();
                 processor = ProcessorMicroseconds(pid);
+                shown = event.xmap.window;
             }
         }
         if (mapped >= 0) break;
@@ -141,10 +170,20 @@ int main(int argc, char** argv) {
         }
         poll(&connection, 1, static_cast<int>(std::min(left / 1000 + 1, 50L)));
     }
-    usleep(static_cast<useconds_t>(settleMilliseconds * 1000));
+    long drawn = -1;
+    while (NowMicroseconds() < mapped + kDrawnWaitMilliseconds * 1000) {
+        if (Drawn(display, shown)) {
+            drawn = NowMicroseconds();
+            break;
+        }
+        usleep(1000);
+    }
+    const long settled = mapped + settleMilliseconds * 1000 - NowMicroseconds();
+    if (settled > 0) usleep(static_cast<useconds_t>(settled));
     const long resident = ResidentKilobytes(pid);
-    std::printf("%.1f %ld %d %.1f\n", static_cast<double>(mapped - start) / 1000.0, resident,
-                static_cast<int>(pid), static_cast<double>(processor) / 1000.0);
+    std::printf("%.1f %ld %d %.1f %.1f\n", static_cast<double>(mapped - start) / 1000.0, resident,
+                static_cast<int>(pid), static_cast<double>(processor) / 1000.0,
+                drawn < 0 ? -1.0 : static_cast<double>(drawn - start) / 1000.0);
     std::fflush(stdout);
     XCloseDisplay(display);
     if (wait) {
