@@ -6,7 +6,6 @@
 #include <QDrag>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
@@ -15,6 +14,7 @@
 #include <cmath>
 #include <optional>
 
+#include "QtArtImages.h"
 #include "QtKeyMap.h"
 #include "QtKeypadPopup.h"
 #include "X11Shape.h"
@@ -164,7 +164,7 @@ QtCalculatorWindow::QtCalculatorWindow()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       lblInput_(new QLabel(this)),
       lblOutput_(new QLabel(this)),
-      text1_(new QLineEdit(this)) {
+      text1_(new QWidget(this)) {
     InitArtResources();
     setWindowTitle(QString::fromLatin1(kCaption));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -180,6 +180,10 @@ QtCalculatorWindow::QtCalculatorWindow()
     lblOutput_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Presses on both lines reach the window in face coordinates: the logic decides.
     text1_->setGeometry(0, 0, kText1Width, kText1Height);
+    // The focus holder only takes the keys for the window: a plain widget, no text of its own.
+    text1_->setFocusPolicy(Qt::StrongFocus);
+    // The controls are shown just after the window (see Show).
+    for (QWidget* control : Controls()) control->hide();
     text1_->installEventFilter(this);
     installEventFilter(this);
     // The face-size keys are seen first, wherever the focus is.
@@ -190,6 +194,10 @@ QtCalculatorWindow::QtCalculatorWindow()
     exitTimer_.setInterval(kExitTimerMilliseconds);
     // Ends the event loop whatever the windows say: a quit would ask them to close again.
     connect(&exitTimer_, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
+}
+
+std::array<QWidget*, 3> QtCalculatorWindow::Controls() const {
+    return {lblInput_, lblOutput_, text1_};
 }
 
 QString QtCalculatorWindow::NumberLineText() const {
@@ -320,8 +328,19 @@ bool QtCalculatorWindow::OnKeyPress(const QKeyEvent& event) {
 // ---- CalculatorView ----
 
 void QtCalculatorWindow::ShowLines(std::u16string_view number, std::u16string_view expression) {
-    lblInput_->setText(ToQString(number));
-    lblOutput_->setText(ToQString(expression));
+    // Until the window is shown the lines wait: a control's first text change starts Qt's
+    // accessibility bridge (a session-bus connection), which would otherwise hold up the map.
+    // Nothing is drawn before the map, so the first frame shows the same lines.
+    if (!shown_) {
+        pendingLines_ = {ToQString(number), ToQString(expression)};
+        return;
+    }
+    SetLines(ToQString(number), ToQString(expression));
+}
+
+void QtCalculatorWindow::SetLines(const QString& number, const QString& expression) {
+    lblInput_->setText(number);
+    lblOutput_->setText(expression);
     if (linesObserver_) linesObserver_(lblInput_->text(), lblOutput_->text());
 }
 
@@ -344,9 +363,9 @@ void QtCalculatorWindow::LayoutDisplayControls(const FaceGeometry& face, float i
 
 void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
     // A missing picture leaves the window without a face; nothing is reported.
-    const QImage face(FacePath(resources.bitmapId, resources.scale));
+    const QImage face = ArtImage(FacePath(resources.bitmapId, resources.scale));
     surface_ = face.isNull() ? QImage() : face.convertToFormat(QImage::Format_RGB32);
-    const QIcon icon(ArtPath(resources.iconId));
+    const QIcon icon = ArtIcon(ArtPath(resources.iconId));
     setWindowIcon(icon);
     update();
 }
@@ -467,7 +486,14 @@ void QtCalculatorWindow::MoveWindow(Point topLeft) {
 }
 
 void QtCalculatorWindow::Show() {
+    // The window is mapped first and its controls shown after: showing a control starts Qt's
+    // accessibility bridge, as their first texts would (see ShowLines). They are all shown
+    // before anything is drawn.
     show();
+    for (QWidget* control : Controls()) control->show();
+    shown_ = true;
+    if (pendingLines_) SetLines(pendingLines_->first, pendingLines_->second);
+    pendingLines_.reset();
 }
 
 void QtCalculatorWindow::HideFocusHolder() {

@@ -5,12 +5,14 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <array>
+#include <optional>
+#include <utility>
 
 #include "window/CalculatorView.h"
 #include "window/RoundRegion.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace zorva {
 class CalculatorApp;
@@ -84,11 +86,13 @@ private:
     bool ShapeAtDevicePixels(const std::vector<RegionSpan>& rows);
     void OnKeyRelease(const QKeyEvent& event);
     bool OnKeyPress(const QKeyEvent& event);
+    void SetLines(const QString& number, const QString& expression);
+    std::array<QWidget*, 3> Controls() const;
 
     CalculatorApp* app_ = nullptr;
     QLabel* lblInput_;
     QLabel* lblOutput_;
-    QLineEdit* text1_;
+    QWidget* text1_;
     // What the window shows under its controls: the face, with a pressed key drawn on it.
     QImage surface_;
     // The key image buffer: the pixels under a pressed key from press to release.
@@ -96,6 +100,9 @@ private:
     // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
     std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;
+    // The lines given before the window was first shown.
+    bool shown_ = false;
+    std::optional<std::pair<QString, QString>> pendingLines_;
     std::function<void(const QString&, const QString&)> linesObserver_;
     // The last key release (X11 key code and time), to tell a held key's auto-repeat.
     struct KeyRelease {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "QtArtImages.h"
 #include "screen/Rounding.h"
 #include "window/FaceScale.h"
 
@@ -71,7 +72,7 @@ QtKeypadPopup::QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX
     const auto pictures = PopupPictures();
     for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
         for (const PictureFile& file : kPictureFiles) {
-            if (file.calcType == pictures[i].calcType) pictures_[i] = QImage(PicturePath(file, scale_));
+            if (file.calcType == pictures[i].calcType) pictures_[i] = ArtImage(PicturePath(file, scale_));
         }
     }
 }

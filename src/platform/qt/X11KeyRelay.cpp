@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -127,30 +128,47 @@ struct X11KeyRelay::Connection {
     }
 };
 
-X11KeyRelay::X11KeyRelay(bool useX11) {
-    if (!useX11) return;
+X11KeyRelay::X11KeyRelay(bool useX11) : useX11_(useX11) {}
+
+X11KeyRelay::Connection* X11KeyRelay::Connect() {
+    if (connectTried_) return connection_.get();
+    connectTried_ = true;
+    if (!useX11_) return nullptr;
     Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return;
+    if (display == nullptr) return nullptr;
     int eventBase = 0;
     int errorBase = 0;
     int major = 0;
     int minor = 0;
     if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
         XCloseDisplay(display);
-        return;
+        return nullptr;
     }
     connection_ = std::make_unique<Connection>();
     Connection& c = *connection_;
     c.display = display;
     c.root = DefaultRootWindow(display);
-    c.activeWindow = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-    c.stacking = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
-    c.pid = XInternAtom(display, "_NET_WM_PID", False);
-    c.state = XInternAtom(display, "_NET_WM_STATE", False);
-    c.hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
-    c.windowType = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
-    c.typeNormal = XInternAtom(display, "_NET_WM_WINDOW_TYPE_NORMAL", False);
-    c.typeDialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    struct AtomRow {
+        const char* name;
+        Atom Connection::*atom;
+    };
+    static constexpr AtomRow kAtoms[] = {
+        {"_NET_ACTIVE_WINDOW", &Connection::activeWindow},
+        {"_NET_CLIENT_LIST_STACKING", &Connection::stacking},
+        {"_NET_WM_PID", &Connection::pid},
+        {"_NET_WM_STATE", &Connection::state},
+        {"_NET_WM_STATE_HIDDEN", &Connection::hidden},
+        {"_NET_WM_WINDOW_TYPE", &Connection::windowType},
+        {"_NET_WM_WINDOW_TYPE_NORMAL", &Connection::typeNormal},
+        {"_NET_WM_WINDOW_TYPE_DIALOG", &Connection::typeDialog},
+    };
+    // All in one round trip to the server.
+    char* names[std::size(kAtoms)];
+    Atom atoms[std::size(kAtoms)] = {};
+    for (std::size_t i = 0; i < std::size(kAtoms); ++i) names[i] = const_cast<char*>(kAtoms[i].name);
+    XInternAtoms(display, names, static_cast<int>(std::size(kAtoms)), False, atoms);
+    for (std::size_t i = 0; i < std::size(kAtoms); ++i) c.*kAtoms[i].atom = atoms[i];
+    return &c;
 }
 
 X11KeyRelay::~X11KeyRelay() = default;
@@ -164,15 +182,15 @@ void X11KeyRelay::UnInitDll() {
     ready_ = false;
 }
 
-bool X11KeyRelay::CanDeliver() const {
-    return connection_ != nullptr;
+bool X11KeyRelay::CanDeliver() {
+    return Connect() != nullptr;
 }
 
 void X11KeyRelay::SendKey(int16_t virtualKey, uint8_t up) {
-    if (!ready_ || !connection_) return;
-    Connection& c = *connection_;
+    if (!ready_) return;
     const auto keySym = KeySymFor(virtualKey);
-    if (!keySym) return;
+    if (!keySym || Connect() == nullptr) return;
+    Connection& c = *connection_;
     const KeyCode keyCode = XKeysymToKeycode(c.display, *keySym);
     if (keyCode == 0) return;
     if (up == 0) {

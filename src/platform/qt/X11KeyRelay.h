@@ -1,7 +1,8 @@
 // The keystroke library on Linux: presses keys in the window that was active before the
 // calculator, through the X server's XTest extension, never in the calculator itself. Where
 // that cannot be done safely (no X server, as under Wayland; no XTest; no window manager that
-// tells the stacking order and takes activation requests) it presses nothing.
+// tells the stacking order and takes activation requests) it presses nothing. Its own X
+// connection is opened at the first key, not at the start: most starts press none.
 #pragma once
 
 #include <memory>
@@ -23,12 +24,17 @@ public:
     void UnInitDll() override;
     void SendKey(int16_t virtualKey, uint8_t up) override;
 
-    // True when keys can actually reach another window.
-    bool CanDeliver() const;
+    // True when keys can actually reach another window (opens the connection).
+    bool CanDeliver();
 
 private:
     struct Connection;
+    // The connection, opened on the first call; null when keys cannot be sent.
+    Connection* Connect();
+
     std::unique_ptr<Connection> connection_;
+    bool useX11_;
+    bool connectTried_ = false;
     bool ready_ = false;
 };
 

@@ -423,12 +423,14 @@ void CalculatorWindowWin32::LoadFaceResources(const FaceResources& resources) {
     // The icons also go to the top-level owner of the window, when it has one.
     HWND owner = window_;
     while (HWND next = GetWindow(owner, GW_OWNER)) owner = next;
+    // Without an owner the window is its own: each icon is set once (every setting rewrites the
+    // window's icon property on X).
     UniqueIcon bigIcon(LoadIconResource(library.Get(), resources.iconId, 0, 0));
-    SendMessageW(owner, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
+    if (owner != window_) SendMessageW(owner, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
     UniqueIcon smallIcon(LoadIconResource(library.Get(), resources.iconId, GetSystemMetrics(SM_CXSMICON),
                                           GetSystemMetrics(SM_CYSMICON)));
-    SendMessageW(owner, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
+    if (owner != window_) SendMessageW(owner, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
     // The replaced icons are destroyed once the window holds the new ones.
     bigIcon_ = std::move(bigIcon);

@@ -1,5 +1,6 @@
-// An empty window captioned "ZORVAempty": the yardstick for how long any window program takes
-// to show its window, and how much memory it holds, under the same system.
+// An empty borderless, always-on-top window captioned "ZORVAempty", of the full face's size:
+// the yardstick for how long any window program takes to show its window, and how much memory
+// it holds, under the same system.
 #include <windows.h>
 
 namespace {
@@ -22,8 +23,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"ZORVAemptyWindow";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowW(L"ZORVAemptyWindow", L"ZORVAempty", WS_OVERLAPPEDWINDOW, 100, 100, 221, 251, nullptr,
-                                nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(WS_EX_TOPMOST, L"ZORVAemptyWindow", L"ZORVAempty", WS_POPUP, 100, 100, 173, 211,
+                                  nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     MSG message{};

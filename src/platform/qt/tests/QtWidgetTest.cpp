@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -125,7 +124,8 @@ TEST_F(QtWindow, CopyPutsTheLinesOnTheClipboardAndPasteTypesANumberFromIt) {
     EXPECT_EQ(clipboard->text(), QStringLiteral("0.5"));
     EXPECT_EQ(Lines(), Expect("0.5", "2 ÷ 4 = 0.5 "));
 
-    auto* focusHolder = view_.findChild<QLineEdit*>();
+    // The keys arrive where the focus is: the focus holder, a plain widget without text.
+    QWidget* focusHolder = view_.focusWidget();
     ASSERT_NE(focusHolder, nullptr);
     Click("C");
     clipboard->setText(QStringLiteral(" -12,5\n"));
@@ -134,7 +134,6 @@ TEST_F(QtWindow, CopyPutsTheLinesOnTheClipboardAndPasteTypesANumberFromIt) {
     clipboard->setText(QStringLiteral("12 apples"));
     QTest::keyClick(focusHolder, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Lines(), Expect("-12.5", "-12.5"));
-    EXPECT_EQ(focusHolder->text(), QString());
 }
 
 // X11's auto-repeat of a held Ctrl+V: release and press with one timestamp, marked by Qt or not.
