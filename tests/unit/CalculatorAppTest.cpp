@@ -30,13 +30,8 @@ protected:
         return *app;
     }
     bool Start(std::u16string_view commandLine) { return App().Start(commandLine); }
-    void Save(std::u16string_view name, std::u16string_view value) {
-        settings.values[FakeSettingsStore::Key(u"ZRLegacy", u"Calc", name)] = std::u16string(value);
-    }
-    std::string Saved(std::u16string_view name) {
-        const auto it = settings.values.find(FakeSettingsStore::Key(u"ZRLegacy", u"Calc", name));
-        return it == settings.values.end() ? "<absent>" : Utf8(it->second);
-    }
+    void Save(std::u16string_view name, std::u16string_view value) { settings.SaveCalc(name, value); }
+    std::string Saved(std::u16string_view name) const { return settings.SavedCalc(name); }
     Point WindowTopLeft() const { return {view.windowRect.left, view.windowRect.top}; }
 
     FakeKeystrokeLibrary keystrokes;

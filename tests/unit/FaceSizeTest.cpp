@@ -29,13 +29,8 @@ protected:
         return *app;
     }
     CalculatorWindow& Window() { return App().Window(); }
-    void Save(std::u16string_view name, std::u16string_view value) {
-        settings.values[FakeSettingsStore::Key(u"ZRLegacy", u"Calc", name)] = std::u16string(value);
-    }
-    std::string Saved(std::u16string_view name) {
-        const auto it = settings.values.find(FakeSettingsStore::Key(u"ZRLegacy", u"Calc", name));
-        return it == settings.values.end() ? "<absent>" : Utf8(it->second);
-    }
+    void Save(std::u16string_view name, std::u16string_view value) { settings.SaveCalc(name, value); }
+    std::string Saved(std::u16string_view name) const { return settings.SavedCalc(name); }
     // A press and release at a key's centre at the face's present scale.
     void Click(const char* name) {
         const Rect r = ScaleKeyRect(Window().Engine().Keys()[KeyIndexByName(Window().CalcType(), name)].rect,

@@ -66,6 +66,13 @@ public:
         ++writes;
         values[Key(application, section, name)] = std::u16string(value);
     }
+
+    // The calculator's own values ("ZRLegacy", "Calc"): one put there as a last run saved it,
+    // and one as saved (UTF-8, "<absent>" when there is none).
+    void SaveCalc(std::u16string_view name, std::u16string_view value) {
+        values[Key(u"ZRLegacy", u"Calc", name)] = std::u16string(value);
+    }
+    std::string SavedCalc(std::u16string_view name) const;
 };
 
 // UTF-16 to UTF-8, so that failing expectations print readable text.
