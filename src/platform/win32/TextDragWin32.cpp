@@ -179,25 +179,40 @@ private:
     HWND focusHolder_;
 };
 
+template <typename Function>
+Function Export(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 }  // namespace
 
-TextDrag::TextDrag() {
+bool TextDrag::StartOle() {
+    if (oleTried_) return oleStarted_;
+    oleTried_ = true;
+    // The OLE library is loaded here, not at the program's start, which does without it.
+    ole_.Reset(LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    if (!ole_) return false;
+    const auto initialize = Export<decltype(&OleInitialize)>(ole_.Get(), "OleInitialize");
+    uninitialize_ = Export<decltype(&OleUninitialize)>(ole_.Get(), "OleUninitialize");
+    doDragDrop_ = Export<decltype(&DoDragDrop)>(ole_.Get(), "DoDragDrop");
+    if (initialize == nullptr || uninitialize_ == nullptr || doDragDrop_ == nullptr) return false;
     // S_FALSE (already started on this thread) counts too and is balanced in the same way.
-    oleStarted_ = SUCCEEDED(OleInitialize(nullptr));
+    oleStarted_ = SUCCEEDED(initialize(nullptr));
+    return oleStarted_;
 }
 
 TextDrag::~TextDrag() {
-    if (oleStarted_) OleUninitialize();
+    if (oleStarted_) uninitialize_();
 }
 
 void TextDrag::Run(std::u16string_view text, HWND focusHolder) {
-    if (!oleStarted_) return;
+    if (!StartOle()) return;
     const ComRef<IDataObject> data(new (std::nothrow) TextData(std::wstring(text.begin(), text.end())));
     const ComRef<IDropSource> source(new (std::nothrow) TextSource(focusHolder));
     if (data.Get() == nullptr || source.Get() == nullptr) return;
     DWORD effect = DROPEFFECT_NONE;
     // The outcome changes nothing here: dropped, refused and cancelled all end the same way.
-    static_cast<void>(DoDragDrop(data.Get(), source.Get(), DROPEFFECT_COPY, &effect));
+    static_cast<void>(doDragDrop_(data.Get(), source.Get(), DROPEFFECT_COPY, &effect));
 }
 
 }  // namespace zorva::win32

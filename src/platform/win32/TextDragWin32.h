@@ -2,16 +2,20 @@
 // user-interface thread, and the drag loop with its data object and drop source.
 #pragma once
 
+#include <ole2.h>
 #include <windows.h>
 
 #include <string_view>
+
+#include "Handles.h"
 
 namespace zorva::win32 {
 
 class TextDrag {
 public:
-    // Starts OLE on the calling thread, the user-interface thread, for this object's life.
-    TextDrag();
+    // OLE starts on the user-interface thread at the first drag (the start of the program
+    // does without it) and lasts for this object's life.
+    TextDrag() = default;
     TextDrag(const TextDrag&) = delete;
     TextDrag& operator=(const TextDrag&) = delete;
     ~TextDrag();
@@ -22,6 +26,13 @@ public:
     void Run(std::u16string_view text, HWND focusHolder);
 
 private:
+    // Starts OLE once, at the first call; true while it runs.
+    bool StartOle();
+
+    UniqueModule ole_;
+    decltype(&DoDragDrop) doDragDrop_ = nullptr;
+    decltype(&OleUninitialize) uninitialize_ = nullptr;
+    bool oleTried_ = false;
     bool oleStarted_ = false;
 };
 
