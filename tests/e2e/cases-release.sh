@@ -61,7 +61,12 @@ expect_installed() {
   done
   [ -z "$(ls -d "$dir"/~setup.* 2>/dev/null)" ] || fail "the file swap left $(ls -d "$dir"/~setup.*)" || return 1
   while IFS='|' read -r name expected; do
-    value=$(registry_value "$key" "$name")
+    # A reg query right after the installer ends has been seen to read nothing: read again.
+    for _ in 1 2 3 4 5 6; do
+      value=$(registry_value "$key" "$name")
+      [ "$value" = "$expected" ] && break
+      sleep 0.5
+    done
     [ "$value" = "$expected" ] || fail "$key $name is '$value', expected '$expected'" || return 1
   done <<EOF
 DisplayName|ZORVAcalc
