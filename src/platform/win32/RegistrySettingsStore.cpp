@@ -12,18 +12,13 @@
 namespace zorva::win32 {
 namespace {
 
-// The standard per-user place for settings stored by application, section and value name.
-std::wstring SectionKeyPath(std::u16string_view application, std::u16string_view section) {
-    std::wstring path = L"Software\\VB and VBA Program Settings\\";
-    path += ToWide(application);
-    path += L'\\';
-    path += ToWide(section);
-    return path;
-}
+// The standard per-user place for settings stored by application, section and value name, and
+// where an administrator (or a group policy) sets the defaults for every user of the machine.
+constexpr wchar_t kUserPlace[] = L"Software\\VB and VBA Program Settings\\";
+constexpr wchar_t kMachinePlace[] = L"Software\\Policies\\";
 
-// Where an administrator (or a group policy) sets the defaults for every user of the machine.
-std::wstring MachineKeyPath(std::u16string_view application, std::u16string_view section) {
-    std::wstring path = L"Software\\Policies\\";
+std::wstring SectionKeyPath(const wchar_t* place, std::u16string_view application, std::u16string_view section) {
+    std::wstring path = place;
     path += ToWide(application);
     path += L'\\';
     path += ToWide(section);
@@ -74,20 +69,20 @@ std::optional<std::u16string> RegistrySettingsStore::Read(std::u16string_view ap
                                                           std::u16string_view section,
                                                           std::u16string_view name) {
     // Only text values count; anything else reads as absent.
-    return ReadValueText(HKEY_CURRENT_USER, SectionKeyPath(application, section), name, false);
+    return ReadValueText(HKEY_CURRENT_USER, SectionKeyPath(kUserPlace, application, section), name, false);
 }
 
 std::optional<std::u16string> RegistrySettingsStore::ReadMachineDefault(std::u16string_view application,
                                                                         std::u16string_view section,
                                                                         std::u16string_view name) {
     // The group policy template writes text; a value set by hand as a number counts too.
-    return ReadValueText(HKEY_LOCAL_MACHINE, MachineKeyPath(application, section), name, true);
+    return ReadValueText(HKEY_LOCAL_MACHINE, SectionKeyPath(kMachinePlace, application, section), name, true);
 }
 
 void RegistrySettingsStore::Write(std::u16string_view application, std::u16string_view section,
                                   std::u16string_view name, std::u16string_view value) {
     HKEY created = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, SectionKeyPath(application, section).c_str(), 0, nullptr,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, SectionKeyPath(kUserPlace, application, section).c_str(), 0, nullptr,
                         REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &created,
                         nullptr) != ERROR_SUCCESS) {
         return;
