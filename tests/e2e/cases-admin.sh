@@ -141,7 +141,7 @@ interactive_msi() {
     "$(winepath -w "$session/msiexec-ui-$((++msiexec_runs)).log")"
   poll 60 licence_dialog_shown || fail "no licence dialog appeared" || return 1
   xdotool windowactivate --sync "$licence_wid" >/dev/null 2>&1
-  screenshot "$out/artifacts/msi-licence-$msiexec_runs.png"
+  screenshot "$out/artifacts/msi-licence.png"
   for key in "$@"; do xdotool key "$key"; done
   poll 60 file_not_empty "$status_file" || fail "msiexec did not end after $*" || return 1
   msi_status=$(cat "$status_file")
@@ -150,7 +150,9 @@ interactive_msi() {
 msi_licence_page() {
   local licence_wid msi_status
   interactive_msi Return Escape || return 1
-  [ "$msi_status" = 1602 ] || fail "Enter and Escape ended msiexec with $msi_status, expected 1602 (cancelled)" || return 1
+  # A Unix exit status keeps the low byte of Windows Installer's 1602 (cancelled by the user).
+  [ "$msi_status" = $((1602 & 255)) ] ||
+    fail "Enter and Escape ended msiexec with $msi_status, expected $((1602 & 255)) (1602, cancelled)" || return 1
   msi_removed || fail "the cancelled install left something behind" || return 1
   interactive_msi space Return || return 1
   [ "$msi_status" = 0 ] || fail "ticking the box and Enter ended msiexec with $msi_status" || return 1
