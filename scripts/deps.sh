@@ -13,8 +13,9 @@ declare -A groups=(
   # installers.
   [windows]="g++-mingw-w64-x86-64 wine wine64 nsis msitools wixl"
   # The tests: unit-test and benchmark libraries, the fuzzing compiler, X tools, the art
-  # generator's libraries, and the package checkers and Wayland compositor.
-  [test]="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # generator's libraries, the package checkers and Wayland compositor, and pytest with Pillow
+  # for the Linux program's end-to-end suite.
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3-pytest python3-pil
     xvfb xserver-xephyr xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
     x11-apps icoutils xclip
