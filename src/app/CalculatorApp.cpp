@@ -88,7 +88,7 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     window_.SetLanguage(language_);
     window_.SetFontScale(fontScale_);
     window_.SetCalcType(calcType);
-    window_.SetMonitorScale(ports_.view.DisplayScalePercent());
+    window_.SetMonitorScale(window_.View().DisplayScalePercent());
     window_.SetFaceSize(faceSize);
     window_.SizeKeyImageBuffer();
     window_.BuildKeypad();
@@ -99,10 +99,10 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     calcTop_ = top ? *top : CentredTop();
     window_.Move(calcLeft_, calcTop_);
     KeepWindowOnScreen();
-    ports_.view.Show();
+    window_.View().Show();
 
     SetControlTip(addToPageTip_, LoadLangString(kSendToPageTipStringId));
-    ports_.view.HideFocusHolder();
+    window_.View().HideFocusHolder();
     return true;
 }
 
@@ -115,14 +115,14 @@ void CalculatorApp::OnCloseRequest() {
     SettingsStore& settings = ports_.settings;
     // A window whose place the platform keeps to itself would save (0, 0) over the place the
     // user left it last time: keep that one instead.
-    if (ports_.view.KnowsScreenPlace()) {
+    if (window_.View().KnowsScreenPlace()) {
         const Rect bounds = window_.Bounds();
         settings.Write(kSettingsApplication, kSettingsSection, u"Left", DecimalText(bounds.left));
         settings.Write(kSettingsApplication, kSettingsSection, u"Top", DecimalText(bounds.top));
     }
     settings.Write(kSettingsApplication, kSettingsSection, u"Type", DecimalText(window_.CalcType()));
     settings.Write(kSettingsApplication, kSettingsSection, u"Scale", DecimalText(window_.FaceSize()));
-    ports_.view.EndProgram();
+    window_.View().EndProgram();
 }
 
 void CalculatorApp::KeepWindowOnScreen() {

@@ -3,7 +3,9 @@
 // pixels; face pixels are those of the face at its scale (the device pixels of its art).
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,11 +15,13 @@
 namespace zorva {
 
 // What the keypad pop-up opens with: the keypad in use, the face size (whole percent) whose
-// choice is marked, and the art scale it is drawn at.
+// choice is marked, the art scale it is drawn at, and the screen's twips per pixel.
 struct PopupRequest {
     int32_t calcType;
     int32_t faceSize;
     int32_t scale;
+    int32_t twipsPerPixelX = 15;
+    int32_t twipsPerPixelY = 15;
 };
 
 // What the pop-up leaves: a keypad type and a face size, either picked or as it was opened.
@@ -86,6 +90,26 @@ public:
     virtual void FocusFocusHolder() = 0;
     // Ends the program on the next turn of the message loop (the exit timer).
     virtual void EndProgram() = 0;
+};
+
+class CalculatorWindow;
+
+// Where the window logic gets its view: one that already stands, or one made for the logic once
+// the logic stands, so that the view holds the logic it passes its input to from the start.
+class ViewSource {
+public:
+    // A view that already stands (the tests' fakes).
+    ViewSource(CalculatorView& view) : make_([&view](CalculatorWindow&) -> CalculatorView& { return view; }) {}
+    // A maker called once with the logic; the view it returns outlives the logic. The view's
+    // constructor keeps the logic but calls nothing on it yet.
+    template <typename Maker>
+        requires std::is_invocable_r_v<CalculatorView&, Maker&, CalculatorWindow&>
+    ViewSource(Maker make) : make_(std::move(make)) {}
+
+    CalculatorView& MakeFor(CalculatorWindow& logic) const { return make_(logic); }
+
+private:
+    std::function<CalculatorView&(CalculatorWindow&)> make_;
 };
 
 }  // namespace zorva

@@ -13,6 +13,7 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <csignal>
+#include <optional>
 
 #include "QtCalculatorWindow.h"
 #include "QtDisplayProbe.h"
@@ -82,15 +83,15 @@ int main(int argc, char* argv[]) {
     qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"));
     qt::QtSettingsStore settings;
     qt::QtMonitorSource monitors;
-    qt::QtCalculatorWindow view;
+    // The window, made for the calculator's window logic as the calculator is made.
+    std::optional<qt::QtCalculatorWindow> window;
+    const ViewSource view = [&window](CalculatorWindow& logic) -> CalculatorView& { return window.emplace(logic); };
     const int32_t userLcid = LcidForLocaleName(QLocale::system().name().toStdString());
-    CalculatorApp app(
-        PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});
-    view.Connect(app);
+    CalculatorApp app(PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});
 
     const QString linesFile = qEnvironmentVariable(kLinesFileVariable);
     if (!linesFile.isEmpty()) {
-        view.SetLinesObserver([linesFile](const QString& number, const QString& expression) {
+        window->SetLinesObserver([linesFile](const QString& number, const QString& expression) {
             WriteLinesFile(linesFile, number, expression);
         });
     }

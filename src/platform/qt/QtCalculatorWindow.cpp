@@ -20,7 +20,6 @@
 #include "QtKeyMap.h"
 #include "QtKeypadPopup.h"
 #include "X11Shape.h"
-#include "app/CalculatorApp.h"
 #include "window/FaceScale.h"
 #include "window/RoundRegion.h"
 
@@ -36,8 +35,8 @@ constexpr char kCaption[] = "ZORVAcalculator";
 constexpr char kFontFamily[] = "Arial";
 constexpr int kExitTimerMilliseconds = 1;
 // The focus holder's size; it sits left of the face, out of view.
-constexpr int kText1Width = 100;
-constexpr int kText1Height = 20;
+constexpr int kFocusHolderWidth = 100;
+constexpr int kFocusHolderHeight = 20;
 // Shown where the face picture is missing.
 constexpr QRgb kNoFaceColour = qRgb(192, 192, 192);
 
@@ -162,62 +161,59 @@ void CopyPixels(QImage& target, QPoint to, const QImage& source, const QRect& fr
 
 }  // namespace
 
-QtCalculatorWindow::QtCalculatorWindow()
+QtCalculatorWindow::QtCalculatorWindow(CalculatorWindow& logic)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      lblInput_(new QLabel(this)),
-      lblOutput_(new QLabel(this)),
-      text1_(new QWidget(this)) {
+      logic_(logic),
+      numberLine_(new QLabel(this)),
+      expressionLine_(new QLabel(this)),
+      focusHolder_(new QWidget(this)) {
     InitArtResources();
     setWindowTitle(QString::fromLatin1(kCaption));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The number line: transparent, right-aligned.
-    lblInput_->setTextFormat(Qt::PlainText);
-    lblInput_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblInput_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    numberLine_->setTextFormat(Qt::PlainText);
+    numberLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    numberLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The expression line: read-only text on its own background, right-aligned, wrapping.
-    lblOutput_->setTextFormat(Qt::PlainText);
-    lblOutput_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblOutput_->setWordWrap(true);
-    lblOutput_->setAutoFillBackground(true);
-    lblOutput_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    expressionLine_->setTextFormat(Qt::PlainText);
+    expressionLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    expressionLine_->setWordWrap(true);
+    expressionLine_->setAutoFillBackground(true);
+    expressionLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Presses on both lines reach the window in face coordinates: the logic decides.
-    text1_->setGeometry(0, 0, kText1Width, kText1Height);
+    focusHolder_->setGeometry(0, 0, kFocusHolderWidth, kFocusHolderHeight);
     // The focus holder only takes the keys for the window: a plain widget, no text of its own.
-    text1_->setFocusPolicy(Qt::StrongFocus);
+    focusHolder_->setFocusPolicy(Qt::StrongFocus);
     // The controls are shown just after the window (see Show).
     for (QWidget* control : Controls()) control->hide();
-    text1_->installEventFilter(this);
+    focusHolder_->installEventFilter(this);
     installEventFilter(this);
     // The face-size keys are seen first, wherever the focus is.
     auto* faceSizeKeys = new KeyPressFilter(this, [this](const QKeyEvent& key) { return OnFaceSizeKeyPress(key); });
-    text1_->installEventFilter(faceSizeKeys);
+    focusHolder_->installEventFilter(faceSizeKeys);
     installEventFilter(faceSizeKeys);
     exitTimer_.setSingleShot(true);
     exitTimer_.setInterval(kExitTimerMilliseconds);
     // Ends the event loop whatever the windows say: a quit would ask them to close again.
     connect(&exitTimer_, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
-}
-
-void QtCalculatorWindow::Connect(CalculatorApp& app) {
-    app_ = &app;
     // The system's drag distance (logical pixels, here in the face's device pixels) and
     // press-and-hold time.
     const QStyleHints* hints = QGuiApplication::styleHints();
-    app_->Window().SetPointerSettings(
+    logic_.SetPointerSettings(
         {.dragDistance = static_cast<int32_t>(std::lround(hints->startDragDistance() * Ratio())),
          .holdMilliseconds = hints->mousePressAndHoldInterval()});
 }
 
 std::array<QWidget*, 3> QtCalculatorWindow::Controls() const {
-    return {lblInput_, lblOutput_, text1_};
+    return {numberLine_, expressionLine_, focusHolder_};
 }
 
 QString QtCalculatorWindow::NumberLineText() const {
-    return lblInput_->text();
+    return numberLine_->text();
 }
 
 QString QtCalculatorWindow::ExpressionLineText() const {
-    return lblOutput_->text();
+    return expressionLine_->text();
 }
 
 // ---- Events ----
@@ -264,21 +260,20 @@ void QtCalculatorWindow::showEvent(QShowEvent* event) {
 }
 
 void QtCalculatorWindow::wheelEvent(QWheelEvent* event) {
-    if (app_ == nullptr) return;
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
-    if (!app_->Window().OnPointerWheel(event->angleDelta().y(), ctrl)) event->ignore();
+    if (!logic_.OnPointerWheel(event->angleDelta().y(), ctrl)) event->ignore();
 }
 
 void QtCalculatorWindow::mousePressEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
-    if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerPress(*button, DevicePoint(*event));
+    if (!button) return;
+    logic_.OnPointerPress(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
-    if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerDoubleClick(*button, DevicePoint(*event));
+    if (!button) return;
+    logic_.OnPointerDoubleClick(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -289,8 +284,8 @@ void QtCalculatorWindow::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const auto button = ButtonOf(event->button());
-    if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerRelease(*button, DevicePoint(*event));
+    if (!button) return;
+    logic_.OnPointerRelease(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -299,18 +294,14 @@ void QtCalculatorWindow::mouseMoveEvent(QMouseEvent* event) {
         FollowPointer(event->globalPosition());
         return;
     }
-    if (app_ == nullptr || event->buttons() == Qt::NoButton) return;
-    app_->Window().OnPointerMove(DevicePoint(*event));
+    if (event->buttons() == Qt::NoButton) return;
+    logic_.OnPointerMove(DevicePoint(*event));
 }
 
 void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
     // The window stays until the exit timer ends the program.
     event->ignore();
-    if (app_ != nullptr) {
-        app_->OnCloseRequest();
-    } else {
-        EndProgram();
-    }
+    logic_.OnCloseRequest();
 }
 
 bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -325,32 +316,31 @@ bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool QtCalculatorWindow::OnFaceSizeKeyPress(const QKeyEvent& event) {
-    if (app_ == nullptr) return false;
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     const auto virtualKey = VirtualKeyFor(event.key(), keypad, event.nativeScanCode());
     if (!virtualKey) return false;
-    return app_->Window().OnFaceSizeKey(*virtualKey, event.modifiers().testFlag(Qt::ControlModifier));
+    return logic_.OnFaceSizeKey(*virtualKey, event.modifiers().testFlag(Qt::ControlModifier));
 }
 
 void QtCalculatorWindow::OnKeyRelease(const QKeyEvent& event) {
     lastRelease_ = {event.nativeScanCode(), event.timestamp()};
     // A held key repeats as releases and presses: only the last, real release counts.
-    if (event.isAutoRepeat() || app_ == nullptr) return;
+    if (event.isAutoRepeat()) return;
     const auto virtualKey = VirtualKeyOf(event);
     if (!virtualKey) return;
-    app_->Window().OnKeyUp(*virtualKey, HeldModifiers(event) != kNoModifier);
+    logic_.OnKeyUp(*virtualKey, HeldModifiers(event) != kNoModifier);
 }
 
 bool QtCalculatorWindow::OnKeyPress(const QKeyEvent& event) {
     const auto virtualKey = VirtualKeyOf(event);
-    if (!virtualKey || app_ == nullptr) return false;
+    if (!virtualKey) return false;
     // X11 repeats a held key as a release and a press with one timestamp. Qt marks the pair only
     // when the press is already queued at the release; a press at its key's last release time is
     // the repeat all the same.
     const bool repeated =
         event.isAutoRepeat() || (event.timestamp() != 0 && lastRelease_.timestamp == event.timestamp() &&
                                  lastRelease_.scanCode == event.nativeScanCode());
-    return app_->Window().OnKeyDown(*virtualKey, HeldModifiers(event), repeated);
+    return logic_.OnKeyDown(*virtualKey, HeldModifiers(event), repeated);
 }
 
 // ---- CalculatorView ----
@@ -367,25 +357,25 @@ void QtCalculatorWindow::ShowLines(std::u16string_view number, std::u16string_vi
 }
 
 void QtCalculatorWindow::SetLines(const QString& number, const QString& expression) {
-    lblInput_->setText(number);
-    lblOutput_->setText(expression);
-    if (linesObserver_) linesObserver_(lblInput_->text(), lblOutput_->text());
+    numberLine_->setText(number);
+    expressionLine_->setText(expression);
+    if (linesObserver_) linesObserver_(numberLine_->text(), expressionLine_->text());
 }
 
 void QtCalculatorWindow::LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
                                                float outputFontPoints) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dotsPerInch = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
-    lblInput_->setGeometry(Logical(face.input));
-    lblInput_->setFont(BoldArial(inputFontPoints, dotsPerInch, Ratio()));
-    lblOutput_->setFont(BoldArial(outputFontPoints, dotsPerInch, Ratio()));
-    QPalette palette = lblOutput_->palette();
+    numberLine_->setGeometry(Logical(face.input));
+    numberLine_->setFont(BoldArial(inputFontPoints, dotsPerInch, Ratio()));
+    expressionLine_->setFont(BoldArial(outputFontPoints, dotsPerInch, Ratio()));
+    QPalette palette = expressionLine_->palette();
     palette.setColor(QPalette::Window, ToColor(face.outputBackground));
     palette.setColor(QPalette::WindowText, Qt::black);
-    lblOutput_->setPalette(palette);
-    QPalette inputPalette = lblInput_->palette();
+    expressionLine_->setPalette(palette);
+    QPalette inputPalette = numberLine_->palette();
     inputPalette.setColor(QPalette::WindowText, Qt::black);
-    lblInput_->setPalette(inputPalette);
+    numberLine_->setPalette(inputPalette);
     update();
 }
 
@@ -400,7 +390,7 @@ void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
 
 void QtCalculatorWindow::ApplyFaceShape(const FaceGeometry& face) {
     const std::vector<RegionSpan> rows = RoundRectRegionRows(face.window, face.cornerEllipse);
-    lblOutput_->setGeometry(Logical(face.output));
+    expressionLine_->setGeometry(Logical(face.output));
     setFixedSize(static_cast<int>(std::ceil(face.window.width / Ratio())),
                  static_cast<int>(std::ceil(face.window.height / Ratio())));
     deviceShape_.clear();
@@ -473,9 +463,7 @@ void QtCalculatorWindow::FollowPointer(QPointF global) {
 }
 
 PopupChoice QtCalculatorWindow::ShowKeypadPopup(const PopupRequest& request) {
-    const int32_t tppX = app_ != nullptr ? app_->Monitors().TwipsPerPixelX() : 15;
-    const int32_t tppY = app_ != nullptr ? app_->Monitors().TwipsPerPixelY() : 15;
-    QtKeypadPopup popup(request, tppX, tppY);
+    QtKeypadPopup popup(request);
     return popup.Run();
 }
 
@@ -531,11 +519,11 @@ void QtCalculatorWindow::Show() {
 }
 
 void QtCalculatorWindow::HideFocusHolder() {
-    text1_->move(-text1_->width(), text1_->y());
+    focusHolder_->move(-focusHolder_->width(), focusHolder_->y());
 }
 
 void QtCalculatorWindow::FocusFocusHolder() {
-    text1_->setFocus();
+    focusHolder_->setFocus();
 }
 
 void QtCalculatorWindow::EndProgram() {

@@ -10,23 +10,18 @@
 #include <utility>
 
 #include "window/CalculatorView.h"
+#include "window/CalculatorWindow.h"
 #include "window/RoundRegion.h"
 
 class QLabel;
-
-namespace zorva {
-class CalculatorApp;
-}
 
 namespace zorva::qt {
 
 class QtCalculatorWindow final : public QWidget, public CalculatorView {
     Q_OBJECT
 public:
-    QtCalculatorWindow();
-
-    // The calculator whose window this is; events before this go nowhere.
-    void Connect(CalculatorApp& app);
+    // The window of this logic: its events go there.
+    explicit QtCalculatorWindow(CalculatorWindow& logic);
 
     // For tests: what the two display controls show, read from the controls themselves, and
     // the window's surface (the face with any pressed key drawn on it).
@@ -92,10 +87,10 @@ private:
     void SetLines(const QString& number, const QString& expression);
     std::array<QWidget*, 3> Controls() const;
 
-    CalculatorApp* app_ = nullptr;
-    QLabel* lblInput_;
-    QLabel* lblOutput_;
-    QWidget* text1_;
+    CalculatorWindow& logic_;
+    QLabel* numberLine_;      // right-aligned on the face
+    QLabel* expressionLine_;  // on its own background; presses on it go to the logic
+    QWidget* focusHolder_;    // takes the keyboard focus for the window, out of view
     // What the window shows under its controls: the face, with a pressed key drawn on it.
     QImage surface_;
     // The key image buffer: the pixels under a pressed key from press to release.

@@ -80,6 +80,18 @@ struct RegKeyTraits {
 };
 using UniqueRegKey = Unique<HKEY, RegKeyTraits>;
 
+struct WindowTraits {
+    static HWND Empty() { return nullptr; }
+    static void Free(HWND h) { DestroyWindow(h); }
+};
+using UniqueWindow = Unique<HWND, WindowTraits>;
+
+struct HookTraits {
+    static HHOOK Empty() { return nullptr; }
+    static void Free(HHOOK h) { UnhookWindowsHookEx(h); }
+};
+using UniqueHook = Unique<HHOOK, HookTraits>;
+
 // A window's device context (the screen's for no window) for the length of one drawing step.
 class WindowDc {
 public:
