@@ -58,7 +58,7 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     monitors_.Build(screen);
 
     // The window's load.
-    if (!ports_.keystrokes.InitDll()) return false;
+    if (!ports_.keystrokes.Start()) return false;
 
     int32_t calcType = fields.calcType;
     int32_t faceSize = kDefaultFaceSize;
@@ -111,7 +111,7 @@ void CalculatorApp::OnCloseRequest() {
     // has nothing left to do.
     if (closing_) return;
     closing_ = true;
-    ports_.keystrokes.UnInitDll();
+    ports_.keystrokes.Stop();
     SettingsStore& settings = ports_.settings;
     // A window whose place the platform keeps to itself would save (0, 0) over the place the
     // user left it last time: keep that one instead.

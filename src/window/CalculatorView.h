@@ -34,18 +34,18 @@ class CalculatorView {
 public:
     virtual ~CalculatorView() = default;
 
-    // The two display lines: lblInput (number line) and lblOutput (expression line).
+    // The two display lines: the number line and the expression line.
     virtual void ShowLines(std::u16string_view number, std::u16string_view expression) = 0;
 
-    // Places lblInput and sets the bold fonts (points, already scaled) of both lines and
-    // lblOutput's background colour.
+    // Places the number line and sets the bold fonts (points, already scaled) of both lines and
+    // the expression line's background colour.
     virtual void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints, float outputFontPoints) = 0;
     // Loads the face bitmap at the given art scale and the window icons (icons also to the
     // owner chain). A missing resource library leaves the window without them; nothing is
     // reported.
     virtual void LoadFaceResources(const FaceResources& resources) = 0;
     // Gives the window its rounded region (from (0, 0) to the face size, with the corner
-    // ellipse), places lblOutput, sizes the window to the face, and repaints it.
+    // ellipse), places the expression line, sizes the window to the face, and repaints it.
     virtual void ApplyFaceShape(const FaceGeometry& face) = 0;
     // Sizes the off-screen key image buffer.
     virtual void SizeKeyImageBuffer(Size size) = 0;
@@ -84,7 +84,7 @@ public:
     virtual bool KnowsScreenPlace() const { return true; }
     virtual void MoveWindow(Point topLeft) = 0;
     virtual void Show() = 0;
-    // Moves the hidden focus holder (Text1) out of view, left of the face.
+    // Moves the hidden focus holder out of view, left of the face.
     virtual void HideFocusHolder() = 0;
     // Gives the keyboard focus back to the focus holder.
     virtual void FocusFocusHolder() = 0;

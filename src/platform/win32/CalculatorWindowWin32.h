@@ -49,7 +49,7 @@ private:
     static LRESULT CALLBACK ExpressionLineProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK FocusHolderProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     static CalculatorWindowWin32* FromControl(HWND control);
-    // Routes a pointer message (of the window or of lblOutput) to its handler; false when the
+    // Routes a pointer message (of the window or of the expression line) to its handler; false when the
     // message is no pointer button message.
     bool RoutePointerMessage(UINT message, Point facePoint);
     // Routes a wheel turn or a key going down (of the window or of a control) to its handler;

@@ -29,8 +29,8 @@ namespace {
 // Records the key presses the calculator hands to the keystroke library.
 class RecordingKeystrokes final : public KeystrokeLibrary {
 public:
-    bool InitDll() override { return true; }
-    void UnInitDll() override {}
+    bool Start() override { return true; }
+    void Stop() override {}
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
     std::vector<std::pair<int16_t, uint8_t>> sent;
 };
