@@ -99,11 +99,12 @@ class CalculatorWindow;
 class ViewSource {
 public:
     // A view that already stands (the tests' fakes).
-    ViewSource(CalculatorView& view) : make_([&view](CalculatorWindow&) -> CalculatorView& { return view; }) {}
-    // A maker called once with the logic; the view it returns outlives the logic. The view's
-    // constructor keeps the logic but calls nothing on it yet.
-    template <typename Maker>
-        requires std::is_invocable_r_v<CalculatorView&, Maker&, CalculatorWindow&>
+    ViewSource(CalculatorView& view)
+        : make_([&view](CalculatorWindow&) -> CalculatorView& { return view; }) {}
+    // A maker called once with the logic; the view it returns outlives the logic. The logic
+    // stands but for its view: the view's constructor keeps it and asks it nothing that reaches
+    // the view.
+    template <std::invocable<CalculatorWindow&> Maker>
     ViewSource(Maker make) : make_(std::move(make)) {}
 
     CalculatorView& MakeFor(CalculatorWindow& logic) const { return make_(logic); }

@@ -55,7 +55,8 @@ int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
     return -1;
 }
 
-CalculatorWindow::CalculatorWindow(const ViewSource& view, KeystrokeLibrary& keystrokes, char16_t regionalDecimal)
+CalculatorWindow::CalculatorWindow(const ViewSource& view, KeystrokeLibrary& keystrokes,
+                                   char16_t regionalDecimal)
     : engine_(keystrokes, regionalDecimal), view_(view.MakeFor(*this)) {
     engine_.SetCloseHandler([this] { OnCloseRequest(); });
 }

@@ -85,9 +85,12 @@ int main(int argc, char* argv[]) {
     qt::QtMonitorSource monitors;
     // The window, made for the calculator's window logic as the calculator is made.
     std::optional<qt::QtCalculatorWindow> window;
-    const ViewSource view = [&window](CalculatorWindow& logic) -> CalculatorView& { return window.emplace(logic); };
+    const ViewSource view = [&window](CalculatorWindow& logic) -> CalculatorView& {
+        return window.emplace(logic);
+    };
     const int32_t userLcid = LcidForLocaleName(QLocale::system().name().toStdString());
-    CalculatorApp app(PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});
+    CalculatorApp app(
+        PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});
 
     const QString linesFile = qEnvironmentVariable(kLinesFileVariable);
     if (!linesFile.isEmpty()) {

@@ -123,18 +123,21 @@ HBITMAP LoadBitmapResource(HMODULE library, int32_t id) {
 
 }  // namespace
 
-CalculatorWindowWin32::CalculatorWindowWin32(CalculatorWindow& logic, HINSTANCE instance, std::wstring programFolder)
+CalculatorWindowWin32::CalculatorWindowWin32(CalculatorWindow& logic, HINSTANCE instance,
+                                             std::wstring programFolder)
     : logic_(logic), instance_(instance), programFolder_(std::move(programFolder)) {
     // Borderless: the client area is the whole window, and the face is all there is to see. A
     // double click arrives as such.
-    static_cast<void>(Create(instance_, {kWindowClass, CS_DBLCLKS}, {WS_POPUP | WS_CLIPSIBLINGS, 0, kCaption}));
-    expressionLine_ = CreateWindowExW(0, L"EDIT", L"",
-                                 WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT | ES_MULTILINE, 0, 0, 0, 0,
-                                 Handle(), nullptr, instance_, nullptr);
-    numberLine_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_NOPREFIX, 0, 0, 0, 0,
-                                Handle(), nullptr, instance_, nullptr);
-    focusHolder_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, -kFocusHolderWidth, 0,
-                             kFocusHolderWidth, kFocusHolderHeight, Handle(), nullptr, instance_, nullptr);
+    static_cast<void>(
+        Create(instance_, {kWindowClass, CS_DBLCLKS}, {WS_POPUP | WS_CLIPSIBLINGS, 0, kCaption}));
+    expressionLine_ =
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT | ES_MULTILINE, 0, 0,
+                        0, 0, Handle(), nullptr, instance_, nullptr);
+    numberLine_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_NOPREFIX, 0, 0, 0,
+                                  0, Handle(), nullptr, instance_, nullptr);
+    focusHolder_ =
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, -kFocusHolderWidth, 0,
+                        kFocusHolderWidth, kFocusHolderHeight, Handle(), nullptr, instance_, nullptr);
     // Both controls that can hold the focus pass key releases to the window first.
     expressionLineDefaultProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(expressionLine_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ExpressionLineProc)));
@@ -156,7 +159,8 @@ CalculatorWindowWin32* CalculatorWindowWin32::FromControl(HWND control) {
         reinterpret_cast<WindowBase*>(GetWindowLongPtrW(GetParent(control), GWLP_USERDATA)));
 }
 
-LRESULT CALLBACK CalculatorWindowWin32::ExpressionLineProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CalculatorWindowWin32::ExpressionLineProc(HWND control, UINT message, WPARAM wParam,
+                                                           LPARAM lParam) {
     CalculatorWindowWin32* self = FromControl(control);
     if (self == nullptr) return DefWindowProcW(control, message, wParam, lParam);
     return self->HandleExpressionLineMessage(message, wParam, lParam);
@@ -336,7 +340,9 @@ void CalculatorWindowWin32::OnDpiChanged(int32_t dotsPerInch, const RECT& sugges
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
 }
 
-void CalculatorWindowWin32::OnClose() { logic_.OnCloseRequest(); }
+void CalculatorWindowWin32::OnClose() {
+    logic_.OnCloseRequest();
+}
 
 void CalculatorWindowWin32::OnExitTimer() {
     KillTimer(Handle(), kExitTimer);
@@ -373,7 +379,8 @@ void CalculatorWindowWin32::ShowLines(std::u16string_view number, std::u16string
     RECT area{};
     GetWindowRect(numberLine_, &area);
     MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&area), 2);
-    static_cast<void>(RedrawWindow(Handle(), &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW));
+    static_cast<void>(
+        RedrawWindow(Handle(), &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW));
 }
 
 void CalculatorWindowWin32::LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
@@ -408,7 +415,8 @@ void CalculatorWindowWin32::LoadFaceResources(const FaceResources& resources) {
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
     UniqueIcon smallIcon(LoadIconResource(library.Get(), resources.iconId, GetSystemMetrics(SM_CXSMICON),
                                           GetSystemMetrics(SM_CYSMICON)));
-    if (owner != Handle()) SendMessageW(owner, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
+    if (owner != Handle())
+        SendMessageW(owner, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
     // The replaced icons are destroyed once the window holds the new ones.
     bigIcon_ = std::move(bigIcon);
@@ -459,7 +467,9 @@ void CalculatorWindowWin32::CopyBufferToWindow(Size size, Point destination) {
         BitBlt(dc.Get(), destination.x, destination.y, size.width, size.height, keyImage_.Dc(), 0, 0, SRCCOPY));
 }
 
-void CalculatorWindowWin32::CapturePointer() { SetCapture(Handle()); }
+void CalculatorWindowWin32::CapturePointer() {
+    SetCapture(Handle());
+}
 
 void CalculatorWindowWin32::ReleasePointer() {
     if (GetCapture() == Handle()) static_cast<void>(ReleaseCapture());
@@ -480,13 +490,21 @@ PopupChoice CalculatorWindowWin32::ShowKeypadPopup(const PopupRequest& request) 
 }
 
 // The program draws at its monitor's scale itself (its manifest says so).
-int32_t CalculatorWindowWin32::DisplayScalePercent() { return ScalePercentFromDotsPerInch(WindowDotsPerInch(Handle())); }
+int32_t CalculatorWindowWin32::DisplayScalePercent() {
+    return ScalePercentFromDotsPerInch(WindowDotsPerInch(Handle()));
+}
 
-void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) { textDrag_.Run(text, focusHolder_); }
+void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) {
+    textDrag_.Run(text, focusHolder_);
+}
 
-void CalculatorWindowWin32::SetClipboardText(std::u16string_view text) { WriteClipboardText(Handle(), text); }
+void CalculatorWindowWin32::SetClipboardText(std::u16string_view text) {
+    WriteClipboardText(Handle(), text);
+}
 
-std::u16string CalculatorWindowWin32::ClipboardText() { return ReadClipboardText(Handle()); }
+std::u16string CalculatorWindowWin32::ClipboardText() {
+    return ReadClipboardText(Handle());
+}
 
 Rect CalculatorWindowWin32::WindowRect() {
     RECT r{};
@@ -512,7 +530,9 @@ void CalculatorWindowWin32::HideFocusHolder() {
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
 }
 
-void CalculatorWindowWin32::FocusFocusHolder() { SetFocus(focusHolder_); }
+void CalculatorWindowWin32::FocusFocusHolder() {
+    SetFocus(focusHolder_);
+}
 
 void CalculatorWindowWin32::EndProgram() {
     static_cast<void>(SetTimer(Handle(), kExitTimer, kExitTimerMilliseconds, nullptr));

@@ -171,7 +171,8 @@ bool PopupWindow::Load() {
         KeypadPopup::PlaceUnderPointer({pointer.x, pointer.y}, kArtTwipsPerPixel, kArtTwipsPerPixel, scale_);
     const int width = PixelsFromTwips(place.Width(), kArtTwipsPerPixel);
     const int height = PixelsFromTwips(place.Height(), kArtTwipsPerPixel);
-    if (!Create(instance_, {kPopupClass}, {WS_POPUP | WS_BORDER, 0, L"", {0, 0, width, height}, owner_})) return false;
+    if (!Create(instance_, {kPopupClass}, {WS_POPUP | WS_BORDER, 0, L"", {0, 0, width, height}, owner_}))
+        return false;
     LoadPictures();
     hook_ = std::make_unique<MouseHook>(instance_, Handle());
 

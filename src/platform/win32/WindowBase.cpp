@@ -18,9 +18,9 @@ bool WindowBase::Create(HINSTANCE instance, const WindowClass& windowClass, cons
     static_cast<void>(RegisterClassExW(&registration));
     const RECT& place = creation.place;
     // The handle arrives with the window's first message (below), before this call returns.
-    return CreateWindowExW(creation.extendedStyle, windowClass.name, creation.caption, creation.style, place.left,
-                           place.top, place.right - place.left, place.bottom - place.top, creation.owner, nullptr,
-                           instance, this) != nullptr;
+    return CreateWindowExW(creation.extendedStyle, windowClass.name, creation.caption, creation.style,
+                           place.left, place.top, place.right - place.left, place.bottom - place.top,
+                           creation.owner, nullptr, instance, this) != nullptr;
 }
 
 // The object rides in the creation data of the window's first message and in its user data

@@ -38,8 +38,11 @@ public:
 class QtWindow : public testing::Test {
 protected:
     void Start(const char16_t* commandLine) {
-        const ViewSource view = [this](CalculatorWindow& logic) -> CalculatorView& { return window_.emplace(logic); };
-        app_ = std::make_unique<CalculatorApp>(PlatformPorts{keystrokes_, settings_, monitors_, view, 2057, u'.'});
+        const ViewSource view = [this](CalculatorWindow& logic) -> CalculatorView& {
+            return window_.emplace(logic);
+        };
+        app_ = std::make_unique<CalculatorApp>(
+            PlatformPorts{keystrokes_, settings_, monitors_, view, 2057, u'.'});
         ASSERT_TRUE(app_->Start(commandLine));
         QCoreApplication::processEvents();
     }
@@ -55,7 +58,9 @@ protected:
     }
     void Click(const char* name) { QTest::mouseClick(&View(), Qt::LeftButton, {}, KeyCentre(name)); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&View(), key, modifiers); }
-    std::pair<QString, QString> Lines() const { return {View().NumberLineText(), View().ExpressionLineText()}; }
+    std::pair<QString, QString> Lines() const {
+        return {View().NumberLineText(), View().ExpressionLineText()};
+    }
     static std::pair<QString, QString> Expect(const char* number, const char* expression) {
         return {QString::fromUtf8(number), QString::fromUtf8(expression)};
     }
@@ -326,8 +331,8 @@ TEST_F(QtWindow, CtrlWheelStepsTheFaceSizeAndAPlainWheelDoesNot) {
     Start(u"2#100#100");
     const QPointF at(60, 150);
     const auto wheel = [this, at](Qt::KeyboardModifiers modifiers, int delta) {
-        QWheelEvent event(at, View().mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers, Qt::NoScrollPhase,
-                          false);
+        QWheelEvent event(at, View().mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(&View(), &event);
     };
     wheel(Qt::NoModifier, 120);
