@@ -273,10 +273,14 @@ void CalculatorWindow::RestoreKeyImage() {
 
 void CalculatorWindow::ShowLines() { view_.ShowLines(engine_.NumberLine(), engine_.ExpressionLine()); }
 
+// Pixels times twips per pixel in 64 bits: a window moved to the ends of the 32-bit range of
+// twips stands beyond it once rounded to pixels and read back; the bounds saturate there.
 TwipsRect CalculatorWindow::Bounds() const {
     const Rect r = view_.WindowRect();
-    return {r.left * twipsPerPixelX_, r.top * twipsPerPixelY_, r.Width() * twipsPerPixelX_,
-            r.Height() * twipsPerPixelY_};
+    const auto twips = [](int64_t pixels, int64_t perPixel) { return ClampToInt32(pixels * perPixel); };
+    return {twips(r.left, twipsPerPixelX_), twips(r.top, twipsPerPixelY_),
+            twips(int64_t{r.right} - r.left, twipsPerPixelX_),
+            twips(int64_t{r.bottom} - r.top, twipsPerPixelY_)};
 }
 
 void CalculatorWindow::Move(int32_t left, int32_t top) {
