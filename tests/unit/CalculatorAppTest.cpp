@@ -248,6 +248,7 @@ TEST_F(StartFixture, CloseSavesPositionAndTypeAsDecimalTextAndEnds) {
     App().OnCloseRequest();  // the program is ending: nothing more
     EXPECT_EQ(keystrokes.uninitCalls, 1);
     EXPECT_EQ(settings.writes, 4);
+    EXPECT_EQ(settings.saves, 1);  // all four in one save
 }
 
 TEST_F(StartFixture, CloseKeepsTheSavedPlaceWhereThePlatformHidesTheWindowsPlace) {
