@@ -88,6 +88,8 @@ private:
     bool OnKeyPress(const QKeyEvent& event);
     void SetLines(const QString& number, const QString& expression);
     std::array<QWidget*, 3> Controls() const;
+    // Until the window is first on the screen, asks X to map it again now and then.
+    void ShowAgainUntilExposed();
 
     CalculatorApp* app_ = nullptr;
     QLabel* lblInput_;
@@ -100,6 +102,8 @@ private:
     // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
     std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;
+    // Runs from the show until the window's first expose (see ShowAgainUntilExposed).
+    QTimer showAgainTimer_;
     // The lines given before the window was first shown.
     bool shown_ = false;
     std::optional<std::pair<QString, QString>> pendingLines_;
