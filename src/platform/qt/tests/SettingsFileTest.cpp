@@ -156,39 +156,43 @@ TEST_F(SettingsFolder, AWaitingFileAKilledSaveLeftIsClearedByTheNextSave) {
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("zorvacalc.conf")});
 }
 
-TEST(QtSettings, OneSaveWritesEveryValueIntoTheUsersFileKeepingTheRest) {
-    QtSettingsStore store;
-    const QString path = QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                   QStringLiteral("ZRLegacyBatch"), QStringLiteral("zorvacalc"))
+// The user's settings file of an application, as QSettings finds it, put there with contents.
+std::string UserFileWith(const char* application, const std::string& contents) {
+    const QString path = QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(application),
+                                   QStringLiteral("zorvacalc"))
                              .fileName();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    std::ofstream(path.toStdString()) << "; kept\n[Calc]\nLeft=1\nMine=yes\n";
+    std::ofstream(path.toStdString()) << contents;
+    return path.toStdString();
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(QtSettings, OneSaveWritesEveryValueIntoTheUsersFileKeepingTheRest) {
+    QtSettingsStore store;
+    const std::string path = UserFileWith("ZRLegacyBatch", "; kept\n[Calc]\nLeft=1\nMine=yes\n");
     const SettingsValue values[] = {{u"Left", u"600"}, {u"Top", u"750"}, {u"Type", u"2"}};
     store.WriteValues(u"ZRLegacyBatch", u"Calc", values);
     EXPECT_EQ(store.Read(u"ZRLegacyBatch", u"Calc", u"Left"), std::u16string(u"600"));
     EXPECT_EQ(store.Read(u"ZRLegacyBatch", u"Calc", u"Top"), std::u16string(u"750"));
     EXPECT_EQ(store.Read(u"ZRLegacyBatch", u"Calc", u"Mine"), std::u16string(u"yes"));
-    std::ifstream in(path.toStdString());
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
-              "; kept\n[Calc]\nLeft=600\nMine=yes\nTop=750\nType=2\n");
+    EXPECT_EQ(FileText(path), "; kept\n[Calc]\nLeft=600\nMine=yes\nTop=750\nType=2\n");
 }
 
 TEST(QtSettings, ASaveTheDiskCannotTakeLeavesTheSavedSettingsAsTheyWere) {
     QtSettingsStore store;
-    const QString path = QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                   QStringLiteral("ZRLegacyFull"), QStringLiteral("zorvacalc"))
-                             .fileName();
-    QDir().mkpath(QFileInfo(path).absolutePath());
     const std::string old = "[Calc]\nLeft=3000\nTop=1500\nType=2\nScale=200\n";
-    std::ofstream(path.toStdString()) << old;
+    const std::string path = UserFileWith("ZRLegacyFull", old);
     const SettingsValue values[] = {{u"Left", u"600"}, {u"Top", u"750"}, {u"Type", u"1"}, {u"Scale", u"100"}};
     {
         const FullDisk disk(16);
         store.WriteValues(u"ZRLegacyFull", u"Calc", values);
     }
-    std::ifstream in(path.toStdString());
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
-    EXPECT_EQ(QDir(QFileInfo(path).absolutePath())
+    EXPECT_EQ(FileText(path), old);
+    EXPECT_EQ(QDir(QFileInfo(QString::fromStdString(path)).absolutePath())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("zorvacalc.conf")});
 }
