@@ -1,6 +1,6 @@
-// Settings read through QSettings in the native format of the user's scope (which falls back to
-// the system's); written by editing the user's file in place of QSettings, which writes a file
-// once per value and takes a failed write at the last moment for success.
+// Settings read through QSettings in the native format (the user's scope, and the system's for
+// the machine-wide defaults); the user's values written by editing the user's file in place of
+// QSettings, which writes a file once per value and takes a failed last write for success.
 #include "QtSettingsStore.h"
 
 #include <QDir>
@@ -46,6 +46,16 @@ std::optional<std::u16string> QtSettingsStore::Read(std::u16string_view applicat
     const QString key = KeyOf(section, name);
     if (!settings.contains(key)) return std::nullopt;
     // A value that is no text (a list written by hand) reads as its text form, often empty.
+    return settings.value(key).toString().toStdU16String();
+}
+
+std::optional<std::u16string> QtSettingsStore::ReadMachineDefault(std::u16string_view application,
+                                                                  std::u16string_view section,
+                                                                  std::u16string_view name) {
+    const QSettings settings(QSettings::NativeFormat, QSettings::SystemScope, ToQString(application),
+                             kFileName);
+    const QString key = KeyOf(section, name);
+    if (!settings.contains(key)) return std::nullopt;
     return settings.value(key).toString().toStdU16String();
 }
 
