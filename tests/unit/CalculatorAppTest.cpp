@@ -232,7 +232,8 @@ TEST_F(StartFixture, TheBoundsOfAWindowBeyondTheRangeOfTwipsSaturate) {
     monitors.dpiX = monitors.dpiY = 144;
     ASSERT_TRUE(Start(u""));
     view.windowRect = {214748365, -214748365, 214748365 + 173, -214748365 + 211};
-    EXPECT_EQ(App().Window().Bounds(), (TwipsRect{INT32_MAX, INT32_MIN, 1730, 2110}));
+    // Each edge stops at the end of the range, the size kept.
+    EXPECT_EQ(App().Window().Bounds(), (Rect{INT32_MAX - 1730, INT32_MIN, INT32_MAX, INT32_MIN + 2110}));
 }
 
 // Each value on its own: the user's own readable value, else the machine-wide default when it
