@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zorva {
 

@@ -49,8 +49,8 @@ public:
     void ApplyFaceShape(const FaceGeometry& face) override;
     void SizeKeyImageBuffer(Size size) override;
     void SetAlwaysOnTop(bool on) override;
-    void CopyWindowToBuffer(const Box& source) override;
-    void CopyWithinWindow(const Box& source, Point destination) override;
+    void CopyWindowToBuffer(const Rect& source) override;
+    void CopyWithinWindow(const Rect& source, Point destination) override;
     void CopyBufferToWindow(Size size, Point destination) override;
     void CapturePointer() override;
     void ReleasePointer() override;
@@ -90,7 +90,7 @@ private:
     Point DevicePoint(QPointF logical) const;
     // A finger's points: true when taken, false to let Qt make mouse events of them.
     bool OnTouch(QTouchEvent& event);
-    QRect Logical(const Box& box) const;
+    QRect Logical(const Rect& box) const;
     // Cuts the window's shape from the region's rows in device pixels; false where the
     // platform cannot (the shape is then cut in logical pixels).
     bool ShapeAtDevicePixels(const std::vector<RegionSpan>& rows);

@@ -97,9 +97,9 @@ protected:
         });
         poll->start();
     }
-    static QPoint PopupClient(const Box& box) {
-        return {box.left + box.width / 2 + QtKeypadPopup::kBorder,
-                box.top + box.height / 2 + QtKeypadPopup::kBorder};
+    static QPoint PopupClient(const Rect& box) {
+        return {(box.left + box.right) / 2 + QtKeypadPopup::kBorder,
+                (box.top + box.bottom) / 2 + QtKeypadPopup::kBorder};
     }
 
     NoKeystrokes keystrokes_;
