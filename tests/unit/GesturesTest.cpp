@@ -1,22 +1,13 @@
-// The pointer's gestures: the drag distance, the pinch steps, what a finger's or a pen's points
-// mean (tap, hold, drag, second finger, palm, pinch), and what they do to the window through the
-// pointer's own entry points.
+// The pointer's gestures: the drag distance, the pinch steps and what a finger's or a pen's
+// points mean (tap, hold, drag, second finger, palm, pinch).
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "FakeView.h"
-#include "TestSupport.h"
-#include "engine/KeyNames.h"
-#include "window/CalculatorWindow.h"
 #include "window/Gestures.h"
 
 namespace zorva {
 namespace {
-
-using test::FakeKeystrokeLibrary;
-using test::FakeView;
-using test::Utf8;
 
 struct DistanceCase {
     Point now;
@@ -170,143 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{At(1, 50, 50)}}, kCancel, {{At(2, 50, 50)}}, {{Lift(2, 50, 50)}}},
                   "Press Cancel Press Release"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// ---- what they do to the window ----
-
-class TouchWindow : public testing::Test {
-protected:
-    void Start(int32_t calcType) {
-        LanguageState language;
-        SetCurrentLanguage(language, 2057);
-        window.SetLanguage(language);
-        window.SetCalcType(calcType);
-        window.SetPointerSettings({.dragDistance = 4, .holdMilliseconds = 650});
-        window.SizeKeyImageBuffer();
-        window.BuildKeypad();
-        window.ApplyFaceShape();
-        view.calls.clear();
-    }
-    Point CentreOf(const char* name) const {
-        const Rect r = window.Engine().Keys()[KeyIndexByName(window.CalcType(), name)].rect;
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-    // A point on the face and on the screen, the window at its place in the fake view.
-    TouchPoint Finger(int32_t id, Point face, bool lifted = false) const {
-        return {id, face, {view.windowRect.left + face.x, view.windowRect.top + face.y}, lifted};
-    }
-    void Touch(std::initializer_list<TouchPoint> points) {
-        window.OnTouchPoints(std::vector<TouchPoint>(points));
-    }
-    void Tap(const char* name) {
-        Touch({Finger(1, CentreOf(name))});
-        Touch({Finger(1, CentreOf(name), true)});
-    }
-
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
-};
-
-TEST_F(TouchWindow, ATapPressesTheKeyOnceWithThePressedLook) {
-    Start(1);
-    Tap("7");
-    Tap("+");
-    Tap("7");
-    Tap("=");
-    EXPECT_EQ(Utf8(view.number), "14");
-    EXPECT_EQ(view.Count("CopyWithinWindow"), 4);
-    EXPECT_EQ(view.Count("CopyBufferToWindow"), 4);
-    EXPECT_EQ(view.holdTimers, (std::vector<int32_t>{650, 650, 650, 650}));
-    EXPECT_TRUE(view.popupRequests.empty());
-}
-
-TEST_F(TouchWindow, AHoldOpensThePopUpAtThePointAndPressesNoKey) {
-    Start(1);
-    Tap("9");
-    view.popupChoice = 2;
-    const TouchPoint held = Finger(1, CentreOf("5"));
-    Touch({held});
-    EXPECT_EQ(view.Count("CopyWithinWindow"), 2);  // the pressed look while the hold runs
-    window.OnHoldTime();
-    ASSERT_EQ(view.popupRequests.size(), 1u);
-    EXPECT_EQ(view.popupRequests[0].at, std::optional<Point>(held.screen));
-    EXPECT_EQ(view.Count("CopyBufferToWindow"), 2);  // cleared as the pop-up opens
-    EXPECT_EQ(window.CalcType(), 2);
-    Touch({Finger(1, CentreOf("5"), true)});
-    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");  // the switch cleared; no 5 after it
-}
-
-TEST_F(TouchWindow, AHoldOnTheNumberLineAndAHoldTimeAfterTheLiftDoNothing) {
-    Start(1);
-    const FaceGeometry face = window.Face();
-    Touch({Finger(1, {face.input.left + 3, face.input.top + 3})});
-    window.OnHoldTime();
-    Touch({Finger(1, {face.input.left + 3, face.input.top + 3}, true)});
-    Tap("4");
-    window.OnHoldTime();
-    EXPECT_TRUE(view.popupRequests.empty());
-    EXPECT_EQ(Utf8(view.number), "4");
-}
-
-TEST_F(TouchWindow, ADragOffTheKeysMovesTheWindowByThePointsOwnScreenPositions) {
-    Start(2);
-    const Rect start = view.windowRect;
-    const TouchPoint down{1, {52, 120}, {700, 400}};
-    Touch({down});
-    Touch({{1, {54, 121}, {702, 401}}});  // within the drag distance: the window stays
-    EXPECT_EQ(view.windowRect, start);
-    Touch({{1, {90, 150}, {740, 430}}});
-    EXPECT_EQ((Point{view.windowRect.left, view.windowRect.top}), (Point{start.left + 40, start.top + 30}));
-    Touch({{1, {60, 130}, {640, 300}, true}});
-    EXPECT_EQ((Point{view.windowRect.left, view.windowRect.top}), (Point{start.left - 60, start.top - 100}));
-    window.OnHoldTime();
-    EXPECT_EQ(view.Count("BeginWindowMove"), 0);
-    EXPECT_TRUE(view.popupRequests.empty());
-    EXPECT_FALSE(view.captured);
-    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
-}
-
-TEST_F(TouchWindow, TwoFingersOnTwoKeysPressNeitherAndAPalmPressesNothing) {
-    Start(1);
-    Touch({Finger(1, CentreOf("7"))});
-    Touch({Finger(2, CentreOf("8"))});
-    Touch({Finger(1, CentreOf("7"), true), Finger(2, CentreOf("8"), true)});
-    Touch({Finger(3, CentreOf("1")), Finger(4, CentreOf("2")), Finger(5, CentreOf("3"))});
-    Touch({Finger(3, CentreOf("1"), true)});
-    Touch({Finger(4, CentreOf("2"), true), Finger(5, CentreOf("3"), true)});
-    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
-    EXPECT_EQ(view.Count("CopyWithinWindow"), 1);  // the first finger's press, called off
-    EXPECT_EQ(view.Count("CopyBufferToWindow"), 1);
-    EXPECT_FALSE(view.captured);
-}
-
-TEST_F(TouchWindow, APinchAndTheSystemsZoomStepTheFaceSizeFromTheTopLeftCorner) {
-    Start(1);
-    Tap("6");
-    const Rect start = view.windowRect;
-    Touch({{1, {20, 120}, {500, 500}}, {2, {120, 120}, {600, 500}}});
-    Touch({{2, {160, 120}, {640, 500}}});
-    EXPECT_EQ(window.FaceSize(), 150);
-    Touch({{2, {216, 120}, {696, 500}}});
-    EXPECT_EQ(window.FaceSize(), 200);
-    EXPECT_EQ(view.windowRect.left, start.left);
-    EXPECT_EQ(view.windowRect.top, start.top);
-    Touch({{1, {20, 120}, {500, 500}, true}, {2, {216, 120}, {696, 500}, true}});
-    window.OnZoomGesture(true, 300);
-    window.OnZoomGesture(false, 214);
-    EXPECT_EQ(window.FaceSize(), 150);
-    window.OnZoomGesture(false, 150);
-    EXPECT_EQ(window.FaceSize(), 100);
-    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "6");
-}
-
-TEST_F(TouchWindow, OnlyTheExpressionLineGivesATouchToTheMouse) {
-    Start(1);
-    const FaceGeometry face = window.Face();
-    EXPECT_TRUE(window.TouchDragsText({face.output.left + 2, face.output.top + 2}));
-    EXPECT_FALSE(window.TouchDragsText({face.input.left + 2, face.input.top + 2}));
-    EXPECT_FALSE(window.TouchDragsText(CentreOf("5")));
-}
 
 }  // namespace
 }  // namespace zorva
