@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,15 @@
 namespace zorva {
 
 // What the keypad pop-up opens with: the keypad in use, the face size (whole percent) whose
-// choice is marked, the art scale it is drawn at, and the screen's twips per pixel.
+// choice is marked, the art scale it is drawn at, where it opens and the screen's twips per pixel.
 struct PopupRequest {
     int32_t calcType;
     int32_t faceSize;
     int32_t scale;
+    // Where it opens, in the shell's screen coordinates, when the press was not the system
+    // pointer's (a finger's or a pen's); else under the pointer.
+    std::optional<Point> at = std::nullopt;
+    // The screen's twips per pixel.
     int32_t twipsPerPixelX = 15;
     int32_t twipsPerPixelY = 15;
 };
@@ -64,6 +69,10 @@ public:
     // follow the pointer until the button comes up (the system's move loop, which returns when
     // the move has ended, or the window following the pointer's events).
     virtual void BeginWindowMove(Point grabbed) = 0;
+    // Asks for OnHoldTime on the window logic after this many milliseconds, in place of any
+    // such request still running (a platform whose system turns a held touch into a right
+    // click needs none).
+    virtual void StartHoldTimer(int32_t /*milliseconds*/) {}
     // Shows the keypad-type pop-up modally under the pointer; returns the keypad type and face
     // size it leaves (those it was opened with when it was dismissed).
     virtual PopupChoice ShowKeypadPopup(const PopupRequest& request) = 0;
