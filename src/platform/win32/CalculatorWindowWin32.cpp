@@ -2,11 +2,11 @@
 // carries out what the logic asks of a real window.
 #include "CalculatorWindowWin32.h"
 
+#include <tpcshrd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include <tpcshrd.h>
 
 #include "ArtResources.h"
 #include "ClipboardWin32.h"
@@ -262,8 +262,7 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
         case WM_GESTURE:
             if (OnGesture(reinterpret_cast<HGESTUREINFO>(lParam))) return 0;
             break;  // the system's handling closes the gesture's handle
-        case WM_TABLET_QUERYSYSTEMGESTURESTATUS:
-            return OnTabletGestureQuery(PointFromLParam(lParam));
+        case WM_TABLET_QUERYSYSTEMGESTURESTATUS: return OnTabletGestureQuery(PointFromLParam(lParam));
         case WM_KEYDOWN:
             if (OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
             break;
@@ -378,7 +377,8 @@ bool CalculatorWindowWin32::OnGesture(HGESTUREINFO gesture) {
     GESTUREINFO info{};
     info.cbSize = sizeof info;
     if (!functions.getInfo(gesture, &info) || info.dwID != GID_ZOOM) return false;
-    app_->Window().OnZoomGesture((info.dwFlags & GF_BEGIN) != 0, static_cast<int32_t>(info.ullArguments & 0xFFFFFFFF));
+    app_->Window().OnZoomGesture((info.dwFlags & GF_BEGIN) != 0,
+                                 static_cast<int32_t>(info.ullArguments & 0xFFFFFFFF));
     static_cast<void>(functions.closeHandle(gesture));
     return true;
 }

@@ -93,7 +93,8 @@ int TabletFeedback(int x, int y) {
     HWND calculator = FindWindowW(nullptr, L"ZORVAcalculator");
     if (calculator == nullptr) return 1;
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(calculator, 0x02CC, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 2000, &answer)) return 1;
+    if (!SendMessageTimeoutW(calculator, 0x02CC, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 2000, &answer))
+        return 1;
     std::printf("feedback %lu\n", static_cast<unsigned long>(answer));
     return 0;
 }
@@ -106,6 +107,7 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"focus" && argc > 2) return Focus(argv[2]);
     if (command == L"touch" && argc > 4) return Touch(argv[2], _wtoi(argv[3]), _wtoi(argv[4]));
     if (command == L"tablet-feedback" && argc > 3) return TabletFeedback(_wtoi(argv[2]), _wtoi(argv[3]));
-    std::fprintf(stderr, "usage: popupprobe popup | focus CAPTION | touch left|right X Y | tablet-feedback X Y\n");
+    std::fprintf(stderr,
+                 "usage: popupprobe popup | focus CAPTION | touch left|right X Y | tablet-feedback X Y\n");
     return 2;
 }
