@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/Calculator.h"
 #include "engine/ClipboardRules.h"
@@ -14,6 +16,7 @@
 #include "screen/MovableWindow.h"
 #include "window/CalculatorView.h"
 #include "window/FaceGeometry.h"
+#include "window/KeyAccessibility.h"
 
 namespace zorva {
 
@@ -23,10 +26,10 @@ enum class PointerButton { Primary, Secondary, Middle };
 // bottom included), the keypad's key image margin and the shift of the key's image (one pixel
 // at 1x; the margin and the shift scale with the face).
 struct KeyImageCopies {
-    Box save;               // window area copied to the buffer at (0, 0)
-    Box pressedSource;      // window area copied within the window ...
+    Box save;                  // window area copied to the buffer at (0, 0)
+    Box pressedSource;         // window area copied within the window ...
     Point pressedDestination;  // ... to here
-    Size restoreSize;       // buffer area at (0, 0) copied back ...
+    Size restoreSize;          // buffer area at (0, 0) copied back ...
     Point restoreDestination;  // ... to here
 };
 KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift = 1);
@@ -88,6 +91,14 @@ public:
     // Types a pasted text when it is one number; any other text changes nothing.
     void Paste(std::u16string_view text);
 
+    // The shown keypad's keys with their accessible names and rectangles at the face's scale.
+    std::vector<KeyOnFace> KeysOnFace() const;
+    // An accessibility action's press of a key: a click in the middle of the key, press and
+    // release, exactly as the pointer gives it. An index the keypad has no key for does nothing.
+    void PressKey(int index);
+    // Opens the keypad pop-up at the face rather than under the pointer (from the keyboard).
+    void OpenKeypadPopupAtFace();
+
     // What the close key does after the engine: the program's close sequence.
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
 
@@ -102,7 +113,7 @@ public:
     const AddToPageIcon& AddToPage(int index) const { return addToPage_[index]; }
 
 private:
-    void SwitchKeypad();
+    void SwitchKeypad(std::optional<Point> anchor = std::nullopt);
     void GrowFace();
     void ShrinkFace();
     void Rescale(int32_t scaleBefore);
