@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -16,7 +17,8 @@ class QLabel;
 
 namespace zorva {
 class CalculatorApp;
-}
+class CalculatorWindow;
+}  // namespace zorva
 
 namespace zorva::qt {
 
@@ -33,6 +35,12 @@ public:
     QString NumberLineText() const;
     QString ExpressionLineText() const;
     const QImage& Surface() const { return surface_; }
+    // The window logic, once connected (for the accessible face).
+    CalculatorWindow* Logic();
+    // The keypad pop-up while it is open (a child of the face for assistive technology).
+    QWidget* OpenPopup() const { return openPopup_; }
+    // A rectangle in face pixels (right and bottom included) on the screen, in logical pixels.
+    QRect ScreenRectOfFace(const Rect& face) const;
     // Called after the display controls changed, with the texts read back from them.
     void SetLinesObserver(std::function<void(const QString& number, const QString& expression)> observer) {
         linesObserver_ = std::move(observer);
@@ -90,6 +98,7 @@ private:
     std::array<QWidget*, 3> Controls() const;
 
     CalculatorApp* app_ = nullptr;
+    QPointer<QWidget> openPopup_;
     QLabel* lblInput_;
     QLabel* lblOutput_;
     QWidget* text1_;

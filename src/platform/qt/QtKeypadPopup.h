@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 class QPainter;
 
@@ -26,6 +27,10 @@ public:
     // Where the client area starts inside the one-pixel border.
     static constexpr int kBorder = 1;
     const KeypadPopup& Logic() const { return logic_; }
+    // An item (picture or size) on the screen, in logical pixels.
+    QRect ScreenRectOfItem(int item) const;
+    // Picks an item as a click on it does (an accessibility action).
+    void PickItem(int item);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,17 +39,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // The mouse was used: outside the pop-up it closes on the next turn, picking nothing.
     void OnMouseUsed();
     TwipsRect FormTwips() const;
+    // The pop-up's key of a key event (none with Ctrl or Alt held, or once it is closing).
+    std::optional<PopupKey> PopupKeyOf(const QKeyEvent& event) const;
     QPoint ClientPoint(const QPointF& position) const;
 
     void PaintSizeRow(QPainter& painter) const;
 
     int32_t faceSize_;
     int32_t scale_;
+    std::optional<Point> anchor_;
     KeypadPopup logic_;
     int32_t twipsPerPixelX_;
     int32_t twipsPerPixelY_;
