@@ -2,6 +2,7 @@
 // carries out what the logic asks of a real window.
 #include "CalculatorWindowWin32.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -55,8 +56,7 @@ struct ModifierKey {
     int virtualKey;
     KeyModifiers held;
 };
-constexpr ModifierKey kModifierKeys[] = {
-    {VK_SHIFT, kShiftHeld}, {VK_CONTROL, kCtrlHeld}, {VK_MENU, kAltHeld}};
+constexpr ModifierKey kModifierKeys[] = {{VK_SHIFT, kShiftHeld}, {VK_CONTROL, kCtrlHeld}, {VK_MENU, kAltHeld}};
 
 // The modifiers held when the message being handled was sent.
 KeyModifiers HeldModifiers() {
@@ -67,24 +67,16 @@ KeyModifiers HeldModifiers() {
     return held;
 }
 
-bool ShiftCtrlOrAltHeld() {
-    return HeldModifiers() != kNoModifier;
-}
+bool ShiftCtrlOrAltHeld() { return HeldModifiers() != kNoModifier; }
 
 // Bit 30 of a key message: the key was down before, so this press is its auto-repeat.
-bool IsRepeat(LPARAM lParam) {
-    return (lParam & (LPARAM{1} << 30)) != 0;
-}
+bool IsRepeat(LPARAM lParam) { return (lParam & (LPARAM{1} << 30)) != 0; }
 
 // The edit controls' own copy and paste (their Ctrl+C, Ctrl+V and Insert keys) give way to the
 // calculator's.
-bool IsEditClipboardMessage(UINT message) {
-    return message == WM_COPY || message == WM_PASTE;
-}
+bool IsEditClipboardMessage(UINT message) { return message == WM_COPY || message == WM_PASTE; }
 
-bool CtrlHeld() {
-    return GetKeyState(VK_CONTROL) < 0;
-}
+bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
 
 // The dots per inch of the monitor a window is on: GetDpiForWindow where the system has it
 // (Windows 10 from 1607), else the screen's, the system's scale.
@@ -93,16 +85,13 @@ int WindowDotsPerInch(HWND window) {
     static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
     if (getDpiForWindow != nullptr) {
-        if (const UINT dotsPerInch = getDpiForWindow(window); dotsPerInch != 0)
-            return static_cast<int>(dotsPerInch);
+        if (const UINT dotsPerInch = getDpiForWindow(window); dotsPerInch != 0) return static_cast<int>(dotsPerInch);
     }
     return GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSX);
 }
 
 // A monitor's scale in whole percent: 96 dots per inch are 100 %.
-int32_t ScalePercentFromDotsPerInch(int dotsPerInch) {
-    return MulDiv(dotsPerInch, 100, kStandardDotsPerInch);
-}
+int32_t ScalePercentFromDotsPerInch(int dotsPerInch) { return MulDiv(dotsPerInch, 100, kStandardDotsPerInch); }
 
 COLORREF ToColorRef(Rgb rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -125,20 +114,17 @@ void PlaceControl(HWND control, const Box& box) {
 
 HICON LoadIconResource(HMODULE library, int32_t id, int width, int height) {
     if (library == nullptr) return nullptr;
-    return static_cast<HICON>(
-        LoadImageW(library, MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
+    return static_cast<HICON>(LoadImageW(library, MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
 }
 
 HBITMAP LoadBitmapResource(HMODULE library, int32_t id) {
     if (library == nullptr) return nullptr;
-    return static_cast<HBITMAP>(
-        LoadImageW(library, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    return static_cast<HBITMAP>(LoadImageW(library, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
 }
 
 std::wstring ControlText(HWND control) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -159,11 +145,11 @@ CalculatorWindowWin32::CalculatorWindowWin32(HINSTANCE instance, std::wstring pr
     : instance_(instance), programFolder_(std::move(programFolder)) {
     RegisterWindowClass(instance_, WindowProc);
     // Borderless: the client area is the whole window, and the face is all there is to see.
-    window_ = CreateWindowExW(0, kWindowClass, kCaption, WS_POPUP | WS_CLIPSIBLINGS, 0, 0, 0, 0, nullptr,
-                              nullptr, instance_, this);
-    lblOutput_ =
-        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT | ES_MULTILINE, 0, 0,
-                        0, 0, window_, nullptr, instance_, nullptr);
+    window_ = CreateWindowExW(0, kWindowClass, kCaption, WS_POPUP | WS_CLIPSIBLINGS, 0, 0, 0, 0, nullptr, nullptr,
+                              instance_, this);
+    lblOutput_ = CreateWindowExW(0, L"EDIT", L"",
+                                 WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT | ES_MULTILINE, 0, 0, 0, 0,
+                                 window_, nullptr, instance_, nullptr);
     lblInput_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_NOPREFIX, 0, 0, 0, 0,
                                 window_, nullptr, instance_, nullptr);
     text1_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, -kText1Width, 0,
@@ -174,8 +160,9 @@ CalculatorWindowWin32::CalculatorWindowWin32(HINSTANCE instance, std::wstring pr
     text1DefaultProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(text1_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FocusHolderProc)));
     outputBackground_.Reset(CreateSolidBrush(outputBackgroundColour_));
-    accessibility_ = std::make_unique<FaceAccessibility>(
-        window_, lblInput_, lblOutput_, [this] { return app_ != nullptr ? &app_->Window() : nullptr; });
+    accessibility_ = std::make_unique<FaceAccessibility>(window_, lblInput_, lblOutput_, [this] {
+        return app_ != nullptr ? &app_->Window() : nullptr;
+    });
 }
 
 CalculatorWindowWin32::~CalculatorWindowWin32() {
@@ -186,12 +173,20 @@ CalculatorWindowWin32::~CalculatorWindowWin32() {
     }
 }
 
+void CalculatorWindowWin32::Connect(CalculatorApp& app) {
+    app_ = &app;
+    // The system's drag distance: how far the pointer moves on either side of a press before a
+    // drag begins.
+    PointerSettings settings;
+    settings.dragDistance = std::max(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG));
+    app_->Window().SetPointerSettings(settings);
+}
+
 // ---- Messages ----
 
 LRESULT CALLBACK CalculatorWindowWin32::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<CalculatorWindowWin32*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self = static_cast<CalculatorWindowWin32*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
@@ -210,8 +205,7 @@ LRESULT CALLBACK CalculatorWindowWin32::OutputProc(HWND control, UINT message, W
     return self->HandleOutputMessage(message, wParam, lParam);
 }
 
-LRESULT CALLBACK CalculatorWindowWin32::FocusHolderProc(HWND control, UINT message, WPARAM wParam,
-                                                        LPARAM lParam) {
+LRESULT CALLBACK CalculatorWindowWin32::FocusHolderProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     CalculatorWindowWin32* self = FromControl(control);
     if (self == nullptr) return DefWindowProcW(control, message, wParam, lParam);
     return self->HandleFocusHolderMessage(message, wParam, lParam);
@@ -233,8 +227,8 @@ bool CalculatorWindowWin32::RoutePointerMessage(UINT message, Point facePoint) {
 bool CalculatorWindowWin32::RouteWindowShortcut(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_MOUSEWHEEL:
-            return OnPointerWheel(GET_WHEEL_DELTA_WPARAM(wParam),
-                                  (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) != 0, PointFromLParam(lParam));
+            return OnPointerWheel(GET_WHEEL_DELTA_WPARAM(wParam), (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) != 0,
+                                  PointFromLParam(lParam));
         case WM_KEYDOWN: return OnFaceSizeKey(static_cast<int32_t>(wParam), CtrlHeld());
         default: return false;
     }
@@ -244,26 +238,41 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
     if (RoutePointerMessage(message, PointFromLParam(lParam))) return 0;
     if (RouteWindowShortcut(message, wParam, lParam)) return 0;
     switch (message) {
-        case WM_PAINT: OnPaint(); return 0;
-        case WM_ERASEBKGND: return 1;  // the paint covers every pixel
+        case WM_PAINT:
+            OnPaint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
+        case WM_MOUSEMOVE:
+            if ((wParam & MK_LBUTTON) != 0) OnPointerMove(PointFromLParam(lParam));
+            return 0;
         case WM_KEYDOWN:
             if (OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
             break;
-        case WM_KEYUP: OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld()); return 0;
-        case WM_SYSKEYUP: OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld()); break;
+        case WM_KEYUP:
+            OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
+            return 0;
+        case WM_SYSKEYUP:
+            OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
+            break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
-            if (HBRUSH brush =
-                    OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
+            if (HBRUSH brush = OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
                 return reinterpret_cast<LRESULT>(brush);
             }
             break;
-        case WM_SETFOCUS: OnSetFocus(); return 0;
+        case WM_SETFOCUS:
+            OnSetFocus();
+            return 0;
         case WM_GETOBJECT:
             if (const LRESULT answer = accessibility_->Answer(wParam, lParam)) return answer;
             break;
-        case WM_CLOSE: OnClose(); return 0;
-        case WM_QUERYENDSESSION: OnClose(); return TRUE;
+        case WM_CLOSE:
+            OnClose();
+            return 0;
+        case WM_QUERYENDSESSION:
+            OnClose();
+            return TRUE;
         case WM_TIMER:
             if (wParam == kExitTimer) {
                 OnExitTimer();
@@ -273,7 +282,8 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
         case kDpiChangedMessage:
             OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
-        default: break;
+        default:
+            break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
@@ -283,12 +293,16 @@ LRESULT CalculatorWindowWin32::HandleOutputMessage(UINT message, WPARAM wParam, 
     POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     if (RouteWindowShortcut(message, wParam, lParam)) return 0;
     switch (message) {
-        case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_ARROW)); return TRUE;
+        case WM_SETCURSOR:
+            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+            return TRUE;
         case WM_KEYDOWN:
             if (OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
             break;
         case WM_KEYUP:
-        case WM_SYSKEYUP: OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld()); break;
+        case WM_SYSKEYUP:
+            OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
+            break;
         default:
             if (IsEditClipboardMessage(message)) return 0;
             MapWindowPoints(lblOutput_, window_, &p, 1);
@@ -335,6 +349,10 @@ void CalculatorWindowWin32::OnPointerDoubleClick(PointerButton button, Point fac
 
 void CalculatorWindowWin32::OnPointerRelease(PointerButton button, Point facePoint) {
     if (app_ != nullptr) app_->Window().OnPointerRelease(button, facePoint);
+}
+
+void CalculatorWindowWin32::OnPointerMove(Point facePoint) {
+    if (app_ != nullptr) app_->Window().OnPointerMove(facePoint);
 }
 
 void CalculatorWindowWin32::OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld) {
@@ -410,8 +428,7 @@ void CalculatorWindowWin32::ShowLines(std::u16string_view number, std::u16string
     RECT area{};
     GetWindowRect(lblInput_, &area);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&area), 2);
-    static_cast<void>(
-        RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW));
+    static_cast<void>(RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW));
 }
 
 void CalculatorWindowWin32::LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
@@ -446,8 +463,7 @@ void CalculatorWindowWin32::LoadFaceResources(const FaceResources& resources) {
     SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
     UniqueIcon smallIcon(LoadIconResource(library.Get(), resources.iconId, GetSystemMetrics(SM_CXSMICON),
                                           GetSystemMetrics(SM_CYSMICON)));
-    if (owner != window_)
-        SendMessageW(owner, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
+    if (owner != window_) SendMessageW(owner, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
     SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
     // The replaced icons are destroyed once the window holds the new ones.
     bigIcon_ = std::move(bigIcon);
@@ -459,8 +475,9 @@ void CalculatorWindowWin32::LoadFaceResources(const FaceResources& resources) {
 
 void CalculatorWindowWin32::ApplyFaceShape(const FaceGeometry& face) {
     accessibility_->KeysChanged();
-    UniqueGdi<HRGN> region(CreateRoundRectRgn(0, 0, face.window.width, face.window.height,
-                                              face.cornerEllipse.width, face.cornerEllipse.height));
+    UniqueGdi<HRGN> region(
+        CreateRoundRectRgn(0, 0, face.window.width, face.window.height, face.cornerEllipse.width,
+                           face.cornerEllipse.height));
     PlaceControl(lblOutput_, face.output);
     static_cast<void>(SetWindowPos(window_, nullptr, 0, 0, face.window.width, face.window.height,
                                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
@@ -482,8 +499,8 @@ void CalculatorWindowWin32::SetAlwaysOnTop(bool on) {
 
 void CalculatorWindowWin32::CopyWindowToBuffer(const Box& source) {
     const WindowDc dc(window_);
-    static_cast<void>(BitBlt(keyImage_.Dc(), 0, 0, source.width, source.height, dc.Get(), source.left,
-                             source.top, SRCCOPY));
+    static_cast<void>(
+        BitBlt(keyImage_.Dc(), 0, 0, source.width, source.height, dc.Get(), source.left, source.top, SRCCOPY));
 }
 
 void CalculatorWindowWin32::CopyWithinWindow(const Box& source, Point destination) {
@@ -494,23 +511,24 @@ void CalculatorWindowWin32::CopyWithinWindow(const Box& source, Point destinatio
 
 void CalculatorWindowWin32::CopyBufferToWindow(Size size, Point destination) {
     const WindowDc dc(window_);
-    static_cast<void>(BitBlt(dc.Get(), destination.x, destination.y, size.width, size.height, keyImage_.Dc(),
-                             0, 0, SRCCOPY));
+    static_cast<void>(
+        BitBlt(dc.Get(), destination.x, destination.y, size.width, size.height, keyImage_.Dc(), 0, 0, SRCCOPY));
 }
 
-void CalculatorWindowWin32::CapturePointer() {
-    SetCapture(window_);
-}
+void CalculatorWindowWin32::CapturePointer() { SetCapture(window_); }
 
 void CalculatorWindowWin32::ReleasePointer() {
     if (GetCapture() == window_) static_cast<void>(ReleaseCapture());
 }
 
-void CalculatorWindowWin32::BeginWindowMove() {
-    // A press on the caption bar, as far as the system can tell: its move loop runs until the
-    // button comes up.
+void CalculatorWindowWin32::BeginWindowMove(Point grabbed) {
+    // The pressed point goes under the pointer first. Then a press on the caption bar there, as
+    // far as the system can tell: its move loop runs until the button comes up.
+    POINT pointer{};
+    static_cast<void>(GetCursorPos(&pointer));
+    MoveWindow({pointer.x - grabbed.x, pointer.y - grabbed.y});
     static_cast<void>(ReleaseCapture());
-    SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pointer.x, pointer.y));
 }
 
 PopupChoice CalculatorWindowWin32::ShowKeypadPopup(const PopupRequest& request) {
@@ -518,21 +536,13 @@ PopupChoice CalculatorWindowWin32::ShowKeypadPopup(const PopupRequest& request) 
 }
 
 // The program draws at its monitor's scale itself (its manifest says so).
-int32_t CalculatorWindowWin32::DisplayScalePercent() {
-    return ScalePercentFromDotsPerInch(WindowDotsPerInch(window_));
-}
+int32_t CalculatorWindowWin32::DisplayScalePercent() { return ScalePercentFromDotsPerInch(WindowDotsPerInch(window_)); }
 
-void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) {
-    textDrag_.Run(text, text1_);
-}
+void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) { textDrag_.Run(text, text1_); }
 
-void CalculatorWindowWin32::SetClipboardText(std::u16string_view text) {
-    WriteClipboardText(window_, text);
-}
+void CalculatorWindowWin32::SetClipboardText(std::u16string_view text) { WriteClipboardText(window_, text); }
 
-std::u16string CalculatorWindowWin32::ClipboardText() {
-    return ReadClipboardText(window_);
-}
+std::u16string CalculatorWindowWin32::ClipboardText() { return ReadClipboardText(window_); }
 
 Rect CalculatorWindowWin32::WindowRect() {
     RECT r{};
@@ -558,9 +568,7 @@ void CalculatorWindowWin32::HideFocusHolder() {
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
 }
 
-void CalculatorWindowWin32::FocusFocusHolder() {
-    SetFocus(text1_);
-}
+void CalculatorWindowWin32::FocusFocusHolder() { SetFocus(text1_); }
 
 void CalculatorWindowWin32::EndProgram() {
     static_cast<void>(SetTimer(window_, kExitTimer, kExitTimerMilliseconds, nullptr));

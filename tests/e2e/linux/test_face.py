@@ -20,9 +20,10 @@ def test_window_at_the_command_lines_place_with_the_full_face(calc, desktop):
     assert c.wait_size(173, 211) == (173, 211)
 
 
-def test_face_matches_its_art_in_the_keys_part(calc, desktop, tools):
+def test_first_start_shows_the_full_face_and_its_art_in_the_keys_part(calc, desktop, tools):
     # The keys' part of the face, away from the display lines and the rounded corners.
     c = calc.start()
+    assert c.wait_size(173, 211) == (173, 211)
     g = c.geometry()
     face = tools.art("face-full-dot.bmp")
     assert settle(lambda: area_difference(desktop.screenshot(), g.x + 10, g.y + 100, face, 10, 100,
@@ -135,5 +136,15 @@ def test_popup_switches_the_keypad_and_the_close_key_saves_it(calc, desktop):
     desktop.click(*c.key_point("close"))
     assert c.wait_gone(), "the close key ends the program"
     want = {"Left": str(g.x * TWIPS_PER_PIXEL), "Top": str(g.y * TWIPS_PER_PIXEL), "Type": "2"}
+    saved = desktop.settings()
+    assert {k: saved.get(k) for k in want} == want
+
+
+def test_close_key_saves_the_place_and_the_full_keypad(calc, desktop):
+    c = calc.start()
+    g = c.geometry()
+    desktop.click(*c.key_point("close"))
+    assert c.wait_gone(), "the close key ends the program"
+    want = {"Left": str(g.x * TWIPS_PER_PIXEL), "Top": str(g.y * TWIPS_PER_PIXEL), "Type": "1"}
     saved = desktop.settings()
     assert {k: saved.get(k) for k in want} == want
