@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/KeyAction.h"
 
 namespace zorva {

@@ -45,7 +45,7 @@ protected:
 private:
     // The mouse was used: outside the pop-up it closes on the next turn, picking nothing.
     void OnMouseUsed();
-    TwipsRect FormTwips() const;
+    Rect FormTwips() const;
     // The pop-up's key of a key event (none with Ctrl or Alt held, or once it is closing).
     std::optional<PopupKey> PopupKeyOf(const QKeyEvent& event) const;
     QPoint ClientPoint(const QPointF& position) const;
