@@ -135,8 +135,8 @@ TEST(KeypadPopupFromTheKeyboard, OpensAtTheMiddleOfTheFaceAndAPointerOpensUnderT
     started.window.OpenKeypadPopupAtFace();
     started.window.OnPointerPress(PointerButton::Secondary, {5, 205});
     ASSERT_EQ(started.view.popupRequests.size(), 2u);
-    EXPECT_EQ(started.view.popupRequests[0].anchor, (Point{186, 155}));
-    EXPECT_FALSE(started.view.popupRequests[1].anchor.has_value());
+    EXPECT_EQ(started.view.popupRequests[0].at, (Point{186, 155}));
+    EXPECT_FALSE(started.view.popupRequests[1].at.has_value());
     // Picked from the keyboard, the keypad switches as from a click.
     started.view.popupChoice = kCompactKeypad;
     started.window.OpenKeypadPopupAtFace();

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
+#include <QTabletEvent>
+#include <QTouchEvent>
 #include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
@@ -61,6 +63,9 @@ constexpr ArtFile kArtFiles[] = {
     {101, ":/art/icon-compact.ico"},
     {102, ":/art/icon-full.ico"},
 };
+
+// The point id a pen's tip has among a finger's points.
+constexpr int32_t kPenPointId = -1;
 
 QString ArtPath(int32_t id) {
     for (const ArtFile& file : kArtFiles) {
@@ -199,6 +204,13 @@ QtCalculatorWindow::QtCalculatorWindow()
         new KeyPressFilter(this, [this](const QKeyEvent& key) { return OnFaceSizeKeyPress(key); });
     text1_->installEventFilter(faceSizeKeys);
     installEventFilter(faceSizeKeys);
+    // A finger's touch arrives as such, not as a mouse press Qt makes of it (which would press a
+    // key on lift and could not be held).
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    holdTimer_.setSingleShot(true);
+    connect(&holdTimer_, &QTimer::timeout, this, [this] {
+        if (app_ != nullptr) app_->Window().OnHoldTime();
+    });
     exitTimer_.setSingleShot(true);
     exitTimer_.setInterval(kExitTimerMilliseconds);
     // Ends the event loop whatever the windows say: a quit would ask them to close again.
@@ -256,8 +268,12 @@ void QtCalculatorWindow::paintEvent(QPaintEvent* event) {
 
 Point QtCalculatorWindow::DevicePoint(const QMouseEvent& event) const {
     if (Ratio() == 1.0) return FacePoint(event);
-    // The device pixel under the pointer.
-    const QPointF p = event.position() * Ratio();
+    return DevicePoint(event.position());
+}
+
+// The device pixel under a point given in logical pixels.
+Point QtCalculatorWindow::DevicePoint(QPointF logical) const {
+    const QPointF p = logical * Ratio();
     return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))};
 }
 
@@ -318,6 +334,79 @@ void QtCalculatorWindow::mouseMoveEvent(QMouseEvent* event) {
     }
     if (app_ == nullptr || event->buttons() == Qt::NoButton) return;
     app_->Window().OnPointerMove(DevicePoint(*event));
+}
+
+bool QtCalculatorWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            return OnTouch(*static_cast<QTouchEvent*>(event));
+        default:
+            return QWidget::event(event);
+    }
+}
+
+bool QtCalculatorWindow::OnTouch(QTouchEvent& event) {
+    if (app_ == nullptr) return false;
+    CalculatorWindow& window = app_->Window();
+    if (event.type() == QEvent::TouchCancel) {
+        holdTimer_.stop();
+        window.OnTouchCancel();
+        return true;
+    }
+    std::vector<TouchPoint> points;
+    for (const QEventPoint& point : event.points()) {
+        const QPoint screen = point.globalPosition().toPoint();
+        points.push_back({point.id(), DevicePoint(point.position()), {screen.x(), screen.y()},
+                          point.state() == QEventPoint::State::Released});
+    }
+    // A first finger on the expression line drags its text out as a mouse would: Qt then makes
+    // mouse events of this touch.
+    if (event.type() == QEvent::TouchBegin && points.size() == 1 && window.TouchDragsText(points[0].face)) {
+        event.ignore();
+        return false;
+    }
+    event.accept();
+    window.OnTouchPoints(points);
+    return true;
+}
+
+void QtCalculatorWindow::tabletEvent(QTabletEvent* event) {
+    // A pen's tip is a finger (tap, hold, drag); its barrel button is the right button.
+    const bool tip = event->button() == Qt::LeftButton;
+    if (app_ == nullptr || penAsMouse_) {
+        // On the expression line the pen goes Qt's mouse way until it lifts.
+        if (event->type() == QEvent::TabletRelease && tip) penAsMouse_ = false;
+        event->ignore();
+        return;
+    }
+    CalculatorWindow& window = app_->Window();
+    const Point face = DevicePoint(event->position());
+    const QPoint global = event->globalPosition().toPoint();
+    const TouchPoint pen{kPenPointId, face, {global.x(), global.y()}, event->type() == QEvent::TabletRelease};
+    event->accept();
+    switch (event->type()) {
+        case QEvent::TabletPress:
+            if (tip && window.TouchDragsText(face)) {
+                penAsMouse_ = true;
+                event->ignore();
+            } else if (tip) {
+                window.OnTouchPoints({&pen, 1});
+            } else if (const auto button = ButtonOf(event->button())) {
+                window.OnPointerPress(*button, face, pen.screen);
+            }
+            break;
+        case QEvent::TabletMove:
+            if (event->buttons().testFlag(Qt::LeftButton)) window.OnTouchPoints({&pen, 1});
+            break;
+        case QEvent::TabletRelease:
+            if (tip) window.OnTouchPoints({&pen, 1});
+            break;
+        default:
+            break;
+    }
 }
 
 void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
@@ -560,6 +649,10 @@ void QtCalculatorWindow::HideFocusHolder() {
 
 void QtCalculatorWindow::FocusFocusHolder() {
     setFocus();
+}
+
+void QtCalculatorWindow::StartHoldTimer(int32_t milliseconds) {
+    holdTimer_.start(milliseconds);
 }
 
 void QtCalculatorWindow::EndProgram() {

@@ -14,6 +14,7 @@
 #include "window/RoundRegion.h"
 
 class QLabel;
+class QTouchEvent;
 
 namespace zorva {
 class CalculatorApp;
@@ -41,6 +42,8 @@ public:
     QWidget* OpenPopup() const { return openPopup_; }
     // A rectangle in face pixels (right and bottom included) on the screen, in logical pixels.
     QRect ScreenRectOfFace(const Rect& face) const;
+    // Whether a held finger's or pen's hold time is running.
+    bool HoldTimerRunning() const { return holdTimer_.isActive(); }
     // Called after the display controls changed, with the texts read back from them.
     void SetLinesObserver(std::function<void(const QString& number, const QString& expression)> observer) {
         linesObserver_ = std::move(observer);
@@ -72,6 +75,7 @@ public:
     void HideFocusHolder() override;
     void FocusFocusHolder() override;
     void EndProgram() override;
+    void StartHoldTimer(int32_t milliseconds) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,6 +83,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
+    bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +95,9 @@ private:
     // Face pixels (the device pixels of the art) and the widget's logical pixels.
     double Ratio() const { return devicePixelRatioF(); }
     Point DevicePoint(const QMouseEvent& event) const;
+    Point DevicePoint(QPointF logical) const;
+    // A finger's points: true when taken, false to let Qt make mouse events of them.
+    bool OnTouch(QTouchEvent& event);
     QRect Logical(const Rect& box) const;
     // Cuts the window's shape from the region's rows in device pixels; false where the
     // platform cannot (the shape is then cut in logical pixels).
@@ -112,6 +121,10 @@ private:
     // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
     std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;
+    // Runs while a finger or a pen is held: the logic's hold time.
+    QTimer holdTimer_;
+    // A pen put down on the expression line is left to Qt's mouse events until it lifts.
+    bool penAsMouse_ = false;
     // While the window follows the pointer: the point of the window (logical pixels) under it.
     std::optional<QPointF> grabbed_;
     // The lines given before the window was first shown.

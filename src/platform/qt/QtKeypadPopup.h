@@ -20,7 +20,7 @@ public:
     // drawn from the art at the request's scale.
     QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
 
-    // Opens the pop-up under the pointer and returns, once it has closed, the keypad type and
+    // Opens the pop-up under the pointer (or at the request's point) and returns, once it has closed, the keypad type and
     // face size it leaves: the picked ones, or those it was opened with.
     PopupChoice Run();
 
@@ -44,7 +44,7 @@ protected:
 
 private:
     // The mouse was used: outside the pop-up it closes on the next turn, picking nothing.
-    void OnMouseUsed();
+    void OnMouseUsed(QPointF global);
     Rect FormTwips() const;
     // The pop-up's key of a key event (none with Ctrl or Alt held, or once it is closing).
     std::optional<PopupKey> PopupKeyOf(const QKeyEvent& event) const;
@@ -52,9 +52,9 @@ private:
 
     void PaintSizeRow(QPainter& painter) const;
 
+    std::optional<Point> at_;
     int32_t faceSize_;
     int32_t scale_;
-    std::optional<Point> anchor_;
     KeypadPopup logic_;
     int32_t twipsPerPixelX_;
     int32_t twipsPerPixelY_;
