@@ -19,7 +19,7 @@ declare -A groups=(
   [test]="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3-pytest python3-pil
     xvfb xserver-xephyr xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
-    x11-apps icoutils xclip
+    x11-apps icoutils xclip strace
     at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-gi
     lintian desktop-file-utils appstream weston xwayland qt6-wayland
     libxml2-utils qt6-base-private-dev"

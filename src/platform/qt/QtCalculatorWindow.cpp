@@ -15,6 +15,7 @@
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -22,6 +23,7 @@
 #include "QtArtImages.h"
 #include "QtKeyMap.h"
 #include "QtKeypadPopup.h"
+#include "X11Map.h"
 #include "X11Shape.h"
 #include "app/CalculatorApp.h"
 #include "window/FaceScale.h"
@@ -38,6 +40,10 @@ namespace {
 constexpr char kCaption[] = "ZORVAcalculator";
 constexpr char kFontFamily[] = "Arial";
 constexpr int kExitTimerMilliseconds = 1;
+// A window not on the screen this long after the show is mapped again, then after twice as
+// long, up to the longest wait.
+constexpr int kShowAgainFirstMilliseconds = 250;
+constexpr int kShowAgainLongestMilliseconds = 4000;
 // The focus holder's size; it sits left of the face, out of view.
 constexpr int kText1Width = 100;
 constexpr int kText1Height = 20;
@@ -215,6 +221,7 @@ QtCalculatorWindow::QtCalculatorWindow()
     exitTimer_.setInterval(kExitTimerMilliseconds);
     // Ends the event loop whatever the windows say: a quit would ask them to close again.
     connect(&exitTimer_, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
+    connect(&showAgainTimer_, &QTimer::timeout, this, &QtCalculatorWindow::ShowAgainUntilExposed);
 }
 
 void QtCalculatorWindow::Connect(CalculatorApp& app) {
@@ -638,9 +645,25 @@ void QtCalculatorWindow::Show() {
     // before anything is drawn.
     show();
     for (QWidget* control : Controls()) control->show();
+    showAgainTimer_.start(kShowAgainFirstMilliseconds);
     shown_ = true;
     if (pendingLines_) SetLines(pendingLines_->first, pendingLines_->second);
     pendingLines_.reset();
+}
+
+// A window manager started at the same moment as the program can miss the window's map request
+// and leave it unmapped for good; the one copy's lock then keeps every later start from showing
+// one. Until the window is first exposed X is asked to map it again, the window manager getting
+// a new request each time; once it has been on the screen, never again.
+void QtCalculatorWindow::ShowAgainUntilExposed() {
+    const QWindow* window = windowHandle();
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (window == nullptr || window->isExposed() || x11 == nullptr || x11->display() == nullptr) {
+        showAgainTimer_.stop();
+        return;
+    }
+    RequestX11Map(x11->display(), static_cast<unsigned long>(window->winId()));
+    showAgainTimer_.start(std::min(showAgainTimer_.interval() * 2, kShowAgainLongestMilliseconds));
 }
 
 void QtCalculatorWindow::HideFocusHolder() {

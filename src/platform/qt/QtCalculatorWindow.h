@@ -108,6 +108,8 @@ private:
     bool OnKeyPress(const QKeyEvent& event);
     void SetLines(const QString& number, const QString& expression);
     std::array<QWidget*, 3> Controls() const;
+    // Until the window is first on the screen, asks X to map it again now and then.
+    void ShowAgainUntilExposed();
 
     CalculatorApp* app_ = nullptr;
     QPointer<QWidget> openPopup_;
@@ -121,6 +123,8 @@ private:
     // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
     std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;
+    // Runs from the show until the window's first expose (see ShowAgainUntilExposed).
+    QTimer showAgainTimer_;
     // Runs while a finger or a pen is held: the logic's hold time.
     QTimer holdTimer_;
     // A pen put down on the expression line is left to Qt's mouse events until it lifts.
