@@ -16,7 +16,8 @@
 namespace zorva {
 
 // What the keypad pop-up opens with: the keypad in use, the face size (whole percent) whose
-// choice is marked, the art scale it is drawn at, where it opens and the screen's twips per pixel.
+// choice is marked, the art scale it is drawn at, the screen pixel it opens at (where the
+// pointer is when none is given) and the screen's twips per pixel.
 struct PopupRequest {
     int32_t calcType;
     int32_t faceSize;
@@ -44,7 +45,8 @@ public:
 
     // Places the number line and sets the bold fonts (points, already scaled) of both lines and
     // the expression line's background colour.
-    virtual void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints, float outputFontPoints) = 0;
+    virtual void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
+                                       float outputFontPoints) = 0;
     // Loads the face bitmap at the given art scale and the window icons (icons also to the
     // owner chain). A missing resource library leaves the window without them; nothing is
     // reported.

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <optional>
 
+#include "QtAccessibility.h"
 #include "QtArtImages.h"
 #include "QtKeyMap.h"
 #include "QtKeypadPopup.h"
@@ -179,7 +180,10 @@ QtCalculatorWindow::QtCalculatorWindow(CalculatorWindow& logic)
       expressionLine_(new QLabel(this)),
       focusHolder_(new QWidget(this)) {
     InitArtResources();
+    InstallAccessibility();
     setWindowTitle(QString::fromLatin1(kCaption));
+    numberLine_->setObjectName(QString::fromLatin1(kNumberLineName));
+    expressionLine_->setObjectName(QString::fromLatin1(kExpressionLineName));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The number line: transparent, right-aligned.
     numberLine_->setTextFormat(Qt::PlainText);
@@ -193,14 +197,17 @@ QtCalculatorWindow::QtCalculatorWindow(CalculatorWindow& logic)
     expressionLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Presses on both lines reach the window in face coordinates: the logic decides.
     focusHolder_->setGeometry(0, 0, kFocusHolderWidth, kFocusHolderHeight);
-    // The focus holder only takes the keys for the window: a plain widget, no text of its own.
-    focusHolder_->setFocusPolicy(Qt::StrongFocus);
+    // The face itself holds the keyboard focus (screen readers announce it); the old focus
+    // holder beside it takes none.
+    setFocusPolicy(Qt::StrongFocus);
+    focusHolder_->setFocusPolicy(Qt::NoFocus);
     // The controls are shown just after the window (see Show).
     for (QWidget* control : Controls()) control->hide();
     focusHolder_->installEventFilter(this);
     installEventFilter(this);
     // The face-size keys are seen first, wherever the focus is.
-    auto* faceSizeKeys = new KeyPressFilter(this, [this](const QKeyEvent& key) { return OnFaceSizeKeyPress(key); });
+    auto* faceSizeKeys =
+        new KeyPressFilter(this, [this](const QKeyEvent& key) { return OnFaceSizeKeyPress(key); });
     focusHolder_->installEventFilter(faceSizeKeys);
     installEventFilter(faceSizeKeys);
     // A finger's touch arrives as such, not as a mouse press Qt makes of it (which would press a
@@ -225,6 +232,12 @@ QtCalculatorWindow::QtCalculatorWindow(CalculatorWindow& logic)
 
 std::array<QWidget*, 3> QtCalculatorWindow::Controls() const {
     return {numberLine_, expressionLine_, focusHolder_};
+}
+
+QRect QtCalculatorWindow::ScreenRectOfFace(const Rect& face) const {
+    const QRect logical =
+        Logical({face.left, face.top, face.right + 1, face.bottom + 1});
+    return {mapToGlobal(logical.topLeft()), logical.size()};
 }
 
 QString QtCalculatorWindow::NumberLineText() const {
@@ -340,6 +353,9 @@ bool QtCalculatorWindow::OnTouch(QTouchEvent& event) {
         window.OnTouchCancel();
         return true;
     }
+    // A new touch: no point is down before it. One whose lift went elsewhere (to the pop-up a
+    // hold opened) is dropped.
+    if (event.type() == QEvent::TouchBegin) window.OnTouchCancel();
     std::vector<TouchPoint> points;
     for (const QEventPoint& point : event.points()) {
         const QPoint screen = point.globalPosition().toPoint();
@@ -377,6 +393,8 @@ void QtCalculatorWindow::tabletEvent(QTabletEvent* event) {
                 penAsMouse_ = true;
                 event->ignore();
             } else if (tip) {
+                // The pen was up: a press left of an earlier touch (lifted over the pop-up) goes.
+                window.OnTouchCancel();
                 window.OnTouchPoints({&pen, 1});
             } else if (const auto button = ButtonOf(event->button())) {
                 window.OnPointerPress(*button, face, pen.screen);
@@ -452,8 +470,12 @@ void QtCalculatorWindow::ShowLines(std::u16string_view number, std::u16string_vi
 }
 
 void QtCalculatorWindow::SetLines(const QString& number, const QString& expression) {
+    const QString numberBefore = numberLine_->text();
+    const QString expressionBefore = expressionLine_->text();
     numberLine_->setText(number);
     expressionLine_->setText(expression);
+    AnnounceLineChange(numberLine_, numberBefore, number);
+    AnnounceLineChange(expressionLine_, expressionBefore, expression);
     if (linesObserver_) linesObserver_(numberLine_->text(), expressionLine_->text());
 }
 
@@ -559,7 +581,10 @@ void QtCalculatorWindow::FollowPointer(QPointF global) {
 
 PopupChoice QtCalculatorWindow::ShowKeypadPopup(const PopupRequest& request) {
     QtKeypadPopup popup(request);
-    return popup.Run();
+    openPopup_ = &popup;
+    const PopupChoice choice = popup.Run();
+    openPopup_ = nullptr;
+    return choice;
 }
 
 // Qt draws the window at the screen's device pixel ratio (QT_SCALE_FACTOR or the screen's own).
@@ -634,7 +659,7 @@ void QtCalculatorWindow::HideFocusHolder() {
 }
 
 void QtCalculatorWindow::FocusFocusHolder() {
-    focusHolder_->setFocus();
+    setFocus();
 }
 
 void QtCalculatorWindow::StartHoldTimer(int32_t milliseconds) {

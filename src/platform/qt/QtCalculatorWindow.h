@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -29,6 +30,12 @@ public:
     QString NumberLineText() const;
     QString ExpressionLineText() const;
     const QImage& Surface() const { return surface_; }
+    // The window logic (for the accessible face).
+    CalculatorWindow& Logic() const { return logic_; }
+    // The keypad pop-up while it is open (a child of the face for assistive technology).
+    QWidget* OpenPopup() const { return openPopup_; }
+    // A rectangle in face pixels (right and bottom included) on the screen, in logical pixels.
+    QRect ScreenRectOfFace(const Rect& face) const;
     // Whether a held finger's or pen's hold time is running.
     bool HoldTimerRunning() const { return holdTimer_.isActive(); }
     // Called after the display controls changed, with the texts read back from them.
@@ -99,9 +106,10 @@ private:
     void ShowAgainUntilExposed();
 
     CalculatorWindow& logic_;
+    QPointer<QWidget> openPopup_;
     QLabel* numberLine_;      // right-aligned on the face
     QLabel* expressionLine_;  // on its own background; presses on it go to the logic
-    QWidget* focusHolder_;    // takes the keyboard focus for the window, out of view
+    QWidget* focusHolder_;    // out of view, takes no focus: the face holds it
     // What the window shows under its controls: the face, with a pressed key drawn on it.
     QImage surface_;
     // The key image buffer: the pixels under a pressed key from press to release.
