@@ -181,6 +181,11 @@ CalculatorWindowWin32::CalculatorWindowWin32(CalculatorWindow& logic, HINSTANCE 
     logic_.SetPointerSettings(settings);
 }
 
+CalculatorWindowWin32::~CalculatorWindowWin32() {
+    accessibility_.reset();
+    LetGoAndDestroy();  // the window frees its region with it
+}
+
 // ---- Messages ----
 
 // The controls' messages reach the object of the window they sit on (none once it is let go of).

@@ -21,6 +21,8 @@ public:
     // Creates the window of this logic and its controls, hidden; the program's folder holds
     // CalcRes.Dll.
     CalculatorWindowWin32(CalculatorWindow& logic, HINSTANCE instance, std::wstring programFolder);
+    // The window goes before the drag's OLE and the rest: nothing reaches a half-gone object.
+    ~CalculatorWindowWin32() override;
 
     // CalculatorView: what the logic asks of a real window.
     void ShowLines(std::u16string_view number, std::u16string_view expression) override;

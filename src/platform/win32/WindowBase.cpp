@@ -3,8 +3,9 @@
 
 namespace zorva::win32 {
 
-WindowBase::~WindowBase() {
+void WindowBase::LetGoAndDestroy() {
     if (window_) SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, 0);
+    window_.Reset();
 }
 
 bool WindowBase::Create(HINSTANCE instance, const WindowClass& windowClass, const WindowCreation& creation) {

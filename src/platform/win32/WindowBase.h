@@ -30,14 +30,16 @@ public:
 
 protected:
     WindowBase() = default;
-    // The window is let go of before it is destroyed: the messages of its destruction reach the
-    // system's default procedure, not a half-destroyed object.
-    ~WindowBase();
+    ~WindowBase() { LetGoAndDestroy(); }
 
     // Registers the class (once; a second registration fails harmlessly) with the procedure
     // below and creates the window; false when it could not be created. Messages reach
     // HandleMessage from the first one the window gets.
     bool Create(HINSTANCE instance, const WindowClass& windowClass, const WindowCreation& creation);
+    // Lets the window go, then destroys it: the messages of its destruction reach the system's
+    // default procedure, not a half-destroyed object. A derived window whose members must
+    // outlive the window calls it first in its destructor.
+    void LetGoAndDestroy();
     // Destroys the window now; the messages of its destruction still reach HandleMessage.
     void Destroy() {
         if (window_) static_cast<void>(DestroyWindow(window_.Get()));
