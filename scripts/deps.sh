@@ -12,8 +12,9 @@ declare -A groups=(
   # The Windows program: the cross compiler, Wine to run it, NSIS for its installer.
   [windows]="g++-mingw-w64-x86-64 wine wine64 nsis"
   # The tests: unit-test and benchmark libraries, the fuzzing compiler, X tools, the art
-  # generator's libraries, and the package checkers and Wayland compositor.
-  [test]="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  # generator's libraries, the package checkers and Wayland compositor, and pytest with Pillow
+  # for the Linux program's end-to-end suite.
+  [test]="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3-pytest python3-pil
     xvfb xserver-xephyr xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
     x11-apps icoutils xclip
