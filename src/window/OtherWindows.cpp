@@ -16,8 +16,8 @@ void RelayHostTracker::Forget(WindowId window) {
 }
 
 WindowId KeepAboveWindow(WindowId active, const WindowFacts& facts, WindowId current) {
-    if (facts.ours) return current;
-    return active != 0 && facts.fullScreen ? active : 0;
+    if (active == 0 || facts.ours) return current;
+    return facts.fullScreen ? active : 0;
 }
 
 }  // namespace zorva

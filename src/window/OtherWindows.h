@@ -39,7 +39,8 @@ private:
 // is kept above `current` (0: none). Window managers put an active full-screen window over
 // every other window, also over ones that stay on top, unless those belong to it: so while
 // another program's full-screen window is active the calculator stays above that one. Tapping
-// the calculator changes nothing; any other active window releases it.
+// the calculator changes nothing, nor does a moment without an active window (while the focus
+// moves on, as when the board is minimised); any other active window releases it.
 WindowId KeepAboveWindow(WindowId active, const WindowFacts& facts, WindowId current);
 
 }  // namespace zorva

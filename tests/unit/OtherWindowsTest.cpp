@@ -105,14 +105,14 @@ TEST_P(KeepAbove, FollowsTheActiveFullScreenWindow) {
     EXPECT_EQ(KeepAboveWindow(c.active, c.facts, c.current), c.above);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stories, KeepAbove,
-                         testing::Values(AboveCase{"the board becomes active", 7, kBoard, 0, 7},
-                                         AboveCase{"another board replaces it", 8, kBoard, 7, 8},
-                                         AboveCase{"a tap on the calculator keeps it", 9, kOurs, 7, 7},
-                                         AboveCase{"an ordinary window releases it", 5, kNormal, 7, 0},
-                                         AboveCase{"no active window releases it", 0, kUntyped, 7, 0},
-                                         AboveCase{"an ordinary window alone asks nothing", 5, kNormal, 0,
-                                                   0}));
+INSTANTIATE_TEST_SUITE_P(
+    Stories, KeepAbove,
+    testing::Values(AboveCase{"the board becomes active", 7, kBoard, 0, 7},
+                    AboveCase{"another board replaces it", 8, kBoard, 7, 8},
+                    AboveCase{"a tap on the calculator keeps it", 9, kOurs, 7, 7},
+                    AboveCase{"an ordinary window releases it", 5, kNormal, 7, 0},
+                    AboveCase{"no active window for a moment keeps it", 0, kUntyped, 7, 7},
+                    AboveCase{"an ordinary window alone asks nothing", 5, kNormal, 0, 0}));
 
 }  // namespace
 }  // namespace zorva

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -18,6 +19,8 @@ namespace {
 
 // The longest property list read: far more entries than any window carries.
 constexpr std::uint32_t kMaxListEntries = 64;
+// How long no window may be active before the calculator lets go of the board.
+constexpr int kNoActiveWindowMilliseconds = 300;
 // _NET_ACTIVE_WINDOW's source indication: a pager or other tool acting for the user.
 constexpr std::uint32_t kSourceTool = 2;
 
@@ -170,14 +173,24 @@ void X11WindowWatch::FollowActiveWindow() {
     const WindowFacts facts = active != 0 ? Facts(active) : WindowFacts{};
     hosts_.OnActiveWindow(active, facts);
     KeepAbove(KeepAboveWindow(active, facts, above_), active);
+    // No window active a while later (a board minimised with nothing else to take the focus):
+    // the calculator lets go of the board, and so comes back if it went along.
+    if (active == 0 && above_ != 0) {
+        QTimer::singleShot(kNoActiveWindowMilliseconds, &calculator_, [this] {
+            if (above_ != 0 && ActiveWindow() == 0) KeepAbove(0, 0);
+        });
+    }
 }
 
 // The calculator becomes a transient of the board: window managers keep a transient above the
 // window it belongs to, in that window's layer, also when the board is raised or tapped, and
-// do not give it the focus for that.
+// do not give it the focus for that. It is said again at each activation of the board: a board
+// that hid itself (a whiteboard program's desktop mode) and shows again is a new window to the
+// window manager, which no longer knows its old transients.
 void X11WindowWatch::KeepAbove(WindowId board, WindowId active) {
     const QWindow* window = calculator_.windowHandle();
-    if (board == above_ || window == nullptr || window->handle() == nullptr) return;
+    if (window == nullptr || window->handle() == nullptr) return;
+    if (board == 0 ? above_ == 0 : board != active) return;
     const auto calculator = static_cast<xcb_window_t>(window->winId());
     if (board != 0) {
         const auto parent = static_cast<xcb_window_t>(board);

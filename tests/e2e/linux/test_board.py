@@ -131,7 +131,7 @@ def test_the_enter_goes_to_the_window_worked_in_last_not_the_one_behind(calc, de
     assert c.lines() == ("0", "0")
 
 
-def test_a_minimised_board_gives_the_calculator_back(calc, desktop, tools):
+def test_a_board_minimised_or_hidden_and_back_keeps_the_calculator(calc, desktop, tools):
     # The calculator is kept above the board as its transient, which the window manager
     # minimises with it: it comes back, and leaves the focus where the manager put it.
     editor = start_key_window(desktop, tools, EDITOR_NAME)
@@ -145,4 +145,10 @@ def test_a_minimised_board_gives_the_calculator_back(calc, desktop, tools):
     assert is_active(desktop, editor)
     # And above the board again once it is back.
     desktop.xdotool("windowactivate", "--sync", board.wid)
+    tap_board(desktop, board, c)
+    # A board that hides itself and shows again (OpenBoard's desktop mode and back) is a new
+    # window to the window manager: still below the calculator.
+    desktop.keys("h")
+    assert wait_for(lambda: desktop.find_window(BOARD_NAME) is None), "the board hid"
+    assert desktop.wait_window(BOARD_NAME, timeout=5), "the board came back"
     tap_board(desktop, board, c)

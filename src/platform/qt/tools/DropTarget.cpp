@@ -3,7 +3,8 @@
 // "key <Qt key code>". With "--move-only" it accepts a drop only as a move. With "--board" it
 // stands in for a whiteboard program's board: captioned "ZORVA board", frameless and shown
 // full-screen, so that its window-type list reads _KDE_NET_WM_WINDOW_TYPE_OVERRIDE, then
-// _NET_WM_WINDOW_TYPE_NORMAL, as OpenBoard's does.
+// _NET_WM_WINDOW_TYPE_NORMAL, as OpenBoard's does; H hides it and shows it again a moment later,
+// as OpenBoard's desktop mode and its way back do.
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,13 +12,15 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 
 class DropTarget final : public QWidget {
 public:
-    DropTarget(QString log, bool moveOnly, bool board) : log_(std::move(log)), moveOnly_(moveOnly) {
+    DropTarget(QString log, bool moveOnly, bool board)
+        : log_(std::move(log)), moveOnly_(moveOnly), board_(board) {
         setWindowTitle(board ? QStringLiteral("ZORVA board") : QStringLiteral("ZORVA drop target"));
         setAcceptDrops(true);
         if (board) {
@@ -39,7 +42,16 @@ protected:
                event->mimeData()->text().toUtf8().toHex());
     }
 
-    void keyPressEvent(QKeyEvent* event) override { Append("key " + QByteArray::number(event->key())); }
+    void keyPressEvent(QKeyEvent* event) override {
+        Append("key " + QByteArray::number(event->key()));
+        if (board_ && event->key() == Qt::Key_H) {
+            hide();
+            QTimer::singleShot(kHiddenMilliseconds, this, [this] {
+                showFullScreen();
+                activateWindow();
+            });
+        }
+    }
 
 private:
     bool Offer(QDropEvent* event) {
@@ -58,8 +70,11 @@ private:
         if (file.open(QIODevice::Append)) file.write(line + "\n");
     }
 
+    static constexpr int kHiddenMilliseconds = 300;
+
     QString log_;
     bool moveOnly_;
+    bool board_;
 };
 
 }  // namespace
