@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "base/Rounding.h"
 #include "locale/StringResources.h"
 #include "screen/Placement.h"
-#include "screen/Rounding.h"
 #include "window/FaceScale.h"
 
 namespace zorva {
@@ -13,6 +13,19 @@ namespace {
 
 int16_t ClampToInt16(int32_t value) {
     return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
+// A value the start reads: the user's own when it is readable, else the machine-wide default
+// when that is readable, else nothing (the built-in default). An unreadable value of the user's
+// counts as none, as it always has; it is not written back until the next close.
+template <typename Parse>
+auto ReadUserOrMachine(SettingsStore& settings, std::u16string_view name, Parse parse) {
+    if (auto user = parse(settings.Read(kSettingsApplication, kSettingsSection, name))) return user;
+    return parse(settings.ReadMachineDefault(kSettingsApplication, kSettingsSection, name));
+}
+
+std::optional<int32_t> TrySavedFaceSize(const std::optional<std::u16string>& saved) {
+    return TryFaceSizeFromText(saved ? std::optional<std::u16string_view>(*saved) : std::nullopt);
 }
 
 std::u16string DecimalText(int32_t value) {
@@ -55,11 +68,12 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
         left = fields.left;
         top = fields.top;
     } else {
+        // Each value on its own: the user's, else the machine's, else the built-in default.
         SettingsStore& settings = ports_.settings;
-        left = TryReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Left"));
-        top = TryReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Top"));
-        calcType = ReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Type"), kFullKeypad);
-        faceSize = FaceSizeFromText(settings.Read(kSettingsApplication, kSettingsSection, u"Scale"));
+        left = ReadUserOrMachine(settings, u"Left", TryReadSavedNumber);
+        top = ReadUserOrMachine(settings, u"Top", TryReadSavedNumber);
+        calcType = ReadUserOrMachine(settings, u"Type", TryReadSavedNumber).value_or(kFullKeypad);
+        faceSize = ReadUserOrMachine(settings, u"Scale", TrySavedFaceSize).value_or(kDefaultFaceSize);
     }
     calcType = NormaliseCalcType(calcType);
     SetCurrentLanguage(language_, LcidFromCommandLine(commandLine, ports_.userDefaultLcid));
@@ -102,7 +116,7 @@ void CalculatorApp::OnCloseRequest() {
     // A window whose place the platform keeps to itself would save (0, 0) over the place the
     // user left it last time: keep that one instead.
     if (ports_.view.KnowsScreenPlace()) {
-        const TwipsRect bounds = window_.Bounds();
+        const Rect bounds = window_.Bounds();
         settings.Write(kSettingsApplication, kSettingsSection, u"Left", DecimalText(bounds.left));
         settings.Write(kSettingsApplication, kSettingsSection, u"Top", DecimalText(bounds.top));
     }
@@ -120,20 +134,20 @@ int32_t CalculatorApp::PrimaryMonitor() const {
     // The primary monitor is the one at the origin of the screen coordinates.
     for (int32_t i = 0; i < monitors_.MonitorCount(); ++i) {
         const Rect r = monitors_.MonitorRect(i);
-        if (r.left <= 0 && 0 < r.right && r.top <= 0 && 0 < r.bottom) return i;
+        if (r.Contains({0, 0})) return i;
     }
     return 0;
 }
 
 int32_t CalculatorApp::CentredLeft() const {
-    const int32_t width = window_.Bounds().width;
+    const int32_t width = window_.Bounds().Width();
     if (monitors_.MonitorCount() == 0) return RoundHalfEven((monitors_.VirtualWidth() - width) / 2.0);
     const int32_t m = PrimaryMonitor();
     return RoundHalfEven(monitors_.MonitorLeft(m, true) + (monitors_.MonitorWidth(m, true) - width) / 2.0);
 }
 
 int32_t CalculatorApp::CentredTop() const {
-    const int32_t height = window_.Bounds().height;
+    const int32_t height = window_.Bounds().Height();
     if (monitors_.MonitorCount() == 0) return RoundHalfEven((monitors_.VirtualHeight() - height) / 2.0);
     const int32_t m = PrimaryMonitor();
     return RoundHalfEven(monitors_.MonitorTop(m, true) + (monitors_.MonitorHeight(m, true) - height) / 2.0);

@@ -19,14 +19,19 @@ int32_t SnapToArtScale(int32_t monitorPercent, int32_t faceSizePercent) {
     return best;
 }
 
-int32_t FaceSizeFromText(std::optional<std::u16string_view> text) {
-    if (!text || text->empty() || text->size() > 3) return kDefaultFaceSize;
+std::optional<int32_t> TryFaceSizeFromText(std::optional<std::u16string_view> text) {
+    if (!text || text->empty() || text->size() > 3) return std::nullopt;
     int32_t value = 0;
     for (char16_t c : *text) {
-        if (c < u'0' || c > u'9') return kDefaultFaceSize;
+        if (c < u'0' || c > u'9') return std::nullopt;
         value = value * 10 + (c - u'0');
     }
-    return std::ranges::find(kFaceSizes, value) != std::end(kFaceSizes) ? value : kDefaultFaceSize;
+    if (std::ranges::find(kFaceSizes, value) == std::end(kFaceSizes)) return std::nullopt;
+    return value;
+}
+
+int32_t FaceSizeFromText(std::optional<std::u16string_view> text) {
+    return TryFaceSizeFromText(text).value_or(kDefaultFaceSize);
 }
 
 int32_t StepFaceSize(int32_t faceSizePercent, int32_t step) {
@@ -51,11 +56,9 @@ Rect ScaleKeyRect(const Rect& key, int32_t percent) {
             ScaleLength(key.right + 1, percent) - 1, ScaleLength(key.bottom + 1, percent) - 1};
 }
 
-Box ScaleBox(const Box& box, int32_t percent) {
-    const int32_t left = ScaleLength(box.left, percent);
-    const int32_t top = ScaleLength(box.top, percent);
-    return {left, top, ScaleLength(box.left + box.width, percent) - left,
-            ScaleLength(box.top + box.height, percent) - top};
+Rect ScaleBox(const Rect& box, int32_t percent) {
+    return {ScaleLength(box.left, percent), ScaleLength(box.top, percent), ScaleLength(box.right, percent),
+            ScaleLength(box.bottom, percent)};
 }
 
 Point ScalePoint(Point p, int32_t percent) {

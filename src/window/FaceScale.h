@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/Keypad.h"
 #include "window/FaceGeometry.h"
 
@@ -25,7 +25,9 @@ inline constexpr int32_t kDefaultFaceSize = 100;
 // or less counts as 100.
 int32_t SnapToArtScale(int32_t monitorPercent, int32_t faceSizePercent);
 
-// The face size a saved text names: one of kFaceSizes as plain decimal text, else the default.
+// The face size a saved text names: one of kFaceSizes as plain decimal text, else nothing.
+std::optional<int32_t> TryFaceSizeFromText(std::optional<std::u16string_view> text);
+// As TryFaceSizeFromText, with the default face size for an absent or unreadable text.
 int32_t FaceSizeFromText(std::optional<std::u16string_view> text);
 // The next larger (step +1) or smaller (step -1) face size, kept within the list.
 int32_t StepFaceSize(int32_t faceSizePercent, int32_t step);
@@ -38,7 +40,7 @@ Size ScaleSize(Size size, int32_t percent);
 // keys apart at 1x never overlap.
 Rect ScaleKeyRect(const Rect& key, int32_t percent);
 // A box by its edges: left/top and right/bottom (exclusive) scale like key edges.
-Box ScaleBox(const Box& box, int32_t percent);
+Rect ScaleBox(const Rect& box, int32_t percent);
 // A point in face pixels at a scale, or back to 1x face pixels (rounding down).
 Point ScalePoint(Point p, int32_t percent);
 Point UnscalePoint(Point p, int32_t percent);
