@@ -9,16 +9,8 @@
 # active full-screen window above every "keep above" window. So these cases reach the calculator
 # through the keyboard (Backspace clears the compact keypad) where the board is in front.
 
-# Starts the board and gives it the focus; sets board_log, board_pid, board_wid.
-start_board() {
-  board_log="$session/board-keys.log"
-  rm -f "$board_log"
-  session_spawn wine "$e2e/host.exe" --board "$(winepath -w "$board_log")"
-  board_pid=$spawned_pid
-  board_shown() { board_wid=$(xdotool search --onlyvisible --name '^ZORVAboard$' 2>/dev/null | head -1); [ -n "$board_wid" ]; }
-  poll 30 board_shown || fail "the board did not appear" || return 1
-  xdotool windowactivate --sync "$board_wid"
-}
+# The board: board_log, board_pid, board_wid.
+start_board() { start_key_window board ZORVAboard --board; }
 
 # The key log FILE holds exactly N presses of Enter (N may be 0).
 enters_in() {

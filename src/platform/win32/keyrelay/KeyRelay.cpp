@@ -68,12 +68,24 @@ void CALLBACK OnForegroundCheck(HWND, UINT, UINT_PTR, DWORD) {
     FollowActiveWindow(GetForegroundWindow());
 }
 
+// The window activated last before any was followed: windows come to the top of the z-order as
+// they are activated, so the first one from the top that may host keys. The system can report
+// a window's activation to this program after a moment (Wine does), and the start's Enter
+// comes before that.
+HWND TopmostHostWindow() {
+    for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (zorva::MayHostKeys(FactsOf(window))) return window;
+    }
+    return nullptr;
+}
+
 // The host as of now: the window in the foreground counts first, as at the start, before any
 // event arrived. A host closed or minimised since takes no keys.
 HWND CurrentHost() {
     FollowActiveWindow(GetForegroundWindow());
     const WindowId host = hosts.Host();
     if (host != 0 && !zorva::MayHostKeys(FactsOf(WindowOf(host)))) hosts.Forget(host);
+    if (hosts.Host() == 0) FollowActiveWindow(TopmostHostWindow());
     return WindowOf(hosts.Host());
 }
 
@@ -148,7 +160,7 @@ void __stdcall UnInitDll() {
 }
 
 // One key event into the host window: up = 0 presses the key down, 1 lets it up where it went
-// down. With no host window, or one that does not come to the foreground, nothing happens.
+// down. With no host window, or one that does not come to the foreground, no key goes down.
 void __stdcall SendKey(short virtualKey, unsigned char up) {
     if (!ready) return;
     if (up == 0) {
@@ -158,7 +170,10 @@ void __stdcall SendKey(short virtualKey, unsigned char up) {
         pressedIn = host;
         InjectKey(static_cast<WORD>(virtualKey), false);
     } else {
-        if (pressedIn == nullptr || !BringToForeground(pressedIn)) return;
+        // A key that went down always comes up, into the host brought back to the front if it
+        // lost it meanwhile: a key left down would repeat in whatever window has the focus.
+        if (pressedIn == nullptr) return;
+        static_cast<void>(BringToForeground(pressedIn));
         InjectKey(static_cast<WORD>(virtualKey), true);
         pressedIn = nullptr;
     }
