@@ -218,6 +218,13 @@ void CalculatorWindow::OnTouchCancel() {
 
 bool CalculatorWindow::TouchDragsText(Point p) const { return Face().output.Contains(p); }
 
+bool CalculatorWindow::ShowsPressedLookAt(Point p) const {
+    // The display lines take their presses first, as OnPointerPress does.
+    const FaceGeometry face = Face();
+    if (face.output.Contains(p) || face.input.Contains(p)) return false;
+    return HitTest(engine_.Keys(), p, Scale()) >= 0;
+}
+
 // Each touch action enters by the pointer's own entry points, so that a key acts as a click.
 void CalculatorWindow::RunTouchAction(const TouchAction& action) {
     switch (action.kind) {

@@ -97,6 +97,9 @@ public:
     // True where a touch goes the way of a mouse press instead (the shell lets the system make
     // one of it): on the expression line, whose text a drag takes out.
     bool TouchDragsText(Point p) const;
+    // True where a press draws a key pressed: there a system's own tap feedback would hide the
+    // pressed look, so the shell turns it off there.
+    bool ShowsPressedLookAt(Point p) const;
     // The platform's own zoom gesture: begun at a distance between the fingers, then each new
     // distance; it steps the face size as a pinch does.
     void OnZoomGesture(bool begin, int32_t distance);

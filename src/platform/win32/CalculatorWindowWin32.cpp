@@ -2,6 +2,8 @@
 // carries out what the logic asks of a real window.
 #include "CalculatorWindowWin32.h"
 
+#include <tpcshrd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -88,6 +90,27 @@ int WindowDotsPerInch(HWND window) {
         if (const UINT dotsPerInch = getDpiForWindow(window); dotsPerInch != 0) return static_cast<int>(dotsPerInch);
     }
     return GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSX);
+}
+
+// The system's gesture calls (Windows 7 and later), looked up where the system has them.
+struct GestureFunctions {
+    using GetInfo = BOOL(WINAPI*)(HGESTUREINFO, PGESTUREINFO);
+    using CloseHandle = BOOL(WINAPI*)(HGESTUREINFO);
+    GetInfo getInfo = nullptr;
+    CloseHandle closeHandle = nullptr;
+};
+
+const GestureFunctions& Gestures() {
+    static const GestureFunctions functions = [] {
+        const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+        GestureFunctions found;
+        found.getInfo = reinterpret_cast<GestureFunctions::GetInfo>(
+            reinterpret_cast<void*>(GetProcAddress(user32, "GetGestureInfo")));
+        found.closeHandle = reinterpret_cast<GestureFunctions::CloseHandle>(
+            reinterpret_cast<void*>(GetProcAddress(user32, "CloseGestureInfoHandle")));
+        return found;
+    }();
+    return functions;
 }
 
 // A monitor's scale in whole percent: 96 dots per inch are 100 %.
@@ -236,6 +259,10 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
         case WM_MOUSEMOVE:
             if ((wParam & MK_LBUTTON) != 0) OnPointerMove(PointFromLParam(lParam));
             return 0;
+        case WM_GESTURE:
+            if (OnGesture(reinterpret_cast<HGESTUREINFO>(lParam))) return 0;
+            break;  // the system's handling closes the gesture's handle
+        case WM_TABLET_QUERYSYSTEMGESTURESTATUS: return OnTabletGestureQuery(PointFromLParam(lParam));
         case WM_KEYDOWN:
             if (OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
             break;
@@ -340,6 +367,29 @@ void CalculatorWindowWin32::OnPointerRelease(PointerButton button, Point facePoi
 
 void CalculatorWindowWin32::OnPointerMove(Point facePoint) {
     if (app_ != nullptr) app_->Window().OnPointerMove(facePoint);
+}
+
+// Two fingers apart or together: the logic steps the face size by the distance between them.
+// A touch's press and hold needs nothing here: the system turns it into a right click.
+bool CalculatorWindowWin32::OnGesture(HGESTUREINFO gesture) {
+    const GestureFunctions& functions = Gestures();
+    if (app_ == nullptr || functions.getInfo == nullptr || functions.closeHandle == nullptr) return false;
+    GESTUREINFO info{};
+    info.cbSize = sizeof info;
+    if (!functions.getInfo(gesture, &info) || info.dwID != GID_ZOOM) return false;
+    app_->Window().OnZoomGesture((info.dwFlags & GF_BEGIN) != 0,
+                                 static_cast<int32_t>(info.ullArguments & 0xFFFFFFFF));
+    static_cast<void>(functions.closeHandle(gesture));
+    return true;
+}
+
+// Over a key the pen's tap and barrel feedback would cover the key's pressed look: it is left
+// out there, and nowhere else (the press-and-hold feedback stays everywhere).
+LRESULT CalculatorWindowWin32::OnTabletGestureQuery(Point screenPoint) {
+    POINT p{screenPoint.x, screenPoint.y};
+    static_cast<void>(ScreenToClient(window_, &p));
+    if (app_ == nullptr || !app_->Window().ShowsPressedLookAt({p.x, p.y})) return 0;
+    return TABLET_DISABLE_PENTAPFEEDBACK | TABLET_DISABLE_PENBARRELFEEDBACK;
 }
 
 void CalculatorWindowWin32::OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld) {

@@ -78,6 +78,10 @@ private:
     void OnPointerDoubleClick(PointerButton button, Point facePoint);
     void OnPointerRelease(PointerButton button, Point facePoint);
     void OnPointerMove(Point facePoint);
+    // The system's zoom gesture (two fingers); true when it was one.
+    bool OnGesture(HGESTUREINFO gesture);
+    // What the system's pen and touch feedback may show at a screen point.
+    LRESULT OnTabletGestureQuery(Point screenPoint);
     void OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld);
     // True when the key was a clipboard key, which the focused control then does not get.
     bool OnKeyDown(int32_t virtualKey, bool repeated);
