@@ -363,6 +363,9 @@ bool QtCalculatorWindow::OnTouch(QTouchEvent& event) {
         window.OnTouchCancel();
         return true;
     }
+    // A new touch: no point is down before it. One whose lift went elsewhere (to the pop-up a
+    // hold opened) is dropped.
+    if (event.type() == QEvent::TouchBegin) window.OnTouchCancel();
     std::vector<TouchPoint> points;
     for (const QEventPoint& point : event.points()) {
         const QPoint screen = point.globalPosition().toPoint();
@@ -400,6 +403,8 @@ void QtCalculatorWindow::tabletEvent(QTabletEvent* event) {
                 penAsMouse_ = true;
                 event->ignore();
             } else if (tip) {
+                // The pen was up: a press left of an earlier touch (lifted over the pop-up) goes.
+                window.OnTouchCancel();
                 window.OnTouchPoints({&pen, 1});
             } else if (const auto button = ButtonOf(event->button())) {
                 window.OnPointerPress(*button, face, pen.screen);
