@@ -1,6 +1,7 @@
-// The program's entry on Linux: the display to run on, one copy at a time, 1:1 pixels, the
-// platform's ports, then the calculator's start and the event loop. SIGTERM, SIGINT and SIGHUP
-// are close requests, so the position and keypad are saved as at any other close.
+// The program's entry on Linux: the display to run on, one copy at a time, the platform's ports,
+// then the calculator's start and the event loop. Qt follows the desktop's scale (Xft.dpi and
+// its own variables) and the face draws the art for it. SIGTERM, SIGINT and SIGHUP are close
+// requests, so the position and keypad are saved as at any other close.
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "QtSettingsStore.h"
 #include "SingleInstanceLock.h"
 #include "X11KeyRelay.h"
+#include "X11WindowWatch.h"
 #include "app/CalculatorApp.h"
 #include "app/DisplayChoice.h"
 #include "locale/LocaleLcid.h"
@@ -72,8 +74,6 @@ int main(int argc, char* argv[]) {
     // Qt ends the process when no platform plugin loads: decide before it starts. Under a
     // Wayland session X is taken through XWayland, as the core's rule says.
     if (!zorva::qt::ApplyDisplayDecision(zorva::ChooseDisplay(zorva::qt::ProbeDisplaySession()))) return 1;
-    // The face is pixel art: one face pixel is one screen pixel, whatever the screen's scale.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -93,14 +93,20 @@ int main(int argc, char* argv[]) {
     }
 
     using namespace zorva;
-    qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"));
+    // The window, made for the calculator's window logic as the calculator is made, and with it
+    // the watch of the relay's host and of the board to stay above, followed from then on.
+    std::optional<qt::QtCalculatorWindow> window;
+    std::optional<qt::X11WindowWatch> windows;
+    const ViewSource view = [&](CalculatorWindow& logic) -> CalculatorView& {
+        window.emplace(logic);
+        windows.emplace(*window);
+        return *window;
+    };
+    // Keys are sent only once the calculator has started, its window made.
+    qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"),
+                               [&windows] { return static_cast<unsigned long>(windows->Host()); });
     qt::QtSettingsStore settings;
     qt::QtMonitorSource monitors;
-    // The window, made for the calculator's window logic as the calculator is made.
-    std::optional<qt::QtCalculatorWindow> window;
-    const ViewSource view = [&window](CalculatorWindow& logic) -> CalculatorView& {
-        return window.emplace(logic);
-    };
     const int32_t userLcid = LcidForLocaleName(QLocale::system().name().toStdString());
     CalculatorApp app(
         PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "BoardWatchWin32.h"
 #include "CalculatorWindowWin32.h"
 #include "Handles.h"
 #include "KeyrelayLibrary.h"
@@ -73,5 +74,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
                                                   static_cast<int32_t>(GetUserDefaultLCID()),
                                                   RegionalDecimalSeparator()});
     if (!app.Start(FromWide(commandLine != nullptr ? commandLine : L""))) return 0;
+    const BoardWatch boards(window->Handle());
     return RunMessageLoop();
 }

@@ -289,6 +289,7 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     Start(u"1#100#100");
     Click("9");
     const QPoint topLeft = View().pos();
+    const qint64 fullIcon = View().windowIcon().cacheKey();
     int32_t highlightLeft = 0;
     // The compact keypad's picture.
     const Rect compact = PopupPictures()[1].box;
@@ -301,6 +302,7 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     EXPECT_EQ(View().NumberLineText(), QStringLiteral("0"));
     EXPECT_EQ(View().Surface(),
               QImage(QStringLiteral(":/art/face-compact-dot.bmp")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(View().windowIcon().cacheKey(), fullIcon);  // the compact keypad's icon
 }
 
 TEST_F(QtWindow, PickingTheKeypadInUseChangesNothing) {
@@ -373,12 +375,15 @@ TEST_F(QtWindow, CtrlWheelStepsTheFaceSizeAndAPlainWheelDoesNot) {
     };
     wheel(Qt::NoModifier, 120);
     EXPECT_EQ(View().size(), QSize(221, 251));
+    // The icon belongs to the keypad: a new face size sets none (each one set kept memory).
+    const qint64 icon = View().windowIcon().cacheKey();
     wheel(Qt::ControlModifier, 120);
     EXPECT_EQ(View().size(), QSize(332, 377));
     EXPECT_EQ(View().Surface(),
               QImage(QStringLiteral(":/art/face-compact-dot@150.bmp")).convertToFormat(QImage::Format_RGB32));
     wheel(Qt::ControlModifier, -120);
     EXPECT_EQ(View().size(), QSize(221, 251));
+    EXPECT_EQ(View().windowIcon().cacheKey(), icon);
 }
 
 TEST_F(QtWindow, AClickOutsideThePopUpClosesItWithoutAPick) {
