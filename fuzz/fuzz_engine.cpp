@@ -36,7 +36,7 @@ public:
     bool InitDll() override { return true; }
     void UnInitDll() override {}
     void SendKey(int16_t virtualKey, uint8_t up) override {
-        if (virtualKey != kVkReturn || up != (down_ ? 1 : 0)) Fail("unexpected SendKey", u"");
+        if (virtualKey != Code(VirtualKey::Return) || up != (down_ ? 1 : 0)) Fail("unexpected SendKey", u"");
         down_ = !down_;
         if (!down_) ++presses;
     }

@@ -4,7 +4,8 @@
 //   calc-keys [--keypad N] [--lcid N] [--regional-decimal C] [--trace] KEY...
 //
 // KEY: a face key by name (0-9 . + - x / = % sqrt 1/x +/- MS MR MC M+ CE C BS close),
-// #N (dispatch key index N), vk:N or vk:N:mod (a key release, with Shift/Ctrl/Alt held),
+// #N (dispatch key index N), vk:N or vk:N:mod (a key release, with Shift/Ctrl/Alt held; N is a
+// virtual-key code or its name: vk:13 or vk:Return),
 // switch:N (the keypad switch when the pop-up picks keypad N), copy and copy-number (Ctrl+C and
 // Ctrl+Shift+C onto the driver's own clipboard), paste (Ctrl+V from it) and paste:TEXT (TEXT put
 // on it, then Ctrl+V).
@@ -112,13 +113,12 @@ void PrintState(const CalculatorWindow& window, const RecordingKeystrokes& keys,
 // The clipboard tokens as the key presses that carry them out.
 struct ClipboardToken {
     std::string_view name;
-    int32_t virtualKey;
-    KeyModifiers held;
+    KeyEvent press;
 };
 constexpr ClipboardToken kClipboardTokens[] = {
-    {"copy", 'C', kCtrlHeld},
-    {"copy-number", 'C', kCtrlHeld | kShiftHeld},
-    {"paste", 'V', kCtrlHeld},
+    {"copy", KeyEvent::Down(VirtualKey::C, Modifier::Ctrl)},
+    {"copy-number", KeyEvent::Down(VirtualKey::C, Modifier::Ctrl | Modifier::Shift)},
+    {"paste", KeyEvent::Down(VirtualKey::V, Modifier::Ctrl)},
 };
 
 const ClipboardToken* FindClipboardToken(std::string_view name) {
@@ -195,13 +195,15 @@ int main(int argc, char** argv) {
                 rest = rest.substr(0, colon);
             }
             const auto code = ParseInt32(rest);
-            if (!code) return Usage("vk:N takes a whole number");
-            window.OnKeyUp(*code, modifier);
+            const auto named = VirtualKeyByName(rest);
+            if (!code && !named) return Usage("vk:N takes a whole number or a key's name");
+            const VirtualKey released = named ? *named : VirtualKeyFromCode(*code);
+            window.OnKey(KeyEvent::Up(released, modifier ? Modifier::Shift : Modifiers{}));
         } else if (key.starts_with("paste:")) {
             view.clipboard = FromUtf8(key.substr(6));
-            window.OnKeyDown('V', kCtrlHeld, false);
+            window.OnKey(FindClipboardToken("paste")->press);
         } else if (const ClipboardToken* token = FindClipboardToken(key)) {
-            window.OnKeyDown(token->virtualKey, token->held, false);
+            window.OnKey(token->press);
         } else if (key.starts_with("switch:")) {
             const auto type = ParseInt32(key.substr(7));
             if (!type) return Usage("switch:N takes a whole number");

@@ -109,7 +109,7 @@ void Calculator::ClearCalc() {
     newOutputText_ = u"0";
     startNewNumber_ = true;
     // The compact keypad presses Enter in the host application, until the first switch.
-    if (calcType_ == kCompactKeypad && !keypadSwitched_) PressVirtualKey(keystrokes_, kVkReturn);
+    if (calcType_ == kCompactKeypad && !keypadSwitched_) PressVirtualKey(keystrokes_, VirtualKey::Return);
     try {
         RefreshDisplay();
     } catch (const EngineFailure&) {

@@ -1,4 +1,4 @@
-// The clipboard keys as a table, and the reading of a pasted text as key presses.
+// The reading of a pasted text as key presses.
 #include "engine/ClipboardRules.h"
 
 #include "engine/Keypad.h"
@@ -6,24 +6,6 @@
 
 namespace zorva {
 namespace {
-
-struct ClipboardKeyRow {
-    int32_t virtualKey;
-    KeyModifiers held;  // exactly these: Ctrl+Alt (AltGr) or an extra Shift is another key
-    ClipboardCommand command;
-};
-
-constexpr int32_t kVkInsert = 45;
-constexpr int32_t kVkC = 67;
-constexpr int32_t kVkV = 86;
-
-constexpr ClipboardKeyRow kClipboardKeys[] = {
-    {kVkC, kCtrlHeld, ClipboardCommand::CopyExpression},
-    {kVkInsert, kCtrlHeld, ClipboardCommand::CopyExpression},
-    {kVkC, kCtrlHeld | kShiftHeld, ClipboardCommand::CopyNumber},
-    {kVkV, kCtrlHeld, ClipboardCommand::Paste},
-    {kVkInsert, kShiftHeld, ClipboardCommand::Paste},
-};
 
 // Blanks and line ends around a pasted number (a page's no-break space among them).
 constexpr std::u16string_view kBlanks = u" \t\r\n\v\f\u00A0";
@@ -42,13 +24,6 @@ bool IsSeparator(char16_t c) {
 }
 
 }  // namespace
-
-std::optional<ClipboardCommand> ClipboardCommandForKeyDown(int32_t virtualKey, KeyModifiers held) {
-    for (const ClipboardKeyRow& row : kClipboardKeys) {
-        if (row.virtualKey == virtualKey && row.held == held) return row.command;
-    }
-    return std::nullopt;
-}
 
 // One number: an optional leading "-", digits and at most one separator ("." or "," both
 // type the decimal key, which writes the face's separator), nothing else once blanks and line

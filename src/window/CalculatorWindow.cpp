@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/ClipboardRules.h"
 #include "engine/KeyboardMap.h"
 #include "screen/Rounding.h"
 #include "window/FaceScale.h"
@@ -10,8 +11,6 @@
 namespace zorva {
 namespace {
 
-constexpr int32_t kVkUp = 0x26;
-constexpr int32_t kVkDown = 0x28;
 constexpr int32_t kWheelNotch = 120;
 
 }  // namespace
@@ -182,43 +181,46 @@ bool CalculatorWindow::OnPointerWheel(int32_t delta, bool ctrlHeld) {
     return true;
 }
 
-bool CalculatorWindow::OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld) {
-    // The face-size keys: keys going down, none of them in the keyboard map.
-    struct Shortcut {
-        int32_t virtualKey;
-        bool ctrl;
-        void (CalculatorWindow::*action)();
-    };
-    static constexpr Shortcut kShortcuts[] = {
-        {kVkUp, true, &CalculatorWindow::GrowFace},
-        {kVkDown, true, &CalculatorWindow::ShrinkFace},
-    };
-    for (const Shortcut& shortcut : kShortcuts) {
-        if (shortcut.virtualKey != virtualKey || shortcut.ctrl != ctrlHeld) continue;
-        (this->*shortcut.action)();
-        return true;
-    }
-    return false;
+bool CalculatorWindow::OnKey(const KeyEvent& key) {
+    return key.direction == KeyDirection::Down ? OnKeyDown(key) : OnKeyUp(key);
 }
 
-void CalculatorWindow::OnKeyUp(int32_t virtualKey, bool modifierHeld) {
-    const auto index = KeyIndexForKeyUp(virtualKey, modifierHeld);
-    if (!index || *index >= engine_.KeyCount()) return;
-    engine_.SetCurrentKey(*index);
+bool CalculatorWindow::OnKeyDown(const KeyEvent& key) {
+    const auto command = KeyDownCommand(key.key, key.held);
+    if (!command) return false;
+    // The press counts, not its release; a held key acts once.
+    if (key.repeat) return true;
+    if (const auto* action = std::get_if<KeyAction>(&*command)) {
+        PressKeypadKey(FindKeyIndex(calcType_, *action));
+    } else {
+        RunCommand(std::get<WindowCommand>(*command));
+    }
+    return true;
+}
+
+bool CalculatorWindow::OnKeyUp(const KeyEvent& key) {
+    // A held key repeats as releases and presses where the platform says so: only the last,
+    // real release counts.
+    if (key.repeat) return false;
+    const auto index = KeyIndexForKeyUp(key.key, key.held);
+    return index && PressKeypadKey(*index);
+}
+
+void CalculatorWindow::RunCommand(WindowCommand command) {
+    switch (command) {
+        case WindowCommand::GrowFace: GrowFace(); break;
+        case WindowCommand::ShrinkFace: ShrinkFace(); break;
+        case WindowCommand::CopyExpression: view_.SetClipboardText(engine_.ExpressionLine()); break;
+        case WindowCommand::CopyNumber: view_.SetClipboardText(engine_.NumberLine()); break;
+        case WindowCommand::Paste: Paste(view_.ClipboardText()); break;
+    }
+}
+
+bool CalculatorWindow::PressKeypadKey(int index) {
+    if (index < 0 || index >= engine_.KeyCount()) return false;
+    engine_.SetCurrentKey(static_cast<int16_t>(index));
     engine_.DispatchKey();
     ShowLines();
-}
-
-bool CalculatorWindow::OnKeyDown(int32_t virtualKey, KeyModifiers held, bool repeated) {
-    const auto command = ClipboardCommandForKeyDown(virtualKey, held);
-    if (!command) return false;
-    // The press counts, not its release; a held key copies or pastes once.
-    if (repeated) return true;
-    switch (*command) {
-        case ClipboardCommand::CopyExpression: view_.SetClipboardText(engine_.ExpressionLine()); break;
-        case ClipboardCommand::CopyNumber: view_.SetClipboardText(engine_.NumberLine()); break;
-        case ClipboardCommand::Paste: Paste(view_.ClipboardText()); break;
-    }
     return true;
 }
 

@@ -7,13 +7,14 @@
 #include <functional>
 
 #include "engine/Calculator.h"
-#include "engine/ClipboardRules.h"
+#include "engine/KeyEvent.h"
 #include "engine/Geometry.h"
 #include "engine/KeystrokeLibrary.h"
 #include "locale/Language.h"
 #include "screen/MovableWindow.h"
 #include "window/CalculatorView.h"
 #include "window/FaceGeometry.h"
+#include "window/KeyCommands.h"
 
 namespace zorva {
 
@@ -78,13 +79,10 @@ public:
     // The wheel over the face (delta in 120ths of a notch): with Ctrl held, each whole notch
     // steps the face size up (turned away from the user) or down. True when it was taken.
     bool OnPointerWheel(int32_t delta, bool ctrlHeld);
-    // A key going down: Ctrl+Up and Ctrl+Down step the face size (keys the keyboard map does
-    // not use). True when it was one of them.
-    bool OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld);
-    void OnKeyUp(int32_t virtualKey, bool modifierHeld);
-    // A key press (repeated: the auto-repeat of a held key) with the modifiers held. True when
-    // it is a clipboard key, which the shell then keeps from the focused control.
-    bool OnKeyDown(int32_t virtualKey, KeyModifiers held, bool repeated);
+    // A key going down or up. Key-downs carry out the key-down commands (a held key acts once),
+    // key-ups press the keypad's key the keyboard map selects. True when the key was taken: a
+    // key-down command, or a keypad key pressed; the shell then keeps it from anything else.
+    bool OnKey(const KeyEvent& key);
     // Types a pasted text when it is one number; any other text changes nothing.
     void Paste(std::u16string_view text);
 
@@ -102,6 +100,11 @@ public:
     const AddToPageIcon& AddToPage(int index) const { return addToPage_[index]; }
 
 private:
+    bool OnKeyDown(const KeyEvent& key);
+    bool OnKeyUp(const KeyEvent& key);
+    void RunCommand(WindowCommand command);
+    // Presses a key of the keypad as the keyboard does; indices beyond the keypad do nothing.
+    bool PressKeypadKey(int index);
     void SwitchKeypad();
     void GrowFace();
     void ShrinkFace();

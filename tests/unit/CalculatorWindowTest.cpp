@@ -130,7 +130,7 @@ TEST_F(WindowFixture, APressOnNoKeyMovesTheWindowAndItsStrayReleaseDoesNothing) 
 
 TEST_F(WindowFixture, AReleaseNoPressBeganCarriesOutNothing) {
     Start(1);
-    window.OnKeyUp('5', false);  // the keyboard leaves CurrentKey on "5"
+    window.OnKey(KeyEvent::Up(VirtualKey::Digit5));  // the keyboard leaves CurrentKey on "5"
     view.calls.clear();
     window.OnPointerRelease(PointerButton::Primary, CentreOf("5"));
     EXPECT_TRUE(view.calls.empty());
@@ -197,10 +197,10 @@ TEST_F(WindowFixture, SwitchingKeypadsRebuildsClearsAndReshapesInOrder) {
 TEST_F(WindowFixture, KeyboardIndicesBeyondTheKeypadAreIgnored) {
     Start(2);
     Click("9");
-    window.OnKeyUp(27, false);  // Esc: CE exists only in the full keypad
-    window.OnKeyUp('5', true);  // Shift+5: percent, full keypad only
+    window.OnKey(KeyEvent::Up(VirtualKey::Escape));                   // CE exists only in the full keypad
+    window.OnKey(KeyEvent::Up(VirtualKey::Digit5, Modifier::Shift));  // percent, full keypad only
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "9");
-    window.OnKeyUp(8, false);   // Backspace is the compact keypad's clear
+    window.OnKey(KeyEvent::Up(VirtualKey::Back));  // Backspace is the compact keypad's clear
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
     EXPECT_EQ(keystrokes.sent.size(), 4u);
 }

@@ -1,5 +1,4 @@
-// The clipboard's rules: which pasted texts are one number and which keys they type, and which
-// key presses copy and paste (taking nothing from the keyboard map).
+// The clipboard's rules: which pasted texts are one number and which keys they type.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +8,6 @@
 #include "TestSupport.h"
 #include "engine/ClipboardRules.h"
 #include "engine/KeyNames.h"
-#include "engine/KeyboardMap.h"
 #include "engine/Keypad.h"
 
 namespace zorva {
@@ -116,57 +114,6 @@ TEST(PastedText, ATenKilobyteTextIsRefusedUnlessItIsBlanksAroundANumber) {
     const auto keys = PasteKeys(kFullKeypad, padded);
     ASSERT_TRUE(keys);
     EXPECT_EQ(*keys, Keys(kFullKeypad, "7 5"));
-}
-
-// The clipboard keys: exactly these modifiers, on the press.
-struct CommandCase {
-    const char* what;
-    int32_t virtualKey;
-    KeyModifiers held;
-    std::optional<ClipboardCommand> command;
-};
-
-void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.what; }
-
-class ClipboardKey : public testing::TestWithParam<CommandCase> {};
-
-TEST_P(ClipboardKey, GivesItsCommand) {
-    EXPECT_EQ(ClipboardCommandForKeyDown(GetParam().virtualKey, GetParam().held), GetParam().command);
-}
-
-constexpr KeyModifiers kCtrlShift = kCtrlHeld | kShiftHeld;
-constexpr KeyModifiers kCtrlAlt = kCtrlHeld | kAltHeld;
-using Command = ClipboardCommand;
-
-INSTANTIATE_TEST_SUITE_P(Table, ClipboardKey, testing::Values(
-    CommandCase{"Ctrl+C", 'C', kCtrlHeld, Command::CopyExpression},
-    CommandCase{"Ctrl+Insert", 45, kCtrlHeld, Command::CopyExpression},
-    CommandCase{"Ctrl+Shift+C", 'C', kCtrlShift, Command::CopyNumber},
-    CommandCase{"Ctrl+V", 'V', kCtrlHeld, Command::Paste},
-    CommandCase{"Shift+Insert", 45, kShiftHeld, Command::Paste},
-    CommandCase{"C", 'C', kNoModifier, std::nullopt},
-    CommandCase{"Shift+C", 'C', kShiftHeld, std::nullopt},
-    CommandCase{"AltGr+C (Ctrl+Alt)", 'C', kCtrlAlt, std::nullopt},
-    CommandCase{"Ctrl+Alt+Shift+C", 'C', kCtrlShift | kAltHeld, std::nullopt},
-    CommandCase{"V", 'V', kNoModifier, std::nullopt},
-    CommandCase{"Ctrl+Shift+V", 'V', kCtrlShift, std::nullopt},
-    CommandCase{"Alt+V", 'V', kAltHeld, std::nullopt},
-    CommandCase{"Insert", 45, kNoModifier, std::nullopt},
-    CommandCase{"Ctrl+Shift+Insert", 45, kCtrlShift, std::nullopt},
-    CommandCase{"Ctrl+X", 'X', kCtrlHeld, std::nullopt},
-    CommandCase{"Ctrl+8", '8', kCtrlHeld, std::nullopt},
-    CommandCase{"Ctrl+=", 187, kCtrlHeld, std::nullopt},
-    CommandCase{"Ctrl+numeric-pad 0", 96, kCtrlHeld, std::nullopt}));
-
-// The keyboard map acts on releases; no clipboard key is a key of it, with any modifier.
-TEST(ClipboardKey, TakesNoKeyFromTheKeyboardMap) {
-    for (int32_t vk = 0; vk < 256; ++vk) {
-        for (KeyModifiers held = 0; held < 8; ++held) {
-            if (!ClipboardCommandForKeyDown(vk, held)) continue;
-            EXPECT_FALSE(KeyIndexForKeyUp(vk, false)) << vk;
-            EXPECT_FALSE(KeyIndexForKeyUp(vk, true)) << vk;
-        }
-    }
 }
 
 }  // namespace

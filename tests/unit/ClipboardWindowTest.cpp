@@ -17,9 +17,10 @@ using test::FakeKeystrokeLibrary;
 using test::FakeView;
 using test::Utf8;
 
-constexpr int32_t kVkC = 'C';
-constexpr int32_t kVkV = 'V';
-constexpr int32_t kVkInsert = 45;
+using enum VirtualKey;
+constexpr Modifiers kCtrl = Modifier::Ctrl;
+constexpr Modifiers kShift = Modifier::Shift;
+constexpr Modifiers kCtrlShift = Modifier::Ctrl | Modifier::Shift;
 constexpr int32_t kDotFace = 2057;    // English (United Kingdom): "." face
 constexpr int32_t kCommaFace = 1053;  // Swedish: "," face
 
@@ -46,9 +47,11 @@ protected:
         }
         view.calls.clear();
     }
-    bool Press(int32_t virtualKey, KeyModifiers held, bool repeated = false) {
-        return window.OnKeyDown(virtualKey, held, repeated);
+    bool Press(VirtualKey key, Modifiers held, bool repeated = false) {
+        const KeyEvent press = KeyEvent::Down(key, held);
+        return window.OnKey(repeated ? press.Repeated() : press);
     }
+    void Release(VirtualKey key, Modifiers held) { window.OnKey(KeyEvent::Up(key, held)); }
     std::string Number() const { return Utf8(view.number); }
     std::string Expression() const { return Utf8(view.expression); }
 
@@ -79,7 +82,7 @@ TEST_P(Pasting, TypesTheNumberAsItsKeysWould) {
     Start(c.calcType, c.lcid);
     Click(c.before);
     view.clipboard = c.text;
-    EXPECT_TRUE(Press(kVkV, kCtrlHeld));
+    EXPECT_TRUE(Press(V, kCtrl));
     EXPECT_EQ(Number(), c.number);
     EXPECT_EQ(Expression(), c.expression);
     EXPECT_EQ(view.Count("SetClipboardText"), 0);
@@ -112,7 +115,7 @@ TEST_F(ClipboardFixture, ARefusedPasteShowsNothingNew) {
     Start(kFullKeypad);
     Click("4 +");
     view.clipboard = u"1 234";
-    EXPECT_TRUE(Press(kVkInsert, kShiftHeld));
+    EXPECT_TRUE(Press(Insert, kShift));
     EXPECT_EQ(view.calls, std::vector<std::string>{"ClipboardText"});
 }
 
@@ -120,7 +123,7 @@ TEST_F(ClipboardFixture, APasteEndsWithTheResultOfItsKeysThenEqualsGoesOn) {
     Start(kFullKeypad);
     Click("6 x");
     view.clipboard = u"\r\n0.5\r\n";
-    Press(kVkInsert, kShiftHeld);
+    Press(Insert, kShift);
     Click("=");
     EXPECT_EQ(Number(), "3");
     EXPECT_EQ(Expression(), "6 x 0.5 = 3 ");
@@ -129,12 +132,12 @@ TEST_F(ClipboardFixture, APasteEndsWithTheResultOfItsKeysThenEqualsGoesOn) {
 // A copy puts a line on the clipboard and changes nothing.
 struct CopyCase {
     const char* before;
-    int32_t virtualKey;
-    KeyModifiers held;
+    VirtualKey key;
+    Modifiers held;
     std::u16string_view copied;
 };
 
-void PrintTo(const CopyCase& c, std::ostream* os) { *os << "after \"" << c.before << "\" key " << c.virtualKey; }
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << "after \"" << c.before << "\" key " << VirtualKeyName(c.key); }
 
 class Copying : public ClipboardFixture, public testing::WithParamInterface<CopyCase> {};
 
@@ -143,7 +146,7 @@ TEST_P(Copying, PutsTheLineOnTheClipboard) {
     Click(GetParam().before);
     const std::string number = Number(), expression = Expression();
     view.clipboard = u"before";
-    EXPECT_TRUE(Press(GetParam().virtualKey, GetParam().held));
+    EXPECT_TRUE(Press(GetParam().key, GetParam().held));
     EXPECT_EQ(Utf8(view.clipboard), Utf8(GetParam().copied));
     EXPECT_EQ(view.calls, std::vector<std::string>{"SetClipboardText"});
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), number);
@@ -151,18 +154,18 @@ TEST_P(Copying, PutsTheLineOnTheClipboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Copying, testing::Values(
-    CopyCase{"2 / 3 =", kVkC, kCtrlHeld, u"2 ÷ 3 = 0.666666666666667 "},
-    CopyCase{"2 / 3 =", kVkInsert, kCtrlHeld, u"2 ÷ 3 = 0.666666666666667 "},
-    CopyCase{"2 / 3 =", kVkC, kCtrlHeld | kShiftHeld, u"0.6666666666"},
-    CopyCase{"1 2 +", kVkC, kCtrlHeld, u"12 + "},   // the spaces as the drag gives them
-    CopyCase{"C", kVkC, kCtrlHeld, u"0"}));
+    CopyCase{"2 / 3 =", C, kCtrl, u"2 ÷ 3 = 0.666666666666667 "},
+    CopyCase{"2 / 3 =", Insert, kCtrl, u"2 ÷ 3 = 0.666666666666667 "},
+    CopyCase{"2 / 3 =", C, kCtrlShift, u"0.6666666666"},
+    CopyCase{"1 2 +", C, kCtrl, u"12 + "},   // the spaces as the drag gives them
+    CopyCase{"C", C, kCtrl, u"0"}));
 
 TEST_F(ClipboardFixture, ACopiedNumberPastesBackAsTheSameNumber) {
     Start(kFullKeypad);
     Click("2 / 3 =");
-    Press(kVkC, kCtrlHeld | kShiftHeld);
+    Press(C, kCtrlShift);
     Click("C");
-    Press(kVkV, kCtrlHeld);
+    Press(V, kCtrl);
     EXPECT_EQ(Number(), "0.6666666666");
 }
 
@@ -171,18 +174,18 @@ TEST_F(ClipboardFixture, AHeldKeyPastesOnceAndTheKeyboardMapIsUntouched) {
     Start(kFullKeypad);
     Click("C");
     view.clipboard = u"5";
-    EXPECT_TRUE(Press(kVkV, kCtrlHeld));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Press(kVkV, kCtrlHeld, true));
-    window.OnKeyUp(kVkV, true);
-    window.OnKeyUp(17, false);  // Ctrl
+    EXPECT_TRUE(Press(V, kCtrl));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Press(V, kCtrl, true));
+    Release(V, kCtrl);
+    Release(Control, {});
     EXPECT_EQ(Number(), "5");
     // Ctrl+8 multiplies and Ctrl+= adds, on their releases; their presses are no clipboard keys.
-    EXPECT_FALSE(Press('8', kCtrlHeld));
-    window.OnKeyUp('8', true);
-    EXPECT_FALSE(Press('2', kNoModifier));
-    window.OnKeyUp('2', false);
-    EXPECT_FALSE(Press(187, kCtrlHeld));
-    window.OnKeyUp(187, true);
+    EXPECT_FALSE(Press(Digit8, kCtrl));
+    Release(Digit8, kCtrl);
+    EXPECT_FALSE(Press(Digit2, {}));
+    Release(Digit2, {});
+    EXPECT_FALSE(Press(Equals, kCtrl));
+    Release(Equals, kCtrl);
     EXPECT_EQ(Number(), "10");
     EXPECT_EQ(Expression(), "5 x 2 + ");
 }
@@ -190,9 +193,9 @@ TEST_F(ClipboardFixture, AHeldKeyPastesOnceAndTheKeyboardMapIsUntouched) {
 TEST_F(ClipboardFixture, OtherKeyPressesLeaveTheClipboardAlone) {
     Start(kFullKeypad);
     Click("7");
-    for (const auto& [vk, held] : {std::pair{kVkC, kNoModifier}, std::pair{kVkV, KeyModifiers{kCtrlHeld | kAltHeld}},
-                                   std::pair{kVkInsert, kNoModifier}, std::pair{13, kCtrlHeld}}) {
-        EXPECT_FALSE(Press(vk, held)) << vk;
+    for (const auto& [key, held] : {std::pair{C, Modifiers{}}, std::pair{V, Modifier::Ctrl | Modifier::Alt},
+                                    std::pair{Insert, Modifiers{}}, std::pair{Return, kCtrl}}) {
+        EXPECT_FALSE(Press(key, held)) << VirtualKeyName(key);
     }
     EXPECT_TRUE(view.calls.empty());
 }

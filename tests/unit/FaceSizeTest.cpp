@@ -19,8 +19,8 @@ using test::FakeSettingsStore;
 using test::FakeView;
 using test::Utf8;
 
-constexpr int32_t kVkUp = 0x26;
-constexpr int32_t kVkDown = 0x28;
+constexpr KeyEvent kCtrlUp = KeyEvent::Down(VirtualKey::Up, Modifier::Ctrl);
+constexpr KeyEvent kCtrlDown = KeyEvent::Down(VirtualKey::Down, Modifier::Ctrl);
 
 class FaceSizeFixture : public testing::Test {
 protected:
@@ -138,15 +138,15 @@ INSTANTIATE_TEST_SUITE_P(Ways, ChangeWays, testing::Values(
     WayCase{"ctrl wheel short of a notch", [](CalculatorWindow& w) { return w.OnPointerWheel(119, true); }, 100},
     WayCase{"ctrl wheel down at the smallest", [](CalculatorWindow& w) { return w.OnPointerWheel(-120, true); }, 100},
     WayCase{"plain wheel", [](CalculatorWindow& w) { return w.OnPointerWheel(120, false); }, 100},
-    WayCase{"ctrl up", [](CalculatorWindow& w) { return w.OnFaceSizeKey(kVkUp, true); }, 150},
+    WayCase{"ctrl up", [](CalculatorWindow& w) { return w.OnKey(kCtrlUp); }, 150},
     WayCase{"ctrl up up up up",
             [](CalculatorWindow& w) {
-                for (int i = 0; i < 4; ++i) w.OnFaceSizeKey(kVkUp, true);
+                for (int i = 0; i < 4; ++i) w.OnKey(kCtrlUp);
                 return true;
             },
             300},
-    WayCase{"ctrl down at the smallest", [](CalculatorWindow& w) { return w.OnFaceSizeKey(kVkDown, true); }, 100},
-    WayCase{"plain up", [](CalculatorWindow& w) { return w.OnFaceSizeKey(kVkUp, false); }, 100}));
+    WayCase{"ctrl down at the smallest", [](CalculatorWindow& w) { return w.OnKey(kCtrlDown); }, 100},
+    WayCase{"plain up", [](CalculatorWindow& w) { return w.OnKey(KeyEvent::Down(VirtualKey::Up)); }, 100}));
 
 TEST_F(FaceSizeFixture, ThePopupsSizeRowChangesTheSizeAndKeepsKeypadAndCalculation) {
     ASSERT_TRUE(App().Start(u"2#1500#1500"));
@@ -171,8 +171,8 @@ TEST_F(FaceSizeFixture, ThePopupsSizeRowChangesTheSizeAndKeepsKeypadAndCalculati
 TEST_F(FaceSizeFixture, AFaceGrownOffTheScreenIsBroughtBack) {
     ASSERT_TRUE(App().Start(u"1#27000#14000"));  // near the bottom-right corner of 1920 x 1080
     ASSERT_LE(view.windowRect.right, 1920);
-    Window().OnFaceSizeKey(kVkUp, true);
-    Window().OnFaceSizeKey(kVkUp, true);
+    Window().OnKey(kCtrlUp);
+    Window().OnKey(kCtrlUp);
     EXPECT_EQ(WindowSize(), (Size{346, 422}));
     EXPECT_LE(view.windowRect.right, 1920);
     EXPECT_LE(view.windowRect.bottom, 1080);

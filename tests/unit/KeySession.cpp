@@ -58,7 +58,12 @@ void KeySession::PressOne(std::string_view key) {
             rest.remove_suffix(4);
         }
         // A keyboard release: indices beyond the keypad are dropped by the window.
-        const auto index = KeyIndexForKeyUp(ParseInt(rest), modifier);
+        const auto virtualKey = VirtualKeyByName(rest);
+        if (!virtualKey) {
+            ADD_FAILURE() << "no virtual key " << rest;
+            return;
+        }
+        const auto index = KeyIndexForKeyUp(*virtualKey, modifier ? Modifier::Shift : Modifiers{});
         if (index && *index < calc.KeyCount()) PressIndex(*index);
     } else if (key.starts_with("switch:")) {
         // The keypad switch: the window marks the switch, forgets the pressed key, rebuilds

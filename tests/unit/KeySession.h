@@ -19,8 +19,9 @@ public:
 
     // Presses keys separated by spaces. A key is a face key name ("7", ".", "+", "x", "/",
     // "=", "%", "sqrt", "1/x", "+/-", "MS", "MR", "MC", "M+", "CE", "C", "BS", "close"),
-    // a run of digits ("200" is 2, 0, 0), "#N" (DispatchKey with CurrentKey N), "vk:N" or
-    // "vk:N:mod" (a keyboard key release, the second with Shift/Ctrl/Alt held) or "switch:N"
+    // a run of digits ("200" is 2, 0, 0), "#N" (DispatchKey with CurrentKey N), "vk:NAME" or
+    // "vk:NAME:mod" (a keyboard key release by its virtual key's name, "vk:Return", the second
+    // with Shift/Ctrl/Alt held) or "switch:N"
     // (the pop-up switching to keypad type N). An unknown name fails the test.
     void Press(std::string_view keys);
 

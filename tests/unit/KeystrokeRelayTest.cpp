@@ -15,9 +15,10 @@ using Sent = std::vector<std::pair<int16_t, uint8_t>>;
 
 Sent EnterPresses(int count) {
     Sent sent;
+    const auto enter = static_cast<int16_t>(Code(VirtualKey::Return));
     for (int i = 0; i < count; ++i) {
-        sent.emplace_back(13, 0);
-        sent.emplace_back(13, 1);
+        sent.emplace_back(enter, 0);
+        sent.emplace_back(enter, 1);
     }
     return sent;
 }
@@ -48,17 +49,17 @@ INSTANTIATE_TEST_SUITE_P(Table, EnterOnClear, testing::Values(
     RelayCase{kCompactKeypad, "C", 2},
     RelayCase{kCompactKeypad, "C C C", 4},
     RelayCase{kCompactKeypad, "#4", 2},
-    RelayCase{kCompactKeypad, "vk:8", 2},  // keyboard Backspace is the clear key here
+    RelayCase{kCompactKeypad, "vk:Back", 2},  // keyboard Backspace is the clear key here
     RelayCase{kCompactKeypad, "12 + 3 = 4 x 5 / 6 - 7 . 8 9 0", 1},
-    RelayCase{kCompactKeypad, "vk:27 vk:53:mod vk:13 vk:187:mod", 1},
+    RelayCase{kCompactKeypad, "vk:Escape vk:Digit5:mod vk:Return vk:Equals:mod", 1},
     RelayCase{kCompactKeypad, "#18 #19 #21 #27 #-1", 1},
     RelayCase{kFullKeypad, "C C", 0},
-    RelayCase{kFullKeypad, "12 + 3 = CE BS MS MR MC M+ +/- sqrt 1/x % vk:8 vk:27", 0},
+    RelayCase{kFullKeypad, "12 + 3 = CE BS MS MR MC M+ +/- sqrt 1/x % vk:Back vk:Escape", 0},
     RelayCase{kCompactKeypad, "switch:1", 1},
     RelayCase{kCompactKeypad, "switch:1 C", 1},
     RelayCase{kCompactKeypad, "switch:2", 1},  // switched, even to the same keypad
     RelayCase{kCompactKeypad, "switch:1 switch:2", 1},
-    RelayCase{kCompactKeypad, "switch:1 switch:2 C vk:8", 1},
+    RelayCase{kCompactKeypad, "switch:1 switch:2 C vk:Back", 1},
     RelayCase{kFullKeypad, "switch:2", 0},
     RelayCase{kFullKeypad, "switch:2 C C", 0}));
 

@@ -62,9 +62,9 @@ private:
     // Routes a pointer message (of the window or of lblOutput) to its handler; false when the
     // message is no pointer button message.
     bool RoutePointerMessage(UINT message, Point facePoint);
-    // Routes a wheel turn or a key going down (of the window or of a control) to its handler;
-    // true when the window took it, false to let the message go on as usual.
-    bool RouteWindowShortcut(UINT message, WPARAM wParam, LPARAM lParam);
+    // Routes a wheel turn or a key message (of the window or of a control) to its handler; true
+    // when the window took it, false to let the message go on as usual.
+    bool RouteWindowInput(UINT message, WPARAM wParam, LPARAM lParam);
     void RepaintAll(bool now);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -77,11 +77,8 @@ private:
     void OnPointerPress(PointerButton button, Point facePoint);
     void OnPointerDoubleClick(PointerButton button, Point facePoint);
     void OnPointerRelease(PointerButton button, Point facePoint);
-    void OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld);
-    // True when the key was a clipboard key, which the focused control then does not get.
-    bool OnKeyDown(int32_t virtualKey, bool repeated);
-    // True when the key stepped the face size (Ctrl+Up, Ctrl+Down).
-    bool OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld);
+    // True when the window logic took the key.
+    bool OnKey(const KeyEvent& key);
     bool OnPointerWheel(int32_t delta, bool ctrlHeld, Point screenPoint);
     void OnDpiChanged(int32_t dotsPerInch, const RECT& suggested);
     void OnClose();
