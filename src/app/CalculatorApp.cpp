@@ -47,7 +47,7 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     // The window's load.
     if (!ports_.keystrokes.InitDll()) return false;
 
-    int32_t calcType = fields.calcType;
+    int32_t typeNumber = fields.calcType;
     int32_t faceSize = kDefaultFaceSize;
     std::optional<int32_t> left;
     std::optional<int32_t> top;
@@ -58,10 +58,11 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
         SettingsStore& settings = ports_.settings;
         left = TryReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Left"));
         top = TryReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Top"));
-        calcType = ReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Type"), kFullKeypad);
+        typeNumber = ReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Type"),
+                                     KeypadNumber(KeypadType::Full));
         faceSize = FaceSizeFromText(settings.Read(kSettingsApplication, kSettingsSection, u"Scale"));
     }
-    calcType = NormaliseCalcType(calcType);
+    const KeypadType calcType = KeypadTypeFromNumber(typeNumber);
     SetCurrentLanguage(language_, LcidFromCommandLine(commandLine, ports_.userDefaultLcid));
 
     const Size primary = screen.PrimaryScreenSize();
@@ -106,7 +107,7 @@ void CalculatorApp::OnCloseRequest() {
         settings.Write(kSettingsApplication, kSettingsSection, u"Left", DecimalText(bounds.left));
         settings.Write(kSettingsApplication, kSettingsSection, u"Top", DecimalText(bounds.top));
     }
-    settings.Write(kSettingsApplication, kSettingsSection, u"Type", DecimalText(window_.CalcType()));
+    settings.Write(kSettingsApplication, kSettingsSection, u"Type", DecimalText(KeypadNumber(window_.CalcType())));
     settings.Write(kSettingsApplication, kSettingsSection, u"Scale", DecimalText(window_.FaceSize()));
     ports_.view.EndProgram();
 }

@@ -203,7 +203,7 @@ CommandLine SplitCommandLine(std::u16string_view commandLine) {
     result.top = ReadNumber(NextToken(rest));
     result.text = NextToken(rest);
     result.flag = ReadNumber(NextToken(rest)) != 0;
-    if (result.calcType == 0) result.calcType = kFullKeypad;
+    if (result.calcType == 0) result.calcType = KeypadNumber(KeypadType::Full);
     return result;
 }
 
@@ -232,14 +232,6 @@ std::optional<int32_t> TryReadSavedNumber(const std::optional<std::u16string>& s
 
 int32_t ReadSavedNumber(const std::optional<std::u16string>& saved, int32_t defaultValue) {
     return TryReadSavedNumber(saved).value_or(defaultValue);
-}
-
-// One rule for a keypad type that is neither 1 nor 2, wherever it comes from (command line,
-// saved "Type"): the keypad builder and the face already draw every type but 1 as the
-// compact keypad, so the value becomes 2 and the keypad, face, pop-up and the "Type" saved
-// at close all agree on it.
-int32_t NormaliseCalcType(int32_t calcType) {
-    return calcType == kFullKeypad ? kFullKeypad : kCompactKeypad;
 }
 
 }  // namespace zorva

@@ -31,7 +31,7 @@ bool IsSeparator(char16_t c) {
 // every rule of typing holds. The whole number must fit the number line as typed (with the "-"
 // and the "0" before a leading separator), or its last digits or its sign would be lost; a
 // negative number needs the sign key.
-std::optional<std::vector<int16_t>> PasteKeys(int32_t calcType, std::u16string_view text) {
+std::optional<std::vector<int16_t>> PasteKeys(KeypadType calcType, std::u16string_view text) {
     std::u16string_view number = TrimBlanks(text);
     const bool negative = !number.empty() && number.front() == u'-';
     if (negative) number.remove_prefix(1);

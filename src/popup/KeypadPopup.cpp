@@ -8,10 +8,9 @@
 namespace zorva {
 namespace {
 
-// Picture index i stands for keypad type i + 1.
 constexpr PopupPicture kPictures[] = {
-    {{9, 9, 78, 95}, 1},   // the full keypad, grey, with its memory keys
-    {{96, 8, 84, 95}, 2},  // the compact keypad, yellow
+    {{9, 9, 78, 95}, KeypadType::Full},      // grey, with its memory keys
+    {{96, 8, 84, 95}, KeypadType::Compact},  // yellow
 };
 
 // The face sizes in a row under the pictures, smallest first.
@@ -53,9 +52,9 @@ bool OverForm(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int3
 
 // Keypad types other than 1 and 2 have no picture of their own; the compact keypad's
 // picture stands for them, as the compact keypad does everywhere else.
-KeypadPopup::KeypadPopup(int32_t calcType, int32_t percent, int32_t faceSize)
+KeypadPopup::KeypadPopup(KeypadType calcType, int32_t percent, int32_t faceSize)
     : percent_(percent > 0 ? percent : 100),
-      highlight_(HighlightAround(PictureBox(kPictures[calcType == 1 ? 0 : 1]), percent_)),
+      highlight_(HighlightAround(PictureBox(kPictures[calcType == KeypadType::Full ? 0 : 1]), percent_)),
       calcType_(calcType),
       faceSize_(faceSize) {}
 

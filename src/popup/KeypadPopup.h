@@ -17,7 +17,7 @@ namespace zorva {
 // One picture of the pop-up: its box in client pixels and the keypad type it stands for.
 struct PopupPicture {
     Box box;
-    int32_t calcType;
+    KeypadType calcType;
 };
 
 // One choice of the face-size row under the pictures: its box in client pixels (at 1x) and
@@ -58,7 +58,7 @@ public:
     // Opened for the keypad in use: the highlight starts on its picture. At a scale (whole
     // percent) the pictures, the highlight and the client points are all in scaled pixels.
     // The size row marks the face size in use.
-    explicit KeypadPopup(int32_t calcType, int32_t percent = 100, int32_t faceSize = kDefaultFaceSize);
+    explicit KeypadPopup(KeypadType calcType, int32_t percent = 100, int32_t faceSize = kDefaultFaceSize);
 
     // A picture's or a size choice's box in client pixels at the pop-up's scale.
     Box PictureBox(const PopupPicture& picture) const;
@@ -81,7 +81,7 @@ public:
 
     Box Highlight() const { return highlight_; }
     // The keypad type the pop-up leaves: the picked one, or the one it was opened with.
-    int32_t CalcType() const { return calcType_; }
+    KeypadType CalcType() const { return calcType_; }
     bool Picked() const { return picked_; }
     // The face size the pop-up leaves: the picked one, or the one it was opened with.
     int32_t FaceSize() const { return faceSize_; }
@@ -91,7 +91,7 @@ private:
 
     int32_t percent_;
     Box highlight_;
-    int32_t calcType_;
+    KeypadType calcType_;
     int32_t faceSize_;
     bool picked_ = false;
 };

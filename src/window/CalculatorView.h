@@ -15,14 +15,14 @@ namespace zorva {
 // What the keypad pop-up opens with: the keypad in use, the face size (whole percent) whose
 // choice is marked, and the art scale it is drawn at.
 struct PopupRequest {
-    int32_t calcType;
+    KeypadType calcType;
     int32_t faceSize;
     int32_t scale;
 };
 
 // What the pop-up leaves: a keypad type and a face size, either picked or as it was opened.
 struct PopupChoice {
-    int32_t calcType;
+    KeypadType calcType;
     int32_t faceSize;
 };
 

@@ -90,7 +90,7 @@ void CalculatorWindow::Rescale(int32_t scaleBefore) {
 
 void CalculatorWindow::BuildKeypad() {
     // The send-to-page icons stay hidden; the compact keypad parks them beside the display.
-    if (IsFullKeypad(calcType_)) {
+    if (calcType_ == KeypadType::Full) {
         for (AddToPageIcon& icon : addToPage_) icon.visible = false;
     } else {
         for (AddToPageIcon& icon : addToPage_) icon.position = kAddToPageCompactPosition;
@@ -128,7 +128,7 @@ void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
     // The number line takes presses and does nothing with them.
     if (face.input.Contains(p)) return;
 
-    engine_.SetCurrentKey(-1);
+    lastKey_ = -1;
     releasePending_ = false;
     if (button != PointerButton::Primary) {
         SwitchKeypad();
@@ -139,7 +139,7 @@ void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
         view_.BeginWindowMove();
         return;
     }
-    engine_.SetCurrentKey(static_cast<int16_t>(hit));
+    lastKey_ = hit;
     pressedKey_ = static_cast<int16_t>(hit);
     releasePending_ = true;
     view_.CapturePointer();
@@ -156,7 +156,7 @@ void CalculatorWindow::OnPointerDoubleClick(PointerButton button, Point p) {
         return;
     }
     // The second click of a double click on a key presses that key again at its release.
-    if (pressedKey_ >= 0 && engine_.CurrentKey() == pressedKey_) releasePending_ = true;
+    if (pressedKey_ >= 0 && lastKey_ == pressedKey_) releasePending_ = true;
 }
 
 void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
@@ -165,9 +165,9 @@ void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
     if (!releasePending_) return;
     releasePending_ = false;
     view_.ReleasePointer();
-    engine_.SetCurrentKey(pressedKey_);
+    lastKey_ = pressedKey_;
     RestoreKeyImage();
-    engine_.DispatchKey();
+    engine_.Press(pressedKey_);
     ShowLines();
 }
 
@@ -218,8 +218,8 @@ void CalculatorWindow::RunCommand(WindowCommand command) {
 
 bool CalculatorWindow::PressKeypadKey(int index) {
     if (index < 0 || index >= engine_.KeyCount()) return false;
-    engine_.SetCurrentKey(static_cast<int16_t>(index));
-    engine_.DispatchKey();
+    lastKey_ = index;
+    engine_.Press(index);
     ShowLines();
     return true;
 }
@@ -230,14 +230,14 @@ void CalculatorWindow::Paste(std::u16string_view text) {
     const auto keys = PasteKeys(engine_.CalcType(), text);
     if (!keys) return;
     for (const int16_t key : *keys) {
-        engine_.SetCurrentKey(key);
-        engine_.DispatchKey();
+        lastKey_ = key;
+        engine_.Press(key);
     }
     ShowLines();
 }
 
 void CalculatorWindow::SwitchKeypad() {
-    const int32_t before = calcType_;
+    const KeypadType before = calcType_;
     const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale()});
     if (choice.faceSize != faceSize_) {
         // A size picked in the pop-up: the keypad and the calculation stay.

@@ -50,8 +50,8 @@ public:
     void SetLanguage(const LanguageState& language) { language_ = language; }
     void SetFontScale(float fontScale) { fontScale_ = fontScale; }
     void SetTwipsPerPixel(int32_t x, int32_t y);
-    void SetCalcType(int32_t calcType) { calcType_ = calcType; }
-    int32_t CalcType() const { return calcType_; }
+    void SetCalcType(KeypadType calcType) { calcType_ = calcType; }
+    KeypadType CalcType() const { return calcType_; }
 
     // The face's scale: the monitor's display scale times the user's face size, snapped to a
     // scale with art. Set before the keypad is built, these only take note; afterwards a change
@@ -123,7 +123,7 @@ private:
     float fontScale_ = 1.0f;
     int32_t twipsPerPixelX_ = 15;
     int32_t twipsPerPixelY_ = 15;
-    int32_t calcType_ = kFullKeypad;
+    KeypadType calcType_ = KeypadType::Full;
     int32_t monitorScale_ = 100;
     int32_t faceSize_ = 100;
     int32_t wheelDelta_ = 0;  // wheel turned with Ctrl held, short of a whole notch
@@ -133,6 +133,9 @@ private:
 
     // The key a press on the face drew pressed, and whether its release is still to come.
     int16_t pressedKey_ = -1;
+    // The key the last press went to, from the face or the keyboard (-1 after a press on no
+    // key): the second press of a double click repeats the clicked key only while it is this.
+    int lastKey_ = -1;
     bool releasePending_ = false;
     // The buffer holds the pixels under the pressed key at the face's present scale.
     bool keyImageSaved_ = false;

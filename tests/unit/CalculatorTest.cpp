@@ -25,7 +25,7 @@ void PrintTo(const KeysCase& c, std::ostream* os) { *os << "keys \"" << c.keys <
 class FullKeypad : public testing::TestWithParam<KeysCase> {};
 
 TEST_P(FullKeypad, ShowsBothLines) {
-    KeySession session(kFullKeypad);
+    KeySession session(KeypadType::Full);
     session.Press(GetParam().keys);
     EXPECT_EQ(session.Number(), GetParam().number);
     EXPECT_EQ(session.Expression(), GetParam().expression);
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeIndices, FullKeypad, testing::Values(
 class CompactKeypad : public testing::TestWithParam<KeysCase> {};
 
 TEST_P(CompactKeypad, ShowsBothLines) {
-    KeySession session(kCompactKeypad);
+    KeySession session(KeypadType::Compact);
     session.Press(GetParam().keys);
     EXPECT_EQ(session.Number(), GetParam().number);
     EXPECT_EQ(session.Expression(), GetParam().expression);
@@ -345,7 +345,7 @@ void PrintTo(const LanguageCase& c, std::ostream* os) {
 class Languages : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(Languages, ShowBothLines) {
-    KeySession session(kFullKeypad, GetParam().lcid, GetParam().regional);
+    KeySession session(KeypadType::Full, GetParam().lcid, GetParam().regional);
     session.Press(GetParam().keys);
     EXPECT_EQ(session.Number(), GetParam().number);
     EXPECT_EQ(session.Expression(), GetParam().expression);

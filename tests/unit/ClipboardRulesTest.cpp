@@ -18,7 +18,7 @@ using test::Utf8;
 constexpr const char* kRefused = nullptr;
 
 // The key indices of space-separated key names in a keypad.
-std::vector<int16_t> Keys(int32_t calcType, std::string_view names) {
+std::vector<int16_t> Keys(KeypadType calcType, std::string_view names) {
     std::vector<int16_t> keys;
     while (!names.empty()) {
         const auto end = names.find(' ');
@@ -43,7 +43,7 @@ class PastedText : public testing::TestWithParam<PasteCase> {};
 TEST_P(PastedText, TypesItsKeysOrIsRefused) {
     const PasteCase& c = GetParam();
     for (const auto& [calcType, names] :
-         {std::pair{kFullKeypad, c.fullKeys}, std::pair{kCompactKeypad, c.compactKeys}}) {
+         {std::pair{KeypadType::Full, c.fullKeys}, std::pair{KeypadType::Compact, c.compactKeys}}) {
         const auto keys = PasteKeys(calcType, c.text);
         if (names == kRefused) {
             EXPECT_FALSE(keys) << "keypad " << calcType;
@@ -107,13 +107,13 @@ INSTANTIATE_TEST_SUITE_P(NotOneNumber, PastedText, testing::Values(
     PasteCase{std::u16string_view(u"5\0", 2), kRefused, kRefused}));
 
 TEST(PastedText, ATenKilobyteTextIsRefusedUnlessItIsBlanksAroundANumber) {
-    EXPECT_FALSE(PasteKeys(kFullKeypad, std::u16string(10240, u'1')));
+    EXPECT_FALSE(PasteKeys(KeypadType::Full, std::u16string(10240, u'1')));
     std::u16string page(10240, u'x');
-    EXPECT_FALSE(PasteKeys(kFullKeypad, page));
+    EXPECT_FALSE(PasteKeys(KeypadType::Full, page));
     const std::u16string padded = std::u16string(5120, u' ') + u"75" + std::u16string(5120, u'\n');
-    const auto keys = PasteKeys(kFullKeypad, padded);
+    const auto keys = PasteKeys(KeypadType::Full, padded);
     ASSERT_TRUE(keys);
-    EXPECT_EQ(*keys, Keys(kFullKeypad, "7 5"));
+    EXPECT_EQ(*keys, Keys(KeypadType::Full, "7 5"));
 }
 
 }  // namespace

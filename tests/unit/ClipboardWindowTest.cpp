@@ -26,7 +26,7 @@ constexpr int32_t kCommaFace = 1053;  // Swedish: "," face
 
 class ClipboardFixture : public testing::Test {
 protected:
-    void Start(int32_t calcType, int32_t lcid = kDotFace) {
+    void Start(KeypadType calcType, int32_t lcid = kDotFace) {
         LanguageState language;
         SetCurrentLanguage(language, lcid);
         window.SetLanguage(language);
@@ -62,7 +62,7 @@ protected:
 
 // A paste types its number as the keys would: the lines afterwards.
 struct PasteCase {
-    int32_t calcType;
+    KeypadType calcType;
     int32_t lcid;
     const char* before;  // keys clicked first
     std::u16string_view text;
@@ -89,30 +89,30 @@ TEST_P(Pasting, TypesTheNumberAsItsKeysWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Pasting, testing::Values(
-    PasteCase{1, kDotFace, "C", u"12.5", "12.5", "12.5"},
-    PasteCase{1, kDotFace, "C", u" -3 ", "-3", "-3"},
-    PasteCase{1, kDotFace, "C", u"0,25", "0.25", "0.25"},     // the decimal key types the face's
-    PasteCase{1, kCommaFace, "C", u"0,25", "0,25", "0,25"},   // separator
-    PasteCase{1, kCommaFace, "C", u"1.5", "1,5", "1,5"},
-    PasteCase{2, kCommaFace, "C", u"0.25", "0,25", "0,25"},
+    PasteCase{kFull, kDotFace, "C", u"12.5", "12.5", "12.5"},
+    PasteCase{kFull, kDotFace, "C", u" -3 ", "-3", "-3"},
+    PasteCase{kFull, kDotFace, "C", u"0,25", "0.25", "0.25"},     // the decimal key types the face's
+    PasteCase{kFull, kCommaFace, "C", u"0,25", "0,25", "0,25"},   // separator
+    PasteCase{kFull, kCommaFace, "C", u"1.5", "1,5", "1,5"},
+    PasteCase{kCompact, kCommaFace, "C", u"0.25", "0,25", "0,25"},
     // After an operator the number is the next operand; after a result a new number, as typed.
-    PasteCase{1, kDotFace, "2 +", u"40", "40", "2 + 40"},
-    PasteCase{1, kDotFace, "5 x", u"-2", "-2", "5 x -2"},
-    PasteCase{2, kDotFace, "9 /", u"3", "3", "9 ÷ 3"},
-    PasteCase{1, kDotFace, "2 + 3 =", u"7", "7", "2 + 3 = 5 7"},
+    PasteCase{kFull, kDotFace, "2 +", u"40", "40", "2 + 40"},
+    PasteCase{kFull, kDotFace, "5 x", u"-2", "-2", "5 x -2"},
+    PasteCase{kCompact, kDotFace, "9 /", u"3", "3", "9 ÷ 3"},
+    PasteCase{kFull, kDotFace, "2 + 3 =", u"7", "7", "2 + 3 = 5 7"},
     // In a number being typed the digits extend it, up to the number line's 12 characters.
-    PasteCase{1, kDotFace, "1", u"5", "15", "15"},
-    PasteCase{1, kDotFace, "1 2 3 4 5 6 7 8 9 0", u"123", "123456789012", "123456789012"},
-    PasteCase{1, kDotFace, "C", u"-12345678901", "-12345678901", "-12345678901"},
+    PasteCase{kFull, kDotFace, "1", u"5", "15", "15"},
+    PasteCase{kFull, kDotFace, "1 2 3 4 5 6 7 8 9 0", u"123", "123456789012", "123456789012"},
+    PasteCase{kFull, kDotFace, "C", u"-12345678901", "-12345678901", "-12345678901"},
     // Refused: nothing changes.
-    PasteCase{1, kDotFace, "2 +", u"1e5", "2", "2 + "},
-    PasteCase{1, kDotFace, "2 +", u"5+3", "2", "2 + "},
-    PasteCase{1, kDotFace, "2 +", u"", "2", "2 + "},
-    PasteCase{1, kDotFace, "8", u"-123456789012", "8", "8"},
-    PasteCase{2, kDotFace, "8", u"-3", "8", "8"}));
+    PasteCase{kFull, kDotFace, "2 +", u"1e5", "2", "2 + "},
+    PasteCase{kFull, kDotFace, "2 +", u"5+3", "2", "2 + "},
+    PasteCase{kFull, kDotFace, "2 +", u"", "2", "2 + "},
+    PasteCase{kFull, kDotFace, "8", u"-123456789012", "8", "8"},
+    PasteCase{kCompact, kDotFace, "8", u"-3", "8", "8"}));
 
 TEST_F(ClipboardFixture, ARefusedPasteShowsNothingNew) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click("4 +");
     view.clipboard = u"1 234";
     EXPECT_TRUE(Press(Insert, kShift));
@@ -120,7 +120,7 @@ TEST_F(ClipboardFixture, ARefusedPasteShowsNothingNew) {
 }
 
 TEST_F(ClipboardFixture, APasteEndsWithTheResultOfItsKeysThenEqualsGoesOn) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click("6 x");
     view.clipboard = u"\r\n0.5\r\n";
     Press(Insert, kShift);
@@ -142,7 +142,7 @@ void PrintTo(const CopyCase& c, std::ostream* os) { *os << "after \"" << c.befor
 class Copying : public ClipboardFixture, public testing::WithParamInterface<CopyCase> {};
 
 TEST_P(Copying, PutsTheLineOnTheClipboard) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click(GetParam().before);
     const std::string number = Number(), expression = Expression();
     view.clipboard = u"before";
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, Copying, testing::Values(
     CopyCase{"C", C, kCtrl, u"0"}));
 
 TEST_F(ClipboardFixture, ACopiedNumberPastesBackAsTheSameNumber) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click("2 / 3 =");
     Press(C, kCtrlShift);
     Click("C");
@@ -171,7 +171,7 @@ TEST_F(ClipboardFixture, ACopiedNumberPastesBackAsTheSameNumber) {
 
 // A held Ctrl+V pastes once; its releases and the keyboard map's modifier keys act as before.
 TEST_F(ClipboardFixture, AHeldKeyPastesOnceAndTheKeyboardMapIsUntouched) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click("C");
     view.clipboard = u"5";
     EXPECT_TRUE(Press(V, kCtrl));
@@ -191,7 +191,7 @@ TEST_F(ClipboardFixture, AHeldKeyPastesOnceAndTheKeyboardMapIsUntouched) {
 }
 
 TEST_F(ClipboardFixture, OtherKeyPressesLeaveTheClipboardAlone) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click("7");
     for (const auto& [key, held] : {std::pair{C, Modifiers{}}, std::pair{V, Modifier::Ctrl | Modifier::Alt},
                                     std::pair{Insert, Modifiers{}}, std::pair{Return, kCtrl}}) {

@@ -123,7 +123,7 @@ TEST_P(ChangeWays, StepTheFaceSizeFromTheTopLeftCornerKeepingTheCalculation) {
     EXPECT_EQ(Utf8(view.number), "2");
     Click("=");
     EXPECT_EQ(Utf8(view.number), "9");
-    EXPECT_EQ(Window().CalcType(), 1);
+    EXPECT_EQ(Window().CalcType(), kFull);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ChangeWays, testing::Values(
@@ -155,9 +155,9 @@ TEST_F(FaceSizeFixture, ThePopupsSizeRowChangesTheSizeAndKeepsKeypadAndCalculati
     Window().OnPointerPress(PointerButton::Secondary, {100, 220});
     ASSERT_EQ(view.popupRequests.size(), 1u);
     EXPECT_EQ(view.popupRequests[0].faceSize, 100);
-    EXPECT_EQ(view.popupRequests[0].calcType, 2);
+    EXPECT_EQ(view.popupRequests[0].calcType, kCompact);
     EXPECT_EQ(Window().FaceSize(), 200);
-    EXPECT_EQ(Window().CalcType(), 2);
+    EXPECT_EQ(Window().CalcType(), kCompact);
     EXPECT_EQ(WindowSize(), (Size{442, 502}));
     EXPECT_EQ(Utf8(view.number), "9");
     // The pop-up opens at the face's scale with its size marked.
@@ -191,7 +191,7 @@ TEST_F(FaceSizeFixture, APressedKeyDrawsAndRestoresAtTheScale) {
     ASSERT_TRUE(App().Start(u""));
     view.savedToBuffer.clear();
     Click("5");
-    const Rect five = ScaleKeyRect(Window().Engine().Keys()[KeyIndexByName(1, "5")].rect, 200);
+    const Rect five = ScaleKeyRect(Window().Engine().Keys()[KeyIndexByName(kFull, "5")].rect, 200);
     ASSERT_EQ(view.savedToBuffer.size(), 1u);
     EXPECT_EQ(view.savedToBuffer[0].left, five.left);
     ASSERT_EQ(view.copiesWithin.size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(FaceSizeFixture, APressedKeyDrawsAndRestoresAtTheScale) {
 
 TEST_F(FaceSizeFixture, AScaleChangeWhileAKeyIsHeldRestoresNothingAndStillCarriesOutTheKey) {
     ASSERT_TRUE(App().Start(u""));
-    const Rect r = Window().Engine().Keys()[KeyIndexByName(1, "8")].rect;
+    const Rect r = Window().Engine().Keys()[KeyIndexByName(kFull, "8")].rect;
     const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     Window().OnPointerPress(PointerButton::Primary, centre);
     Window().SetMonitorScale(200);

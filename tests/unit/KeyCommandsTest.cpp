@@ -100,7 +100,7 @@ protected:
         LanguageState language;
         SetCurrentLanguage(language, 2057);
         window.SetLanguage(language);
-        window.SetCalcType(kFullKeypad);
+        window.SetCalcType(KeypadType::Full);
         window.BuildKeypad();
         ASSERT_TRUE(window.OnKey(KeyEvent::Up(Digit7)));
         view.clipboard = u"5";

@@ -34,12 +34,12 @@ constexpr int kStandardDotsPerInch = 96;
 
 // Which picture of the program's resources shows which keypad.
 struct PictureResource {
-    int32_t calcType;
+    KeypadType calcType;
     int resourceId;
 };
 constexpr PictureResource kPictureResources[] = {
-    {1, ZORVA_IDB_POPUP_FULL},
-    {2, ZORVA_IDB_POPUP_COMPACT},
+    {KeypadType::Full, ZORVA_IDB_POPUP_FULL},
+    {KeypadType::Compact, ZORVA_IDB_POPUP_COMPACT},
 };
 
 // The mouse messages the hook reports as mouse use: every button and the wheels. Pointer

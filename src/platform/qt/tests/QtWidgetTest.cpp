@@ -197,14 +197,14 @@ TEST_F(QtWindow, NumberLineTextIsDrawnInBlackOnTheFace) {
 }
 
 struct PressedCase {
-    int32_t calcType;
+    KeypadType calcType;
     const char* key;
 };
 
 class PressedLook : public QtWindow, public testing::WithParamInterface<PressedCase> {};
 
 TEST_P(PressedLook, ShowsTheKeyMovedOnePixelAndRestoresItAtTheRelease) {
-    Start(GetParam().calcType == 1 ? u"1#0#0" : u"2#0#0");
+    Start(GetParam().calcType == KeypadType::Full ? u"1#0#0" : u"2#0#0");
     const QImage face = view_.Surface();
     ASSERT_FALSE(face.isNull());
     const int index = KeyIndexByName(app_->CalcType(), GetParam().key);
@@ -232,8 +232,8 @@ TEST_P(PressedLook, ShowsTheKeyMovedOnePixelAndRestoresItAtTheRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypads, PressedLook,
-                         testing::Values(PressedCase{1, "5"}, PressedCase{1, "9"}, PressedCase{2, "5"},
-                                         PressedCase{2, "1"}));
+                         testing::Values(PressedCase{KeypadType::Full, "5"}, PressedCase{KeypadType::Full, "9"}, PressedCase{KeypadType::Compact, "5"},
+                                         PressedCase{KeypadType::Compact, "1"}));
 
 TEST_F(QtWindow, ADoubleClickOnAKeyCountsTwice) {
     Start(u"1#0#0");
@@ -285,7 +285,7 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(compact.left + 10, compact.top + 10),
                                &highlightLeft);
     EXPECT_EQ(highlightLeft, PopupPictures()[0].box.left - 3);  // opened on the full keypad's picture
-    EXPECT_EQ(app_->CalcType(), 2);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Compact);
     EXPECT_EQ(view_.size(), QSize(221, 251));
     EXPECT_EQ(view_.pos(), topLeft);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
@@ -298,7 +298,7 @@ TEST_F(QtWindow, PickingTheKeypadInUseChangesNothing) {
     Click("9");
     const Box full = PopupPictures()[0].box;
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(full.left + 10, full.top + 10), nullptr);
-    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
 }
 
@@ -309,7 +309,7 @@ TEST_F(QtWindow, APopUpSizeChoiceGrowsTheFaceWithItsArtAndKeepsTheCalculation) {
     const Box choice = SizeChoices()[2].box;  // 200 %
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(choice.left + 5, choice.top + 5), nullptr);
     EXPECT_EQ(app_->Window().FaceSize(), 200);
-    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(view_.size(), QSize(346, 422));
     EXPECT_EQ(view_.pos(), topLeft);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
@@ -341,7 +341,7 @@ TEST_F(QtWindow, AClickOutsideThePopUpClosesItWithoutAPick) {
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(-50, -50), nullptr);
     QTest::qWait(20);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
 }
 
