@@ -53,10 +53,10 @@ key_gone() { ! key_exists "$1"; }
 expect_installed() {
   local key="$1\\$uninstall_path" folder=$2 link=$3 dir file name expected value
   dir=$(unix_path "$folder")
-  for file in "${release_files[@]}" Uninstall.exe; do
+  for file in "${release_files[@]}" LICENSE.txt Uninstall.exe; do
     [ -f "$dir/$file" ] || fail "$folder\\$file is missing" || return 1
   done
-  for file in "${release_files[@]}"; do
+  for file in "${release_files[@]}" LICENSE.txt; do
     cmp -s "$bin/$file" "$dir/$file" || fail "$folder\\$file is not the built one" || return 1
   done
   [ -z "$(ls -d "$dir"/~setup.* 2>/dev/null)" ] || fail "the file swap left $(ls -d "$dir"/~setup.*)" || return 1
@@ -135,7 +135,8 @@ case_release_files_carry_the_version_icons_and_manifest() {
   for file in "${release_files[@]}"; do
     info=$(releaseprobe version "$(winepath -w "$bin/$file")")
     for line in "fixed $release_quad" "ProductName ZORVAcalc" "ProductVersion $release_version" \
-      "FileVersion $release_version" "OriginalFilename $file" "CompanyName ZORVAcalc developers"; do
+      "FileVersion $release_version" "OriginalFilename $file" "CompanyName ZORVAcalc developers" \
+      "LegalCopyright Copyright (C) 2026 ZORVAcalc developers. MIT License."; do
       has_line "$info" "$line" || fail "$file's version resource lacks '$line': $info" || return 1
     done
   done

@@ -120,23 +120,47 @@ TEST_F(WindowFixture, APressDrawsTheKeyAndOnlyTheReleaseCarriesItOut) {
     EXPECT_FALSE(view.captured);
 }
 
-TEST_F(WindowFixture, APressOnNoKeyMovesTheWindowAndItsStrayReleaseDoesNothing) {
+// A press on no key moves the window only once the pointer has travelled past the drag distance
+// with the button down; a tap, or a wobble within the distance, leaves it where it is.
+struct FaceDragCase {
+    const char* name;
+    std::vector<Point> moves;  // pointer positions between press and release, the press at (52, 120)
+    bool moves_window;
+};
+
+void PrintTo(const FaceDragCase& c, std::ostream* os) { *os << c.name; }
+
+class FaceDrag : public WindowFixture, public testing::WithParamInterface<FaceDragCase> {};
+
+TEST_P(FaceDrag, StartsTheMoveOnlyPastTheDragDistance) {
     Start(kCompact);
+    window.SetPointerSettings({.dragDistance = 4, .holdMilliseconds = 500});
     Click("8");
-    view.calls.clear();
     window.OnPointerPress(PointerButton::Primary, {52, 120});
+    for (const Point p : GetParam().moves) window.OnPointerMove(p);
+    window.OnPointerRelease(PointerButton::Primary, GetParam().moves.empty() ? Point{52, 120} : GetParam().moves.back());
+    // The release the system's move leaves behind carries out nothing either.
     window.OnPointerRelease(PointerButton::Primary, {52, 120});
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"BeginWindowMove"}));
+    const std::vector<Point> grabbed = GetParam().moves_window ? std::vector<Point>{{52, 120}} : std::vector<Point>{};
+    EXPECT_EQ(view.movesGrabbedAt, grabbed);
+    EXPECT_FALSE(view.captured);
     // The press went to no key: a double click's second press there repeats nothing.
     window.OnPointerDoubleClick(PointerButton::Primary, {52, 120});
     window.OnPointerRelease(PointerButton::Primary, {52, 120});
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"BeginWindowMove"}));
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "8");
 }
 
+INSTANTIATE_TEST_SUITE_P(PressesOnNoKey, FaceDrag, testing::Values(
+    FaceDragCase{"Tap", {}, false},
+    FaceDragCase{"WithinTheDistance", {{56, 116}, {48, 124}, {52, 120}}, false},
+    FaceDragCase{"PastItToTheRight", {{54, 120}, {57, 120}}, true},
+    FaceDragCase{"PastItUpwards", {{52, 115}}, true},
+    FaceDragCase{"PastItAndBack", {{40, 120}, {52, 120}, {30, 140}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowFixture, AReleaseNoPressBeganCarriesOutNothing) {
     Start(kFull);
-    window.OnKey(KeyEvent::Up(VirtualKey::Digit5));  // the keyboard leaves CurrentKey on "5"
+    window.OnKey(KeyEvent::Up(VirtualKey::Digit5));  // the keyboard's press went to "5"
     view.calls.clear();
     window.OnPointerRelease(PointerButton::Primary, CentreOf("5"));
     EXPECT_TRUE(view.calls.empty());

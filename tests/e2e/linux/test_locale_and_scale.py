@@ -1,0 +1,105 @@
+"""The face under a German locale, at 120 dots per inch, at Qt's scale factor 2 and at a saved
+face size."""
+
+from conftest import GREEN, area_difference, settle
+
+SCALE_2 = {"QT_SCALE_FACTOR": "2"}
+# The full face's keys in the order a click on each (but close) changes the result.
+ALL_KEYS = ["7", "8", "9", "BS", "4", "5", "6", "1", "2", "3", "0", ".", "5", "+/-", "MS", "C",
+            "2", "x", "3", "=", "-", "1", "=", "/", "4", "=", "sqrt", "1/x", "M+", "+", "MR",
+            "=", "MC", "MR", "%", "7", "CE", "6"]
+
+
+def test_german_locale_types_and_shows_a_comma(calc, desktop, tools):
+    c = calc.start("1#1500#1500", env={"LANG": "de_DE.UTF-8"})
+    c.click_keys("1", ".", "5", "+", "1", "=")
+    assert c.wait_lines("2,5", "1,5 + 1 = 2,5 ") == ("2,5", "1,5 + 1 = 2,5 ")
+    g, k = c.geometry(), c.keys["."]
+    comma_face = tools.art("face-full-comma.bmp")
+    assert settle(lambda: area_difference(desktop.screenshot("german"), g.x + k.l, g.y + k.t,
+                                          comma_face, k.l, k.t, k.r - k.l + 1, k.b - k.t + 1),
+                  0) == 0
+
+
+def test_120_dpi_keeps_the_face_one_to_one(calc, desktop):
+    # Qt must not scale the pixel-art face; twips per pixel become 12.
+    desktop.set_xft_dpi(120)
+    c = calc.start("1#1200#1200")
+    assert c.wait_size(173, 211) == (173, 211)
+    assert c.wait_at(100, 100) == (100, 100), "(1200, 1200) twips at 12 twips per pixel"
+    c.click_keys("7", "x", "8", "=")
+    assert c.wait_lines("56", "7 x 8 = 56 ") == ("56", "7 x 8 = 56 ")
+
+
+def test_scale_factor_2_draws_the_2x_art_cut_at_device_pixels(calc, desktop, tools):
+    c = calc.start("1#1500#1500", env=SCALE_2)
+    c.aim(1, 200)
+    assert c.wait_size(346, 422) == (346, 422)
+    g = c.geometry()
+    art = tools.art("face-full-dot@200.bmp")
+    # Everything but the two display lines (above y 112) and the corners the region cuts.
+    assert settle(lambda: area_difference(desktop.screenshot("scale2"), g.x, g.y + 112, art, 0,
+                                          112, 345, 280), 0) == 0
+    shot = desktop.screenshot()
+    assert area_difference(shot, g.x + 30, g.y, art, 30, 0, 280, 8) == 0, "above the lines"
+    # The shape, odd insets included: in each corner row the root shows left of the region's
+    # left edge and not at it; the right column and the bottom row show the root.
+    wrong = [(left - 1, y) for y, left in c.keys.region.items()
+             if shot.getpixel((g.x + left - 1, g.y + y)) != GREEN]
+    wrong += [(left, y) for y, left in c.keys.region.items()
+              if shot.getpixel((g.x + left, g.y + y)) == GREEN]
+    wrong += [p for p in [(345, 200), (200, 421)] if shot.getpixel((g.x + p[0], g.y + p[1])) != GREEN]
+    assert c.keys.region and wrong == []
+
+
+def test_scale_factor_2_keys_at_their_scaled_centres_and_pressed_look(calc, desktop, tools):
+    c = calc.start("1#1500#1500", env=SCALE_2)
+    c.aim(1, 200)
+    assert c.wait_size(346, 422) == (346, 422)
+    expected = tools.core_lines(1, *ALL_KEYS)
+    c.click_keys(*ALL_KEYS)
+    assert c.wait_lines(*expected) == expected
+    # The pressed look: the key's image moves two device pixels right and down.
+    g, k = c.geometry(), c.keys["5"]
+    art = tools.art("face-full-dot@200.bmp")
+    w, h = k.r - k.l - 1, k.b - k.t - 1
+    pressed = art.copy()
+    pressed.paste(art.crop((k.l, k.t, k.l + w, k.t + h)), (k.l + 2, k.t + 2))
+    desktop.press(*c.key_point("5"))
+    assert settle(lambda: area_difference(desktop.screenshot("pressed2"), g.x + k.l - 2,
+                                          g.y + k.t - 2, pressed, k.l - 2, k.t - 2, w + 6, h + 6),
+                  0) == 0
+    desktop.release()
+
+
+def test_scale_factor_2_ctrl_wheel_grows_the_face_and_saves_its_size(calc, desktop, tools):
+    # The face size steps to 150 %, 3 x the 1x face at this factor, from the top-left corner.
+    # Qt sizes a window in whole logical pixels (260 x 317, so 520 x 634); the shape cuts the
+    # face's own 519 x 633.
+    c = calc.start("1#1500#1500", env=SCALE_2)
+    assert c.wait_size(346, 422) == (346, 422)
+    g = c.geometry()
+    desktop.move(g.x + 100, g.y + 300)
+    desktop.xdotool("keydown", "ctrl", "click", "4", "keyup", "ctrl")
+    assert c.wait_size(520, 634) == (520, 634)
+    art = tools.art("face-full-dot@300.bmp")
+    assert settle(lambda: area_difference(desktop.screenshot("scale2-150"), g.x, g.y + 170, art,
+                                          0, 170, 518, 420), 0) == 0
+    # Column 518 shows what lies behind the window (as column 530 does), column 517 the rim.
+    shot = desktop.screenshot()
+    assert shot.getpixel((g.x + 518, g.y + 300)) == shot.getpixel((g.x + 530, g.y + 300))
+    assert shot.getpixel((g.x + 517, g.y + 300)) == (58, 60, 64)
+    assert c.geometry().at == g.at, "grown from its top-left corner"
+    assert c.terminate()
+    assert desktop.settings().get("Scale") == "150"
+
+
+def test_a_saved_face_size_opens_at_that_size_and_ctrl_down_returns(calc, desktop):
+    # 1x pixels: 150 % of 173 x 211. A click on the number line makes it the active window and
+    # presses nothing.
+    desktop.write_settings(Left=1500, Top=1500, Type=1, Scale=150)
+    c = calc.start()
+    assert c.wait_size(260, 317) == (260, 317)
+    c.click_face(90, 60)
+    desktop.xdotool("keydown", "ctrl", "key", "Down", "keyup", "ctrl")
+    assert c.wait_size(173, 211) == (173, 211)
