@@ -6,8 +6,8 @@
 #include <charconv>
 #include <string>
 
+#include "base/Rounding.h"
 #include "locale/Language.h"
-#include "screen/Rounding.h"
 
 namespace zorva {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "window/FaceGeometry.h"
 
 namespace zorva {
@@ -49,8 +49,8 @@ public:
     virtual void SetAlwaysOnTop(bool on) = 0;
 
     // The pressed look: plain pixel copies on the window's surface and the key image buffer.
-    virtual void CopyWindowToBuffer(const Box& source) = 0;  // to the buffer at (0, 0)
-    virtual void CopyWithinWindow(const Box& source, Point destination) = 0;
+    virtual void CopyWindowToBuffer(const Rect& source) = 0;  // to the buffer at (0, 0)
+    virtual void CopyWithinWindow(const Rect& source, Point destination) = 0;
     virtual void CopyBufferToWindow(Size size, Point destination) = 0;  // from the buffer at (0, 0)
 
     // Pointer capture from a press on the face until its release.

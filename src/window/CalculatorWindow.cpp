@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "base/Rounding.h"
 #include "engine/ClipboardRules.h"
 #include "engine/KeyboardMap.h"
-#include "screen/Rounding.h"
 #include "window/FaceScale.h"
 
 namespace zorva {
@@ -23,18 +23,33 @@ KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift)
     const int32_t h = key.bottom - key.top;
     const int32_t inset = margin - shift;
     return {
-        {key.left, key.top, w + margin, h + margin},
-        {key.left - inset, key.top - inset, w + 1 - shift + inset, h + 1 - shift + inset},
+        Rect::OfSize(key.left, key.top, w + margin, h + margin),
+        Rect::OfSize(key.left - inset, key.top - inset, w + 1 - shift + inset, h + 1 - shift + inset),
         {key.left - inset + shift, key.top - inset + shift},
         {w + margin, h + margin},
         {key.left, key.top},
     };
 }
 
+// One axis of a window's rectangle from pixels to twips. The length is kept; a window so far out
+// that an edge would leave the 32-bit range stops where the whole length still fits in it.
+struct Span {
+    int32_t from;
+    int32_t to;
+};
+
+Span TwipsSpan(int32_t from, int32_t to, int32_t twipsPerPixel) {
+    const int32_t length = ClampToInt32((int64_t{to} - from) * twipsPerPixel);
+    const int64_t lowest = std::max<int64_t>(kInt32Min, int64_t{kInt32Min} - length);
+    const int64_t highest = std::min<int64_t>(kInt32Max, int64_t{kInt32Max} - length);
+    const auto start = static_cast<int32_t>(std::clamp(int64_t{from} * twipsPerPixel, lowest, highest));
+    return {start, start + length};
+}
+
 int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const Rect r = ScaleKeyRect(keys[i].rect, percent);
-        if (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom) return static_cast<int>(i);
+        if (r.ContainsInclusive(p)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -292,10 +307,11 @@ void CalculatorWindow::RestoreKeyImage() {
 
 void CalculatorWindow::ShowLines() { view_.ShowLines(engine_.NumberLine(), engine_.ExpressionLine()); }
 
-TwipsRect CalculatorWindow::Bounds() const {
+Rect CalculatorWindow::Bounds() const {
     const Rect r = view_.WindowRect();
-    return {r.left * twipsPerPixelX_, r.top * twipsPerPixelY_, r.Width() * twipsPerPixelX_,
-            r.Height() * twipsPerPixelY_};
+    const Span x = TwipsSpan(r.left, r.right, twipsPerPixelX_);
+    const Span y = TwipsSpan(r.top, r.bottom, twipsPerPixelY_);
+    return {x.from, y.from, x.to, y.to};
 }
 
 void CalculatorWindow::Move(int32_t left, int32_t top) {

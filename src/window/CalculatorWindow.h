@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
+#include "base/Geometry.h"
 #include "engine/Calculator.h"
 #include "engine/KeyEvent.h"
-#include "engine/Geometry.h"
 #include "engine/KeystrokeLibrary.h"
 #include "locale/Language.h"
 #include "screen/MovableWindow.h"
@@ -26,8 +26,8 @@ enum class PointerButton { Primary, Secondary, Middle };
 // bottom included), the keypad's key image margin and the shift of the key's image (one pixel
 // at 1x; the margin and the shift scale with the face).
 struct KeyImageCopies {
-    Box save;               // window area copied to the buffer at (0, 0)
-    Box pressedSource;      // window area copied within the window ...
+    Rect save;                 // window area copied to the buffer at (0, 0)
+    Rect pressedSource;        // window area copied within the window ...
     Point pressedDestination;  // ... to here
     Size restoreSize;       // buffer area at (0, 0) copied back ...
     Point restoreDestination;  // ... to here
@@ -99,7 +99,7 @@ public:
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
 
     // MovableWindow: the window's place in twips.
-    TwipsRect Bounds() const override;
+    Rect Bounds() const override;
     void Move(int32_t left, int32_t top) override;
 
     Calculator& Engine() { return engine_; }

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zorva {
 

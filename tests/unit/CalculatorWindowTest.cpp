@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(BothKeypads, HitTesting, testing::Values(
 // The pressed look: what is saved, moved and restored for each keypad's margin.
 TEST(PressedLook, FullKeypadShiftsTheKeyImageByOnePixel) {
     const auto c = KeyImageCopiesFor({34, 97, 59, 122}, 1);
-    EXPECT_EQ(c.save, (Box{34, 97, 26, 26}));
-    EXPECT_EQ(c.pressedSource, (Box{34, 97, 25, 25}));
+    EXPECT_EQ(c.save, Rect::OfSize(34, 97, 26, 26));
+    EXPECT_EQ(c.pressedSource, Rect::OfSize(34, 97, 25, 25));
     EXPECT_EQ(c.pressedDestination, (Point{35, 98}));
     EXPECT_EQ(c.restoreSize, (Size{26, 26}));
     EXPECT_EQ(c.restoreDestination, (Point{34, 97}));
@@ -89,8 +89,8 @@ TEST(PressedLook, FullKeypadShiftsTheKeyImageByOnePixel) {
 
 TEST(PressedLook, CompactKeypadMovesTheRowAboveAndColumnLeftIn) {
     const auto c = KeyImageCopiesFor({20, 102, 51, 133}, 2);
-    EXPECT_EQ(c.save, (Box{20, 102, 33, 33}));
-    EXPECT_EQ(c.pressedSource, (Box{19, 101, 32, 32}));
+    EXPECT_EQ(c.save, Rect::OfSize(20, 102, 33, 33));
+    EXPECT_EQ(c.pressedSource, Rect::OfSize(19, 101, 32, 32));
     EXPECT_EQ(c.pressedDestination, (Point{20, 102}));
     EXPECT_EQ(c.restoreSize, (Size{33, 33}));
     EXPECT_EQ(c.restoreDestination, (Point{20, 102}));
@@ -101,8 +101,8 @@ TEST(PressedLook, TheLargestKeyFitsTheBuffer) {
         LanguageState language;
         for (const auto& key : BuildKeyTable(type, language)) {
             const auto c = KeyImageCopiesFor(key.rect, FaceGeometryFor(type).keyImageMargin);
-            EXPECT_LE(c.save.width, kKeyImageBufferSize.width);
-            EXPECT_LE(c.save.height, kKeyImageBufferSize.height);
+            EXPECT_LE(c.save.Width(), kKeyImageBufferSize.width);
+            EXPECT_LE(c.save.Height(), kKeyImageBufferSize.height);
         }
     }
 }
@@ -275,7 +275,7 @@ TEST_F(WindowFixture, PlacementIsInTwips) {
     Start(kFull);
     window.SetTwipsPerPixel(12, 15);
     view.windowRect = {100, 50, 273, 261};
-    EXPECT_EQ(window.Bounds(), (TwipsRect{1200, 750, 2076, 3165}));
+    EXPECT_EQ(window.Bounds(), Rect::OfSize(1200, 750, 2076, 3165));
     window.Move(1206, 757);  // 100.5 and 50.47 pixels: halves go to the even neighbour
     EXPECT_EQ(view.windowRect.left, 100);
     EXPECT_EQ(view.windowRect.top, 50);

@@ -15,8 +15,8 @@ public:
     std::vector<std::string> calls;
     std::u16string number, expression;
     std::vector<FaceResources> facesLoaded;
-    std::vector<Box> savedToBuffer;
-    std::vector<std::pair<Box, Point>> copiesWithin;
+    std::vector<Rect> savedToBuffer;
+    std::vector<std::pair<Rect, Point>> copiesWithin;
     std::vector<std::pair<Size, Point>> restores;
     std::vector<std::u16string> drags;
     std::vector<Point> movesGrabbedAt;  // the face point of each system move
@@ -60,11 +60,11 @@ public:
         calls.push_back("SetAlwaysOnTop");
         topmost = on;
     }
-    void CopyWindowToBuffer(const Box& source) override {
+    void CopyWindowToBuffer(const Rect& source) override {
         calls.push_back("CopyWindowToBuffer");
         savedToBuffer.push_back(source);
     }
-    void CopyWithinWindow(const Box& source, Point destination) override {
+    void CopyWithinWindow(const Rect& source, Point destination) override {
         calls.push_back("CopyWithinWindow");
         copiesWithin.emplace_back(source, destination);
     }

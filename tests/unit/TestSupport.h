@@ -3,15 +3,15 @@
 
 #include <cstdint>
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/SettingsStore.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/KeyEvent.h"
 #include "engine/KeypadType.h"
 #include "engine/KeystrokeLibrary.h"

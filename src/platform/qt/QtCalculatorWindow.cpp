@@ -96,8 +96,8 @@ QColor ToColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-QRect ToRect(const Box& box) {
-    return {box.left, box.top, box.width, box.height};
+QRect ToRect(const Rect& box) {
+    return {box.left, box.top, box.Width(), box.Height()};
 }
 
 // A bold Arial of the given size in points, on the screen's dots per inch, in whole device
@@ -203,12 +203,12 @@ Point QtCalculatorWindow::DevicePoint(const QMouseEvent& event) const {
     return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))};
 }
 
-QRect QtCalculatorWindow::Logical(const Box& box) const {
+QRect QtCalculatorWindow::Logical(const Rect& box) const {
     if (Ratio() == 1.0) return ToRect(box);
     const int left = static_cast<int>(std::floor(box.left / Ratio()));
     const int top = static_cast<int>(std::floor(box.top / Ratio()));
-    const int right = static_cast<int>(std::ceil((box.left + box.width) / Ratio()));
-    const int bottom = static_cast<int>(std::ceil((box.top + box.height) / Ratio()));
+    const int right = static_cast<int>(std::ceil(box.right / Ratio()));
+    const int bottom = static_cast<int>(std::ceil(box.bottom / Ratio()));
     return {left, top, right - left, bottom - top};
 }
 
@@ -336,7 +336,7 @@ void QtCalculatorWindow::ApplyFaceShape(const FaceGeometry& face) {
     if (Ratio() == 1.0 || !ShapeAtDevicePixels(rows)) {
         QList<QRect> rects;
         for (const RegionSpan& row : rows) {
-            if (row.right > row.left) rects.append(Logical({row.left, row.y, row.right - row.left, 1}));
+            if (row.right > row.left) rects.append(Logical({row.left, row.y, row.right, row.y + 1}));
         }
         QRegion region;
         region.setRects(rects.constData(), static_cast<int>(rects.size()));
@@ -368,20 +368,20 @@ void QtCalculatorWindow::SetAlwaysOnTop(bool on) {
     if (visible) show();
 }
 
-void QtCalculatorWindow::CopyWindowToBuffer(const Box& source) {
+void QtCalculatorWindow::CopyWindowToBuffer(const Rect& source) {
     CopyPixels(keyImage_, {0, 0}, surface_, ToRect(source));
 }
 
-void QtCalculatorWindow::CopyWithinWindow(const Box& source, Point destination) {
+void QtCalculatorWindow::CopyWithinWindow(const Rect& source, Point destination) {
     // Source and destination overlap: the source is taken whole before anything is written.
     const QImage pixels = surface_.copy(ToRect(source));
     CopyPixels(surface_, {destination.x, destination.y}, pixels, pixels.rect());
-    repaint(Logical({destination.x, destination.y, source.width, source.height}));
+    repaint(Logical(Rect::OfSize(destination.x, destination.y, source.Width(), source.Height())));
 }
 
 void QtCalculatorWindow::CopyBufferToWindow(Size size, Point destination) {
     CopyPixels(surface_, {destination.x, destination.y}, keyImage_, QRect(0, 0, size.width, size.height));
-    repaint(Logical({destination.x, destination.y, size.width, size.height}));
+    repaint(Logical(Rect::OfSize(destination.x, destination.y, size.width, size.height)));
 }
 
 // The press's own grab already brings its release here, wherever the pointer is then.

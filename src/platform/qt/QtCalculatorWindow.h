@@ -47,8 +47,8 @@ public:
     void ApplyFaceShape(const FaceGeometry& face) override;
     void SizeKeyImageBuffer(Size size) override;
     void SetAlwaysOnTop(bool on) override;
-    void CopyWindowToBuffer(const Box& source) override;
-    void CopyWithinWindow(const Box& source, Point destination) override;
+    void CopyWindowToBuffer(const Rect& source) override;
+    void CopyWithinWindow(const Rect& source, Point destination) override;
     void CopyBufferToWindow(Size size, Point destination) override;
     void CapturePointer() override;
     void ReleasePointer() override;
@@ -81,7 +81,7 @@ private:
     // Face pixels (the device pixels of the art) and the widget's logical pixels.
     double Ratio() const { return devicePixelRatioF(); }
     Point DevicePoint(const QMouseEvent& event) const;
-    QRect Logical(const Box& box) const;
+    QRect Logical(const Rect& box) const;
     // Cuts the window's shape from the region's rows in device pixels; false where the
     // platform cannot (the shape is then cut in logical pixels).
     bool ShapeAtDevicePixels(const std::vector<RegionSpan>& rows);

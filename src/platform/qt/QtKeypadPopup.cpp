@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "QtArtImages.h"
-#include "screen/Rounding.h"
+#include "base/Rounding.h"
 #include "window/FaceScale.h"
 
 // The art is built into the shell's library: its resources are registered before first use.
@@ -43,8 +43,8 @@ QColor ToColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-QRect ToRect(const Box& box) {
-    return {box.left, box.top, box.width, box.height};
+QRect ToRect(const Rect& box) {
+    return {box.left, box.top, box.Width(), box.Height()};
 }
 
 // A one-pixel outline just inside the box, as a frame of a rectangle is drawn on Windows.
@@ -79,8 +79,8 @@ QtKeypadPopup::QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX
 
 PopupChoice QtKeypadPopup::Run() {
     const QPoint pointer = QCursor::pos();
-    const TwipsRect place =
-        KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_, twipsPerPixelY_, faceSize_);
+    const Rect place = KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_,
+                                                      twipsPerPixelY_, faceSize_);
     move(PixelsFromTwips(place.left, twipsPerPixelX_), PixelsFromTwips(place.top, twipsPerPixelY_));
     QEventLoop loop;
     QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -126,7 +126,7 @@ QPoint QtKeypadPopup::ClientPoint(const QPointF& position) const {
 void QtKeypadPopup::mouseMoveEvent(QMouseEvent* event) {
     if (!rect().contains(event->position().toPoint())) return;
     const QPoint client = ClientPoint(event->position());
-    const Box before = logic_.Highlight();
+    const Rect before = logic_.Highlight();
     logic_.OnPointerMove({client.x(), client.y()});
     if (!(logic_.Highlight() == before)) update();
 }
@@ -162,10 +162,10 @@ void QtKeypadPopup::OnMouseUsed() {
     QTimer::singleShot(kUnloadTimerMilliseconds, this, [this] { hide(); });
 }
 
-TwipsRect QtKeypadPopup::FormTwips() const {
+Rect QtKeypadPopup::FormTwips() const {
     const QRect outer = frameGeometry();
-    return {outer.left() * twipsPerPixelX_, outer.top() * twipsPerPixelY_, outer.width() * twipsPerPixelX_,
-            outer.height() * twipsPerPixelY_};
+    return Rect::OfSize(outer.left() * twipsPerPixelX_, outer.top() * twipsPerPixelY_,
+                        outer.width() * twipsPerPixelX_, outer.height() * twipsPerPixelY_);
 }
 
 }  // namespace zorva::qt

@@ -38,7 +38,7 @@ protected:
 private:
     // The mouse was used: outside the pop-up it closes on the next turn, picking nothing.
     void OnMouseUsed();
-    TwipsRect FormTwips() const;
+    Rect FormTwips() const;
     QPoint ClientPoint(const QPointF& position) const;
 
     void PaintSizeRow(QPainter& painter) const;
