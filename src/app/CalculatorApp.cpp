@@ -2,6 +2,7 @@
 #include "app/CalculatorApp.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/Rounding.h"
 #include "locale/StringResources.h"
@@ -113,16 +114,18 @@ void CalculatorApp::OnCloseRequest() {
     if (closing_) return;
     closing_ = true;
     ports_.keystrokes.UnInitDll();
-    SettingsStore& settings = ports_.settings;
+    // One save with every value, so a store that keeps them in a file writes it once, whole.
+    std::vector<SettingsValue> values;
     // A window whose place the platform keeps to itself would save (0, 0) over the place the
     // user left it last time: keep that one instead.
     if (ports_.view.KnowsScreenPlace()) {
         const Rect bounds = window_.Bounds();
-        settings.Write(kSettingsApplication, kSettingsSection, u"Left", DecimalText(bounds.left));
-        settings.Write(kSettingsApplication, kSettingsSection, u"Top", DecimalText(bounds.top));
+        values.push_back({u"Left", DecimalText(bounds.left)});
+        values.push_back({u"Top", DecimalText(bounds.top)});
     }
-    settings.Write(kSettingsApplication, kSettingsSection, u"Type", DecimalText(KeypadNumber(window_.CalcType())));
-    settings.Write(kSettingsApplication, kSettingsSection, u"Scale", DecimalText(window_.FaceSize()));
+    values.push_back({u"Type", DecimalText(KeypadNumber(window_.CalcType()))});
+    values.push_back({u"Scale", DecimalText(window_.FaceSize())});
+    ports_.settings.WriteValues(kSettingsApplication, kSettingsSection, values);
     ports_.view.EndProgram();
 }
 

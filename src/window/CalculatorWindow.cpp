@@ -132,7 +132,7 @@ void CalculatorWindow::ApplyFaceShape() { view_.ApplyFaceShape(Face()); }
 
 void CalculatorWindow::SetAlwaysOnTop(bool on) { view_.SetAlwaysOnTop(on); }
 
-void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
+void CalculatorWindow::OnPointerPress(PointerButton button, Point p, std::optional<Point> screen) {
     const FaceGeometry face = Face();
     // The expression line hands its text out by drag-and-drop, with any button.
     if (face.output.Contains(p)) {
@@ -147,7 +147,7 @@ void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
     releasePending_ = false;
     moveStart_.reset();
     if (button != PointerButton::Primary) {
-        SwitchKeypad();
+        SwitchKeypad(screen);
         return;
     }
     const int hit = HitTest(engine_.Keys(), p, Scale());
@@ -201,6 +201,84 @@ void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
     RestoreKeyImage();
     engine_.Press(pressedKey_);
     ShowLines();
+}
+
+void CalculatorWindow::OnTouchPoints(std::span<const TouchPoint> points) {
+    for (const TouchAction& action : touch_.OnPoints(points)) RunTouchAction(action);
+}
+
+void CalculatorWindow::OnHoldTime() {
+    if (const auto action = touch_.OnHoldTime()) RunTouchAction(*action);
+}
+
+void CalculatorWindow::OnTouchCancel() {
+    for (const TouchAction& action : touch_.OnCancel()) RunTouchAction(action);
+}
+
+bool CalculatorWindow::TouchDragsText(Point p) const { return Face().output.Contains(p); }
+
+// Each touch action enters by the pointer's own entry points, so that a key acts as a click.
+void CalculatorWindow::RunTouchAction(const TouchAction& action) {
+    switch (action.kind) {
+        case TouchActionKind::Press: {
+            const Rect window = view_.WindowRect();
+            touchMove_ = {action.screen, {window.left, window.top}};
+            OnPointerPress(PointerButton::Primary, action.face);
+            view_.StartHoldTimer(pointer_.holdMilliseconds);
+            break;
+        }
+        case TouchActionKind::Drag:
+            // Past the drag distance from outside the keys: the window follows the point.
+            if (moveStart_) {
+                moveStart_.reset();
+                view_.ReleasePointer();
+                touchMove_.moving = true;
+            }
+            if (touchMove_.moving) {
+                view_.MoveWindow({touchMove_.window.x + action.screen.x - touchMove_.screen.x,
+                                  touchMove_.window.y + action.screen.y - touchMove_.screen.y});
+            }
+            break;
+        case TouchActionKind::Release:
+            touchMove_.moving = false;
+            OnPointerRelease(PointerButton::Primary, action.face);
+            break;
+        case TouchActionKind::Hold:
+            // The pressed look clears as the hold becomes the pop-up, at the point held.
+            CancelPress();
+            OnPointerPress(PointerButton::Secondary, action.face, action.screen);
+            break;
+        case TouchActionKind::Cancel:
+            touchMove_.moving = false;
+            CancelPress();
+            break;
+        case TouchActionKind::Pinch:
+            if (action.step > 0) GrowFace();
+            if (action.step < 0) ShrinkFace();
+            break;
+    }
+}
+
+void CalculatorWindow::CancelPress() {
+    if (moveStart_) {
+        moveStart_.reset();
+        view_.ReleasePointer();
+    }
+    if (!releasePending_) return;
+    releasePending_ = false;
+    view_.ReleasePointer();
+    RestoreKeyImage();
+    lastKey_ = -1;
+}
+
+void CalculatorWindow::OnZoomGesture(bool begin, int32_t distance) {
+    if (begin) {
+        zoom_.Begin(distance);
+        return;
+    }
+    const int32_t step = zoom_.Update(distance);
+    if (step > 0) GrowFace();
+    if (step < 0) ShrinkFace();
 }
 
 bool CalculatorWindow::OnPointerWheel(int32_t delta, bool ctrlHeld) {
@@ -268,9 +346,9 @@ void CalculatorWindow::Paste(std::u16string_view text) {
     ShowLines();
 }
 
-void CalculatorWindow::SwitchKeypad() {
+void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
     const KeypadType before = calcType_;
-    const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale()});
+    const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at});
     if (choice.faceSize != faceSize_) {
         // A size picked in the pop-up: the keypad and the calculation stay.
         SetFaceSize(choice.faceSize);

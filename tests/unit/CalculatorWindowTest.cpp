@@ -1,5 +1,5 @@
 // The calculator window's behaviour: hit-testing, the pressed look, pointer and keyboard
-// input, the keypad switch, and placement in twips.
+// input (the mouse, a finger, a pen), the keypad switch, and placement in twips.
 #include <gtest/gtest.h>
 
 #include "FakeView.h"
@@ -279,6 +279,125 @@ TEST_F(WindowFixture, PlacementIsInTwips) {
     window.Move(1206, 757);  // 100.5 and 50.47 pixels: halves go to the even neighbour
     EXPECT_EQ(view.windowRect.left, 100);
     EXPECT_EQ(view.windowRect.top, 50);
+}
+
+// A finger's points reach the window through the pointer's entry points.
+class TouchWindow : public WindowFixture {
+protected:
+    void Start(KeypadType calcType) {
+        WindowFixture::Start(calcType);
+        window.SetPointerSettings({.dragDistance = 4, .holdMilliseconds = 650});
+    }
+    // A point on the face and on the screen, the window at its place in the fake view.
+    TouchPoint Finger(int32_t id, Point face, bool lifted = false) const {
+        return {id, face, {view.windowRect.left + face.x, view.windowRect.top + face.y}, lifted};
+    }
+    void Touch(std::initializer_list<TouchPoint> points) { window.OnTouchPoints(std::vector<TouchPoint>(points)); }
+    void Tap(const char* name) {
+        Touch({Finger(1, CentreOf(name))});
+        Touch({Finger(1, CentreOf(name), true)});
+    }
+};
+
+TEST_F(TouchWindow, ATapPressesTheKeyOnceWithThePressedLook) {
+    Start(kFull);
+    Tap("7");
+    Tap("+");
+    Tap("7");
+    Tap("=");
+    EXPECT_EQ(Utf8(view.number), "14");
+    EXPECT_EQ(view.Count("CopyWithinWindow"), 4);
+    EXPECT_EQ(view.Count("CopyBufferToWindow"), 4);
+    EXPECT_EQ(view.holdTimers, (std::vector<int32_t>{650, 650, 650, 650}));
+    EXPECT_TRUE(view.popupRequests.empty());
+}
+
+TEST_F(TouchWindow, AHoldOpensThePopUpAtThePointAndPressesNoKey) {
+    Start(kFull);
+    Tap("9");
+    view.popupChoice = kCompact;
+    const TouchPoint held = Finger(1, CentreOf("5"));
+    Touch({held});
+    EXPECT_EQ(view.Count("CopyWithinWindow"), 2);  // the pressed look while the hold runs
+    window.OnHoldTime();
+    ASSERT_EQ(view.popupRequests.size(), 1u);
+    EXPECT_EQ(view.popupRequests[0].at, std::optional<Point>(held.screen));
+    EXPECT_EQ(view.Count("CopyBufferToWindow"), 2);  // cleared as the pop-up opens
+    EXPECT_EQ(window.CalcType(), kCompact);
+    Touch({Finger(1, CentreOf("5"), true)});
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");  // the switch cleared; no 5 after it
+}
+
+TEST_F(TouchWindow, AHoldOnTheNumberLineAndAHoldTimeAfterTheLiftDoNothing) {
+    Start(kFull);
+    const FaceGeometry face = window.Face();
+    Touch({Finger(1, {face.input.left + 3, face.input.top + 3})});
+    window.OnHoldTime();
+    Touch({Finger(1, {face.input.left + 3, face.input.top + 3}, true)});
+    Tap("4");
+    window.OnHoldTime();
+    EXPECT_TRUE(view.popupRequests.empty());
+    EXPECT_EQ(Utf8(view.number), "4");
+}
+
+TEST_F(TouchWindow, ADragOffTheKeysMovesTheWindowByThePointsOwnScreenPositions) {
+    Start(kCompact);
+    const Rect start = view.windowRect;
+    const TouchPoint down{1, {52, 120}, {700, 400}};
+    Touch({down});
+    Touch({{1, {54, 121}, {702, 401}}});  // within the drag distance: the window stays
+    EXPECT_EQ(view.windowRect, start);
+    Touch({{1, {90, 150}, {740, 430}}});
+    EXPECT_EQ((Point{view.windowRect.left, view.windowRect.top}), (Point{start.left + 40, start.top + 30}));
+    Touch({{1, {60, 130}, {640, 300}, true}});
+    EXPECT_EQ((Point{view.windowRect.left, view.windowRect.top}), (Point{start.left - 60, start.top - 100}));
+    window.OnHoldTime();
+    EXPECT_EQ(view.Count("BeginWindowMove"), 0);
+    EXPECT_TRUE(view.popupRequests.empty());
+    EXPECT_FALSE(view.captured);
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
+}
+
+TEST_F(TouchWindow, TwoFingersOnTwoKeysPressNeitherAndAPalmPressesNothing) {
+    Start(kFull);
+    Touch({Finger(1, CentreOf("7"))});
+    Touch({Finger(2, CentreOf("8"))});
+    Touch({Finger(1, CentreOf("7"), true), Finger(2, CentreOf("8"), true)});
+    Touch({Finger(3, CentreOf("1")), Finger(4, CentreOf("2")), Finger(5, CentreOf("3"))});
+    Touch({Finger(3, CentreOf("1"), true)});
+    Touch({Finger(4, CentreOf("2"), true), Finger(5, CentreOf("3"), true)});
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
+    EXPECT_EQ(view.Count("CopyWithinWindow"), 1);  // the first finger's press, called off
+    EXPECT_EQ(view.Count("CopyBufferToWindow"), 1);
+    EXPECT_FALSE(view.captured);
+}
+
+TEST_F(TouchWindow, APinchAndTheSystemsZoomStepTheFaceSizeFromTheTopLeftCorner) {
+    Start(kFull);
+    Tap("6");
+    const Rect start = view.windowRect;
+    Touch({{1, {20, 120}, {500, 500}}, {2, {120, 120}, {600, 500}}});
+    Touch({{2, {160, 120}, {640, 500}}});
+    EXPECT_EQ(window.FaceSize(), 150);
+    Touch({{2, {216, 120}, {696, 500}}});
+    EXPECT_EQ(window.FaceSize(), 200);
+    EXPECT_EQ(view.windowRect.left, start.left);
+    EXPECT_EQ(view.windowRect.top, start.top);
+    Touch({{1, {20, 120}, {500, 500}, true}, {2, {216, 120}, {696, 500}, true}});
+    window.OnZoomGesture(true, 300);
+    window.OnZoomGesture(false, 214);
+    EXPECT_EQ(window.FaceSize(), 150);
+    window.OnZoomGesture(false, 150);
+    EXPECT_EQ(window.FaceSize(), 100);
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "6");
+}
+
+TEST_F(TouchWindow, OnlyTheExpressionLineGivesATouchToTheMouse) {
+    Start(kFull);
+    const FaceGeometry face = window.Face();
+    EXPECT_TRUE(window.TouchDragsText({face.output.left + 2, face.output.top + 2}));
+    EXPECT_FALSE(window.TouchDragsText({face.input.left + 2, face.input.top + 2}));
+    EXPECT_FALSE(window.TouchDragsText(CentreOf("5")));
 }
 
 }  // namespace

@@ -304,12 +304,12 @@ void PrintTo(const TypeCase& c, std::ostream* os) { *os << "type " << c.given; }
 
 class KeypadTypeRule : public testing::TestWithParam<TypeCase> {};
 
-TEST_P(KeypadTypeRule, EveryTypeButOneIsCompact) {
+TEST_P(KeypadTypeRule, ZeroAndOneAreFullEveryOtherTypeCompact) {
     EXPECT_EQ(KeypadTypeFromNumber(GetParam().given), GetParam().used);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeypadTypeRule, testing::Values(
-    TypeCase{1, kFull}, TypeCase{2, kCompact}, TypeCase{0, kCompact}, TypeCase{3, kCompact},
+    TypeCase{1, kFull}, TypeCase{2, kCompact}, TypeCase{0, kFull}, TypeCase{3, kCompact},
     TypeCase{-1, kCompact}, TypeCase{1036, kCompact}, TypeCase{kMax, kCompact}, TypeCase{kMin, kCompact}));
 
 // The settings and the command line keep writing the keypads as 1 and 2.

@@ -20,6 +20,7 @@ public:
     std::vector<std::pair<Size, Point>> restores;
     std::vector<std::u16string> drags;
     std::vector<Point> movesGrabbedAt;  // the face point of each system move
+    std::vector<int32_t> holdTimers;     // the hold timers asked for (milliseconds)
     std::u16string clipboard;
     Size faceShape;
     Size bufferSize;
@@ -83,6 +84,10 @@ public:
     void BeginWindowMove(Point grabbed) override {
         calls.push_back("BeginWindowMove");
         movesGrabbedAt.push_back(grabbed);
+    }
+    void StartHoldTimer(int32_t milliseconds) override {
+        calls.push_back("StartHoldTimer");
+        holdTimers.push_back(milliseconds);
     }
     PopupChoice ShowKeypadPopup(const PopupRequest& request) override {
         calls.push_back("ShowKeypadPopup");

@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Compact, KeyTable, testing::Values(
     KeyCase{kCompact, 15, {20, 204, 83, 235}, A::Digit, 48, ""},
     KeyCase{kCompact, 16, {88, 204, 119, 235}, A::DecimalPoint, 0, ""},
     KeyCase{kCompact, 17, {135, 204, 201, 235}, A::Equals, 0, "="},
-    // Every type other than 1 is the compact keypad.
-    KeyCase{KeypadTypeFromNumber(0), 4, {135, 101, 201, 133}, A::Clear, 0, ""},
+    // Every number read for the keypad but 0 and 1 is the compact keypad.
+    KeyCase{KeypadTypeFromNumber(7), 4, {135, 101, 201, 133}, A::Clear, 0, ""},
     KeyCase{KeypadTypeFromNumber(3), 4, {135, 101, 201, 133}, A::Clear, 0, ""},
     KeyCase{KeypadTypeFromNumber(-1), 4, {135, 101, 201, 133}, A::Clear, 0, ""}));
 
@@ -110,7 +110,8 @@ TEST_P(KeyCount, FollowsTheKeypadType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyCount, testing::Values(
-    CountCase{kFull, 28}, CountCase{kCompact, 18}, CountCase{KeypadTypeFromNumber(0), 18}, CountCase{KeypadTypeFromNumber(3), 18}, CountCase{KeypadTypeFromNumber(-1), 18},
+    CountCase{kFull, 28}, CountCase{kCompact, 18}, CountCase{KeypadTypeFromNumber(7), 18},
+    CountCase{KeypadTypeFromNumber(3), 18}, CountCase{KeypadTypeFromNumber(-1), 18},
     CountCase{KeypadTypeFromNumber(INT32_MAX), 18}, CountCase{KeypadTypeFromNumber(INT32_MIN), 18}));
 
 struct CaptionCase {

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EnterOnClear, testing::Values(
     RelayCase{KeypadType::Full, "", 0},
     // Any other number read for the keypad is the compact keypad, its Enter included.
     RelayCase{KeypadTypeFromNumber(3), "", 1},
-    RelayCase{KeypadTypeFromNumber(0), "C", 2},
+    RelayCase{KeypadTypeFromNumber(7), "C", 2},
     RelayCase{KeypadType::Compact, "C", 2},
     RelayCase{KeypadType::Compact, "C C C", 4},
     RelayCase{KeypadType::Compact, "#4", 2},

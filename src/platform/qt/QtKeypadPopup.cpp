@@ -59,6 +59,7 @@ void FrameBox(QPainter& painter, const QRect& box, const QColor& colour) {
 
 QtKeypadPopup::QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX, int32_t twipsPerPixelY)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      at_(request.at),
       faceSize_(request.faceSize),
       scale_(request.scale),
       logic_(request.calcType, request.faceSize, request.faceSize),
@@ -78,7 +79,7 @@ QtKeypadPopup::QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX
 }
 
 PopupChoice QtKeypadPopup::Run() {
-    const QPoint pointer = QCursor::pos();
+    const QPoint pointer = at_ ? QPoint(at_->x, at_->y) : QCursor::pos();
     const Rect place = KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_,
                                                       twipsPerPixelY_, faceSize_);
     move(PixelsFromTwips(place.left, twipsPerPixelX_), PixelsFromTwips(place.top, twipsPerPixelY_));
@@ -131,20 +132,22 @@ void QtKeypadPopup::mouseMoveEvent(QMouseEvent* event) {
     if (!(logic_.Highlight() == before)) update();
 }
 
-void QtKeypadPopup::mousePressEvent(QMouseEvent*) {
-    OnMouseUsed();
+// Each use is judged where it happened: the pointer's place, or a finger's that Qt made a mouse
+// event of.
+void QtKeypadPopup::mousePressEvent(QMouseEvent* event) {
+    OnMouseUsed(event->globalPosition());
 }
 
-void QtKeypadPopup::mouseDoubleClickEvent(QMouseEvent*) {
-    OnMouseUsed();
+void QtKeypadPopup::mouseDoubleClickEvent(QMouseEvent* event) {
+    OnMouseUsed(event->globalPosition());
 }
 
-void QtKeypadPopup::wheelEvent(QWheelEvent*) {
-    OnMouseUsed();
+void QtKeypadPopup::wheelEvent(QWheelEvent* event) {
+    OnMouseUsed(event->globalPosition());
 }
 
 void QtKeypadPopup::mouseReleaseEvent(QMouseEvent* event) {
-    OnMouseUsed();
+    OnMouseUsed(event->globalPosition());
     if (unloading_ || event->button() != Qt::LeftButton) return;
     const QPoint client = ClientPoint(event->position());
     if (logic_.OnClick({client.x(), client.y()})) {
@@ -153,9 +156,9 @@ void QtKeypadPopup::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void QtKeypadPopup::OnMouseUsed() {
+void QtKeypadPopup::OnMouseUsed(QPointF global) {
     if (unloading_) return;
-    const QPoint pointer = QCursor::pos();
+    const QPoint pointer = global.toPoint();
     if (!logic_.OnMouseHook({pointer.x(), pointer.y()}, FormTwips(), twipsPerPixelX_, twipsPerPixelY_))
         return;
     unloading_ = true;
