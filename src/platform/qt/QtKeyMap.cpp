@@ -48,6 +48,9 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_Escape, Pad::Either, Escape},
     {Qt::Key_Up, Pad::Either, Up},
     {Qt::Key_Down, Pad::Either, Down},
+    {Qt::Key_Left, Pad::Either, Left},
+    {Qt::Key_Right, Pad::Either, Right},
+    {Qt::Key_Space, Pad::Either, Space},
     {Qt::Key_Equal, Pad::Main, Equals},
     {Qt::Key_Plus, Pad::Main, Equals},        // the same key with Shift
     {Qt::Key_Minus, Pad::Main, Minus},

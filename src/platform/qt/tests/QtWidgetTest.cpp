@@ -154,7 +154,7 @@ TEST_F(QtWindow, AHeldPasteKeyPastesOnce) {
     send(QEvent::KeyPress, 800, true);
     send(QEvent::KeyRelease, 830, false);  // the real release
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("7"));
-    send(QEvent::KeyPress, 1500, false);   // and the next press pastes again
+    send(QEvent::KeyPress, 1500, false);  // and the next press pastes again
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("77"));
 }
 
@@ -319,12 +319,48 @@ TEST_F(QtWindow, APopUpSizeChoiceGrowsTheFaceWithItsArtAndKeepsTheCalculation) {
               QImage(QStringLiteral(":/art/face-full-dot@200.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
+// The pop-up from the keyboard: keys pressed in it once it shows, and what it leaves.
+struct PopupKeysCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    KeypadType calcType;
+    int32_t faceSize;
+};
+
+class QtPopupKeys : public QtWindow, public testing::WithParamInterface<PopupKeysCase> {};
+
+TEST_P(QtPopupKeys, MoveAndPickOrCloseUnchanged) {
+    Start(u"1#100#100");
+    Click("9");
+    QTimer::singleShot(0, [] {
+        auto* popup = qobject_cast<QtKeypadPopup*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        for (const Qt::Key key : GetParam().keys) QTest::keyClick(popup, key);
+    });
+    QCursor::setPos(view_.mapToGlobal(QPoint(3, 120)));
+    QTest::mousePress(&view_, Qt::RightButton, {}, QPoint(3, 120));
+    QTest::mouseRelease(&view_, Qt::RightButton, {}, QPoint(3, 120));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(app_->CalcType(), GetParam().calcType);
+    EXPECT_EQ(app_->Window().FaceSize(), GetParam().faceSize);
+    // A size or the keypad in use keeps the calculation.
+    if (GetParam().calcType == KeypadType::Full) EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QtPopupKeys,
+    testing::Values(
+        PopupKeysCase{"RightEnterPicksCompact", {Qt::Key_Right, Qt::Key_Return}, KeypadType::Compact, 100},
+        PopupKeysCase{"DownRightSpacePicksASize", {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space}, KeypadType::Full, 150},
+        PopupKeysCase{"EscapeClosesUnchanged", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}, KeypadType::Full, 100}),
+    [](const testing::TestParamInfo<PopupKeysCase>& info) { return std::string(info.param.name); });
+
 TEST_F(QtWindow, CtrlWheelStepsTheFaceSizeAndAPlainWheelDoesNot) {
     Start(u"2#100#100");
     const QPointF at(60, 150);
     const auto wheel = [this, at](Qt::KeyboardModifiers modifiers, int delta) {
-        QWheelEvent event(at, view_.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers, Qt::NoScrollPhase,
-                          false);
+        QWheelEvent event(at, view_.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(&view_, &event);
     };
     wheel(Qt::NoModifier, 120);
