@@ -335,7 +335,7 @@ void PopupWindow::OnMouseUsed() {
 // that their release does not reach the face after the pop-up has closed.
 void PopupWindow::OnKey(UINT message, WPARAM virtualKey) {
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return;
-    const auto key = PopupKeyFor(static_cast<int32_t>(virtualKey));
+    const auto key = PopupKeyFor(VirtualKeyFromCode(static_cast<int32_t>(virtualKey)));
     if (!key || !open_) return;
     const bool acts = *key == PopupKey::Pick || *key == PopupKey::Dismiss;
     if (acts != (message == WM_KEYUP)) return;
