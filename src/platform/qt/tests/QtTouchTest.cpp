@@ -153,7 +153,7 @@ TEST_F(QtTouch, AHeldFingerOpensThePopUpAtThePointAndATapThereSwitchesTheKeypad)
         Touch(&popup).release(0, compact);
     });
     Touch().press(0, held);
-    EXPECT_TRUE(WaitFor([this] { return app_->CalcType() == 2; }));
+    EXPECT_TRUE(WaitFor([this] { return app_->CalcType() == KeypadType::Compact; }));
     const QPoint global = View().mapToGlobal(held);
     EXPECT_EQ(popupAt, QPoint(global.x() - 188 / 2, global.y() - 20));  // centred on the point, 20 above
     EXPECT_EQ(View().size(), QSize(221, 251));
@@ -177,7 +177,7 @@ TEST_F(QtTouch, ATapOutsideTheHeldPopUpClosesItAndTheHeldKeyIsNotPressed) {
     Touch().press(0, held);
     EXPECT_TRUE(WaitFor(
         [this] { return QApplication::activePopupWidget() == nullptr && !View().HoldTimerRunning(); }));
-    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(View().NumberLineText(), QStringLiteral("9"));
     EXPECT_EQ(View().Surface(),
               QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32));
@@ -270,7 +270,7 @@ TEST_F(QtTouch, APensTipTapsHoldsAndDragsLikeAFingerAndItsBarrelButtonOpensThePo
     PenAt(KeyCentre("1"), Qt::LeftButton);
     PenAt(KeyCentre("1"), Qt::NoButton);
     EXPECT_EQ(View().NumberLineText(), QStringLiteral("31"));
-    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(app_->Window().FaceSize(), 100);
 }
 
