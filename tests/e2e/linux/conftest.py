@@ -175,8 +175,8 @@ class Tools:
 
     def __init__(self, build):
         build = Path(build)
-        self.keyrects = str(build / "src/platform/qt/zorva-keyrects")
-        self.droptarget = str(build / "src/platform/qt/zorva-droptarget")
+        self.keyrects = str(build / "tests/tools/zorva-keyrects")
+        self.droptarget = str(build / "tests/tools/zorva-droptarget")
         self.calc_keys = str(build / "tools/calc-keys")
         self._art = {}
 

@@ -90,7 +90,7 @@ removed() {
 # expect_removed ROOT FOLDER LINK: the uninstaller (which goes on from a copy of itself after the
 # started one ends) took away the folder, the shortcut and the uninstall entry.
 expect_removed() {
-  poll 20 removed "$@" ||
+  wait_for 20 removed "$@" ||
     fail "left after uninstalling: $(ls -A "$(unix_path "$2")" 2>/dev/null | tr '\n' ' ')" \
       "$([ -e "$(unix_path "$3")" ] && echo "shortcut")" "$(key_exists "$1\\$uninstall_path" && echo "entry")"
 }
@@ -186,7 +186,7 @@ installer_lifecycle_for_every_user() {
   wait_calc || return 1
   reset_settings
   run_installer /S || fail "the install over a running calculator ended with $?" || return 1
-  poll 10 ended "$calc_pid" || fail "the running calculator was not closed" || return 1
+  wait_for 10 process_gone "$calc_pid" || fail "the running calculator was not closed" || return 1
   expect_setting Type 1 || fail "the calculator was ended without saving its settings" || return 1
   expect_installed HKLM "$machine_folder" "$machine_link" || return 1
 
@@ -226,7 +226,7 @@ case_installer_keeps_the_earlier_files_when_one_is_in_use() {
   wine "$e2e/releaseprobe.exe" hold "$folder\\keyrelay.dll" </dev/null >"$session/hold.log" 2>/dev/null &
   hold_pid=$!
   session_pids+=("$hold_pid")
-  poll 10 grep -q held "$session/hold.log" || fail "the file was not held" || return 1
+  wait_for 10 grep -q held "$session/hold.log" || fail "the file was not held" || return 1
   run_installer /S "/D=$folder"
   status=$?
   [ "$status" = 4 ] || fail "the install over a file in use ended with $status, expected 4" || return 1
@@ -235,7 +235,7 @@ case_installer_keeps_the_earlier_files_when_one_is_in_use() {
   [ -z "$(ls -d "$dir"/~setup.* 2>/dev/null)" ] || fail "the failed swap left $(ls -d "$dir"/~setup.*)" || return 1
 
   kill "$hold_pid"
-  poll 10 ended "$hold_pid"
+  wait_for 10 process_gone "$hold_pid"
   run_installer /S "/D=$folder" || fail "the install after the file was freed ended with $?" || return 1
   expect_installed HKLM "$folder" "$machine_link" || return 1
   uninstall HKLM
@@ -249,9 +249,9 @@ case_installer_repairs_an_install_whose_calculator_shows_its_start_error() {
   dir=$(unix_path "$folder")
   rm "$dir/keyrelay.dll"
   start_calc "$dir"
-  poll 30 dialog_names_keyrelay || fail "no message naming keyrelay.dll" || return 1
+  wait_for 30 dialog_names_keyrelay || fail "no message naming keyrelay.dll" || return 1
   run_installer /S "/D=$folder" || fail "the install over the stuck calculator ended with $?" || return 1
-  poll 10 ended "$calc_pid" || fail "the calculator showing its error was not closed" || return 1
+  wait_for 10 process_gone "$calc_pid" || fail "the calculator showing its error was not closed" || return 1
   expect_installed HKLM "$folder" "$machine_link" || return 1
   uninstall HKLM
 }

@@ -17,16 +17,15 @@ start_calc() {
 }
 
 running() { kill -0 "$1" 2>/dev/null; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 calc_window_shown() {
-  calc_wid=$(xdotool search --onlyvisible --name '^ZORVAcalculator$' 2>/dev/null | head -1)
+  calc_wid=$(window_named ZORVAcalculator)
   [ -n "$calc_wid" ]
 }
 
 # Waits for the calculator's window and reads its place: calc_x, calc_y, calc_w, calc_h.
 wait_calc() {
-  poll 30 calc_window_shown || fail "the calculator's window did not appear" || return 1
+  wait_for 30 calc_window_shown || fail "the calculator's window did not appear" || return 1
   read_geometry
 }
 
@@ -42,16 +41,12 @@ at_position() {
 }
 
 # within L T R B: the calculator's window lies wholly inside that rectangle of root pixels
-# (right and bottom exclusive), as xwininfo reads it.
+# (right and bottom exclusive), as xwininfo reads it; sets calc_x calc_y calc_w calc_h.
 within() {
-  local info x y w h
-  info=$(xwininfo -id "$calc_wid" 2>/dev/null) || return 1
-  x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  w=$(awk '/Width:/ { print $NF }' <<<"$info")
-  h=$(awk '/Height:/ { print $NF }' <<<"$info")
-  calc_x=$x calc_y=$y calc_w=$w calc_h=$h
-  [ "$x" -ge "$1" ] && [ "$y" -ge "$2" ] && [ $((x + w)) -le "$3" ] && [ $((y + h)) -le "$4" ]
+  window_within "$calc_wid" "$@"
+  local inside=$?
+  calc_x=$wx calc_y=$wy calc_w=$ww calc_h=$wh
+  return $inside
 }
 
 # Asks the calculator to close as the system does and waits for its process to end.
@@ -62,7 +57,7 @@ close_calc() {
   local attempt
   for attempt in 1 2 3 4 5 6; do
     probe close >/dev/null
-    poll 5 ended "$calc_pid" && return 0
+    wait_for 5 process_gone "$calc_pid" && return 0
   done
   fail "the calculator did not end after WM_CLOSE"
 }
@@ -74,8 +69,8 @@ start_host() {
   rm -f "$host_log"
   session_spawn wine "$e2e/host.exe" "$(winepath -w "$host_log")"
   host_pid=$spawned_pid
-  host_shown() { host_wid=$(xdotool search --onlyvisible --name '^ZORVAhost$' 2>/dev/null | head -1); [ -n "$host_wid" ]; }
-  poll 30 host_shown || fail "the host window did not appear" || return 1
+  host_shown() { host_wid=$(window_named ZORVAhost); [ -n "$host_wid" ]; }
+  wait_for 30 host_shown || fail "the host window did not appear" || return 1
   xdotool windowactivate --sync "$host_wid"
 }
 
@@ -85,7 +80,7 @@ stop_leftovers() {
   for pid in "${session_pids[@]}"; do
     if running "$pid"; then
       kill "$pid" 2>/dev/null
-      poll 10 ended "$pid"
+      wait_for 10 process_gone "$pid"
     fi
   done
   session_pids=()
@@ -107,7 +102,7 @@ lines_are() {
 
 # expect_lines NUMBER EXPRESSION: polls until the calculator shows both.
 expect_lines() {
-  poll 10 lines_are "$1" "$2" ||
+  wait_for 10 lines_are "$1" "$2" ||
     fail "shown: number '$shown_number', expression '$shown_expression'; expected '$1', '$2'"
 }
 
