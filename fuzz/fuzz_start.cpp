@@ -62,6 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (const char16_t* name : {u"Left", u"Top", u"Type"}) {
         if (in.Byte() & 1) settings.values[test::FakeSettingsStore::Key(u"ZRLegacy", u"Calc", name)] = in.Text();
     }
+    // The machine-wide defaults: read where the user's values are absent or unreadable.
+    for (const char16_t* name : {u"Left", u"Top", u"Type", u"Scale"}) {
+        if (in.Byte() & 1) settings.SaveMachineDefault(name, in.Text());
+    }
 
     CalculatorApp app({keystrokes, settings, monitors, view, in.Int(), in.Byte() & 1 ? u',' : u'.'});
     if (!app.Start(commandLine)) std::abort();  // the keystroke library is ready: the start must succeed

@@ -9,8 +9,9 @@ set -euo pipefail
 declare -A groups=(
   # The Linux program: compiler, build tools, Qt 6, X11 and XTest, the face's font.
   [native]="build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev libxtst-dev fonts-liberation"
-  # The Windows program: the cross compiler, Wine to run it, NSIS for its installer.
-  [windows]="g++-mingw-w64-x86-64 wine wine64 nsis"
+  # The Windows program: the cross compiler, Wine to run it, NSIS and msitools' wixl for its
+  # installers.
+  [windows]="g++-mingw-w64-x86-64 wine wine64 nsis msitools wixl"
   # The tests: unit-test and benchmark libraries, the fuzzing compiler, X tools, the art
   # generator's libraries, the package checkers and Wayland compositor, and pytest with Pillow
   # for the Linux program's end-to-end suite.
@@ -18,7 +19,8 @@ declare -A groups=(
     xvfb xserver-xephyr xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
     x11-apps icoutils xclip
-    lintian desktop-file-utils appstream weston xwayland qt6-wayland"
+    lintian desktop-file-utils appstream weston xwayland qt6-wayland
+    libxml2-utils"
 )
 
 wanted=("$@")

@@ -49,7 +49,7 @@ public:
     void CopyBufferToWindow(Size, Point) override {}
     void CapturePointer() override {}
     void ReleasePointer() override {}
-    void BeginWindowMove() override {}
+    void BeginWindowMove(Point) override {}
     PopupChoice ShowKeypadPopup(const PopupRequest& request) override { return {popupChoice, request.faceSize}; }
     int32_t DisplayScalePercent() override { return 100; }
     void StartTextDrag(std::u16string_view) override {}

@@ -15,6 +15,19 @@ int16_t ClampToInt16(int32_t value) {
     return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
+// A value the start reads: the user's own when it is readable, else the machine-wide default
+// when that is readable, else nothing (the built-in default). An unreadable value of the user's
+// counts as none, as it always has; it is not written back until the next close.
+template <typename Parse>
+auto ReadUserOrMachine(SettingsStore& settings, std::u16string_view name, Parse parse) {
+    if (auto user = parse(settings.Read(kSettingsApplication, kSettingsSection, name))) return user;
+    return parse(settings.ReadMachineDefault(kSettingsApplication, kSettingsSection, name));
+}
+
+std::optional<int32_t> TrySavedFaceSize(const std::optional<std::u16string>& saved) {
+    return TryFaceSizeFromText(saved ? std::optional<std::u16string_view>(*saved) : std::nullopt);
+}
+
 std::u16string DecimalText(int32_t value) {
     std::u16string text;
     for (char c : std::to_string(value)) text.push_back(static_cast<char16_t>(c));
@@ -55,11 +68,12 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
         left = fields.left;
         top = fields.top;
     } else {
+        // Each value on its own: the user's, else the machine's, else the built-in default.
         SettingsStore& settings = ports_.settings;
-        left = TryReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Left"));
-        top = TryReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Top"));
-        calcType = ReadSavedNumber(settings.Read(kSettingsApplication, kSettingsSection, u"Type"), kFullKeypad);
-        faceSize = FaceSizeFromText(settings.Read(kSettingsApplication, kSettingsSection, u"Scale"));
+        left = ReadUserOrMachine(settings, u"Left", TryReadSavedNumber);
+        top = ReadUserOrMachine(settings, u"Top", TryReadSavedNumber);
+        calcType = ReadUserOrMachine(settings, u"Type", TryReadSavedNumber).value_or(kFullKeypad);
+        faceSize = ReadUserOrMachine(settings, u"Scale", TrySavedFaceSize).value_or(kDefaultFaceSize);
     }
     calcType = NormaliseCalcType(calcType);
     SetCurrentLanguage(language_, LcidFromCommandLine(commandLine, ports_.userDefaultLcid));

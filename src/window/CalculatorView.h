@@ -56,8 +56,10 @@ public:
     // Pointer capture from a press on the face until its release.
     virtual void CapturePointer() = 0;
     virtual void ReleasePointer() = 0;
-    // Hands the window to the system's move loop; returns when the move has ended.
-    virtual void BeginWindowMove() = 0;
+    // Moves the window so that the face point `grabbed` lies under the pointer, then lets it
+    // follow the pointer until the button comes up (the system's move loop, which returns when
+    // the move has ended, or the window following the pointer's events).
+    virtual void BeginWindowMove(Point grabbed) = 0;
     // Shows the keypad-type pop-up modally under the pointer; returns the keypad type and face
     // size it leaves (those it was opened with when it was dismissed).
     virtual PopupChoice ShowKeypadPopup(const PopupRequest& request) = 0;

@@ -131,13 +131,16 @@ void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
 
     engine_.SetCurrentKey(-1);
     releasePending_ = false;
+    moveStart_.reset();
     if (button != PointerButton::Primary) {
         SwitchKeypad();
         return;
     }
     const int hit = HitTest(engine_.Keys(), p, Scale());
     if (hit < 0) {
-        view_.BeginWindowMove();
+        // The move waits for the pointer to travel: a tap leaves the window where it is.
+        moveStart_ = p;
+        view_.CapturePointer();
         return;
     }
     engine_.SetCurrentKey(static_cast<int16_t>(hit));
@@ -160,7 +163,21 @@ void CalculatorWindow::OnPointerDoubleClick(PointerButton button, Point p) {
     if (pressedKey_ >= 0 && engine_.CurrentKey() == pressedKey_) releasePending_ = true;
 }
 
+void CalculatorWindow::OnPointerMove(Point p) {
+    if (!moveStart_ || !PastDragDistance(*moveStart_, p, pointer_.dragDistance)) return;
+    // The window catches up with the pointer: the point pressed stays under it.
+    const Point grabbed = *moveStart_;
+    moveStart_.reset();
+    view_.ReleasePointer();
+    view_.BeginWindowMove(grabbed);
+}
+
 void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
+    if (moveStart_) {
+        moveStart_.reset();
+        view_.ReleasePointer();
+        return;
+    }
     // A release that no press on the face began (a drag from elsewhere, a stray release after
     // the system move) carries out nothing.
     if (!releasePending_) return;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/Calculator.h"
 #include "engine/ClipboardRules.h"
@@ -14,6 +15,7 @@
 #include "screen/MovableWindow.h"
 #include "window/CalculatorView.h"
 #include "window/FaceGeometry.h"
+#include "window/Gestures.h"
 
 namespace zorva {
 
@@ -70,8 +72,15 @@ public:
     void ApplyFaceShape();
     void SetAlwaysOnTop(bool on);
 
-    // Input, in face pixels.
+    // The platform's drag distance (face pixels) and press-and-hold time.
+    void SetPointerSettings(const PointerSettings& settings) { pointer_ = settings; }
+
+    // Input, in face pixels. A press on the face outside the keys moves the window once the
+    // pointer has moved past the drag distance with the button still down; a press and release
+    // without that leaves the window where it is.
     void OnPointerPress(PointerButton button, Point p);
+    // The pointer moved with a button down (captured: also outside the face).
+    void OnPointerMove(Point p);
     // The second press of a double click: not a press of its own, but its release counts.
     void OnPointerDoubleClick(PointerButton button, Point p);
     void OnPointerRelease(PointerButton button, Point p);
@@ -128,6 +137,9 @@ private:
     std::function<void()> onResized_;
     AddToPageIcon addToPage_[2];
 
+    PointerSettings pointer_;
+    // Where a press on the face outside the keys went down, until it moves the window or ends.
+    std::optional<Point> moveStart_;
     // The key a press on the face drew pressed, and whether its release is still to come.
     int16_t pressedKey_ = -1;
     bool releasePending_ = false;

@@ -19,14 +19,19 @@ int32_t SnapToArtScale(int32_t monitorPercent, int32_t faceSizePercent) {
     return best;
 }
 
-int32_t FaceSizeFromText(std::optional<std::u16string_view> text) {
-    if (!text || text->empty() || text->size() > 3) return kDefaultFaceSize;
+std::optional<int32_t> TryFaceSizeFromText(std::optional<std::u16string_view> text) {
+    if (!text || text->empty() || text->size() > 3) return std::nullopt;
     int32_t value = 0;
     for (char16_t c : *text) {
-        if (c < u'0' || c > u'9') return kDefaultFaceSize;
+        if (c < u'0' || c > u'9') return std::nullopt;
         value = value * 10 + (c - u'0');
     }
-    return std::ranges::find(kFaceSizes, value) != std::end(kFaceSizes) ? value : kDefaultFaceSize;
+    if (std::ranges::find(kFaceSizes, value) == std::end(kFaceSizes)) return std::nullopt;
+    return value;
+}
+
+int32_t FaceSizeFromText(std::optional<std::u16string_view> text) {
+    return TryFaceSizeFromText(text).value_or(kDefaultFaceSize);
 }
 
 int32_t StepFaceSize(int32_t faceSizePercent, int32_t step) {

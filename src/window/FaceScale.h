@@ -25,7 +25,9 @@ inline constexpr int32_t kDefaultFaceSize = 100;
 // or less counts as 100.
 int32_t SnapToArtScale(int32_t monitorPercent, int32_t faceSizePercent);
 
-// The face size a saved text names: one of kFaceSizes as plain decimal text, else the default.
+// The face size a saved text names: one of kFaceSizes as plain decimal text, else nothing.
+std::optional<int32_t> TryFaceSizeFromText(std::optional<std::u16string_view> text);
+// As TryFaceSizeFromText, with the default face size for an absent or unreadable text.
 int32_t FaceSizeFromText(std::optional<std::u16string_view> text);
 // The next larger (step +1) or smaller (step -1) face size, kept within the list.
 int32_t StepFaceSize(int32_t faceSizePercent, int32_t step);

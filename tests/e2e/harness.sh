@@ -5,18 +5,18 @@
 
 harness_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# wait_for SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds, at most SECONDS.
-wait_for() {
+# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds, at most SECONDS.
+poll() {
   local limit=$1
   shift
   local deadline=$(($(date +%s%N) + limit * 1000000000))
-  until "$@" 2>/dev/null; do
+  until "$@"; do
     [ "$(date +%s%N)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
 }
 
-process_gone() { ! kill -0 "$1" 2>/dev/null; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # x_session_start [WIDTHxHEIGHT [LOG-FOLDER]]: Xvfb with openbox and the green root; exports
 # DISPLAY. x_session_end ends it and everything it started.

@@ -195,6 +195,63 @@ INSTANTIATE_TEST_SUITE_P(Values, BadSavedValues, testing::Values(
     SavedCase{u" 150 ", u"150.5", u"1", 1, {10, 10}},
     SavedCase{u"1.5E3", u"0", u"99999999999", 2, {100, 0}}));
 
+// Each value on its own: the user's own readable value, else the machine-wide default when it
+// is readable, else the built-in default (full keypad, 100 %, centred). "-" is absent.
+struct MachineDefaultCase {
+    const char* name;
+    std::u16string_view user[4];     // Type, Scale, Left, Top
+    std::u16string_view machine[4];  // Type, Scale, Left, Top
+    int32_t calcType;
+    int32_t faceSize;
+    Point pixels;
+};
+
+void PrintTo(const MachineDefaultCase& c, std::ostream* os) { *os << c.name; }
+
+class MachineDefaults : public StartFixture, public testing::WithParamInterface<MachineDefaultCase> {};
+
+TEST_P(MachineDefaults, FillInWhatTheUserHasNot) {
+    static constexpr std::u16string_view kNames[] = {u"Type", u"Scale", u"Left", u"Top"};
+    for (int i = 0; i < 4; ++i) {
+        if (GetParam().user[i] != u"-") Save(kNames[i], GetParam().user[i]);
+        if (GetParam().machine[i] != u"-") settings.SaveMachineDefault(kNames[i], GetParam().machine[i]);
+    }
+    ASSERT_TRUE(Start(u""));
+    EXPECT_EQ(App().CalcType(), GetParam().calcType);
+    EXPECT_EQ(App().Window().FaceSize(), GetParam().faceSize);
+    EXPECT_EQ(WindowTopLeft(), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, MachineDefaults, testing::Values(
+    //                 user: Type, Scale, Left, Top     machine: Type, Scale, Left, Top
+    MachineDefaultCase{"Neither", {u"-", u"-", u"-", u"-"}, {u"-", u"-", u"-", u"-"}, 1, 100, {873, 435}},
+    MachineDefaultCase{"MachineOnly", {u"-", u"-", u"-", u"-"}, {u"2", u"200", u"1500", u"1200"}, 2, 200, {100, 80}},
+    MachineDefaultCase{"UserOnly", {u"2", u"150", u"3000", u"600"}, {u"-", u"-", u"-", u"-"}, 2, 150, {200, 40}},
+    MachineDefaultCase{"BothTheUserWins", {u"1", u"150", u"3000", u"600"}, {u"2", u"300", u"1500", u"1200"}, 1, 150,
+                       {200, 40}},
+    MachineDefaultCase{"EachValueOnItsOwn", {u"1", u"-", u"-", u"600"}, {u"2", u"200", u"1500", u"1200"}, 1, 200,
+                       {100, 40}},
+    MachineDefaultCase{"UnreadableUserValuesTakeTheMachines", {u"x", u"250", u"12px", u""},
+                       {u"2", u"200", u"1500", u"1200"}, 2, 200, {100, 80}},
+    MachineDefaultCase{"UnreadableMachineValuesAreNone", {u"-", u"-", u"-", u"-"}, {u"x", u"175", u"&H10", u" "}, 1,
+                       100, {873, 435}},
+    MachineDefaultCase{"UnreadableMachineValuesLeaveTheUsers", {u"2", u"150", u"3000", u"600"},
+                       {u"x", u"175", u"&H10", u" "}, 2, 150, {200, 40}},
+    MachineDefaultCase{"BothUnreadable", {u"x", u"2OO", u"abc", u"-"}, {u"y", u"-1", u"1e", u"-"}, 1, 100, {873, 435}},
+    // A machine-wide type other than 1 and 2 is the compact keypad, as a user's is.
+    MachineDefaultCase{"OtherMachineTypeIsCompact", {u"-", u"-", u"-", u"-"}, {u"7", u"-", u"-", u"-"}, 2, 100,
+                       {849, 415}}));
+
+TEST_F(StartFixture, ACommandLineOverridesTheMachineDefaults) {
+    settings.SaveMachineDefault(u"Type", u"1");
+    settings.SaveMachineDefault(u"Scale", u"300");
+    settings.SaveMachineDefault(u"Left", u"1500");
+    ASSERT_TRUE(Start(u"2#300#400"));
+    EXPECT_EQ(App().CalcType(), 2);
+    EXPECT_EQ(App().Window().FaceSize(), 100);
+    EXPECT_EQ(WindowTopLeft(), (Point{20, 27}));
+}
+
 TEST_F(StartFixture, CloseSavesPositionAndTypeAsDecimalTextAndEnds) {
     ASSERT_TRUE(Start(u"2#300#450"));
     view.windowRect = {40, 50, 40 + 221, 50 + 251};

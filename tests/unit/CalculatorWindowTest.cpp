@@ -120,13 +120,40 @@ TEST_F(WindowFixture, APressDrawsTheKeyAndOnlyTheReleaseCarriesItOut) {
     EXPECT_FALSE(view.captured);
 }
 
-TEST_F(WindowFixture, APressOnNoKeyMovesTheWindowAndItsStrayReleaseDoesNothing) {
+// A press on no key moves the window only once the pointer has travelled past the drag distance
+// with the button down; a tap, or a wobble within the distance, leaves it where it is.
+struct FaceDragCase {
+    const char* name;
+    std::vector<Point> moves;  // pointer positions between press and release, the press at (52, 120)
+    bool moves_window;
+};
+
+void PrintTo(const FaceDragCase& c, std::ostream* os) { *os << c.name; }
+
+class FaceDrag : public WindowFixture, public testing::WithParamInterface<FaceDragCase> {};
+
+TEST_P(FaceDrag, StartsTheMoveOnlyPastTheDragDistance) {
     Start(2);
+    window.SetPointerSettings({.dragDistance = 4, .holdMilliseconds = 500});
     window.OnPointerPress(PointerButton::Primary, {52, 120});
+    for (const Point p : GetParam().moves) window.OnPointerMove(p);
+    window.OnPointerRelease(PointerButton::Primary, GetParam().moves.empty() ? Point{52, 120} : GetParam().moves.back());
+    // The release the system's move leaves behind carries out nothing either.
     window.OnPointerRelease(PointerButton::Primary, {52, 120});
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"BeginWindowMove"}));
+    const std::vector<Point> grabbed = GetParam().moves_window ? std::vector<Point>{{52, 120}} : std::vector<Point>{};
+    EXPECT_EQ(view.movesGrabbedAt, grabbed);
+    EXPECT_FALSE(view.captured);
     EXPECT_EQ(window.Engine().CurrentKey(), -1);
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
 }
+
+INSTANTIATE_TEST_SUITE_P(PressesOnNoKey, FaceDrag, testing::Values(
+    FaceDragCase{"Tap", {}, false},
+    FaceDragCase{"WithinTheDistance", {{56, 116}, {48, 124}, {52, 120}}, false},
+    FaceDragCase{"PastItToTheRight", {{54, 120}, {57, 120}}, true},
+    FaceDragCase{"PastItUpwards", {{52, 115}}, true},
+    FaceDragCase{"PastItAndBack", {{40, 120}, {52, 120}, {30, 140}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowFixture, AReleaseNoPressBeganCarriesOutNothing) {
     Start(1);

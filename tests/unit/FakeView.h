@@ -18,6 +18,7 @@ public:
     std::vector<std::pair<Box, Point>> copiesWithin;
     std::vector<std::pair<Size, Point>> restores;
     std::vector<std::u16string> drags;
+    std::vector<Point> movesGrabbedAt;  // the face point of each system move
     std::u16string clipboard;
     Size faceShape;
     Size bufferSize;
@@ -78,7 +79,10 @@ public:
         calls.push_back("ReleasePointer");
         captured = false;
     }
-    void BeginWindowMove() override { calls.push_back("BeginWindowMove"); }
+    void BeginWindowMove(Point grabbed) override {
+        calls.push_back("BeginWindowMove");
+        movesGrabbedAt.push_back(grabbed);
+    }
     PopupChoice ShowKeypadPopup(const PopupRequest& request) override {
         calls.push_back("ShowKeypadPopup");
         popupRequests.push_back(request);

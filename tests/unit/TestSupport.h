@@ -43,10 +43,12 @@ public:
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
 };
 
-// A settings store in memory, keyed "application/section/name"; counts reads and writes.
+// A settings store in memory, keyed "application/section/name"; counts reads and writes of the
+// user's values. machine holds the machine-wide defaults.
 class FakeSettingsStore final : public SettingsStore {
 public:
     std::map<std::u16string, std::u16string> values;
+    std::map<std::u16string, std::u16string> machine;
     int reads = 0;
     int writes = 0;
 
@@ -65,6 +67,15 @@ public:
                std::u16string_view value) override {
         ++writes;
         values[Key(application, section, name)] = std::u16string(value);
+    }
+    std::optional<std::u16string> ReadMachineDefault(std::u16string_view application, std::u16string_view section,
+                                                     std::u16string_view name) override {
+        const auto it = machine.find(Key(application, section, name));
+        if (it == machine.end()) return std::nullopt;
+        return it->second;
+    }
+    void SaveMachineDefault(std::u16string_view name, std::u16string_view value) {
+        machine[Key(u"ZRLegacy", u"Calc", name)] = std::u16string(value);
     }
 
     // The calculator's own values ("ZRLegacy", "Calc"): one put there as a last run saved it,

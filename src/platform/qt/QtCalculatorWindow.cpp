@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
@@ -196,6 +198,16 @@ QtCalculatorWindow::QtCalculatorWindow()
     connect(&exitTimer_, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
 }
 
+void QtCalculatorWindow::Connect(CalculatorApp& app) {
+    app_ = &app;
+    // The system's drag distance (logical pixels, here in the face's device pixels) and
+    // press-and-hold time.
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    app_->Window().SetPointerSettings(
+        {.dragDistance = static_cast<int32_t>(std::lround(hints->startDragDistance() * Ratio())),
+         .holdMilliseconds = hints->mousePressAndHoldInterval()});
+}
+
 std::array<QWidget*, 3> QtCalculatorWindow::Controls() const {
     return {lblInput_, lblOutput_, text1_};
 }
@@ -270,9 +282,25 @@ void QtCalculatorWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void QtCalculatorWindow::mouseReleaseEvent(QMouseEvent* event) {
+    // The release that ends a move of the window belongs to no press of the logic's.
+    if (grabbed_ && event->buttons() == Qt::NoButton) {
+        FollowPointer(event->globalPosition());
+        grabbed_.reset();
+        return;
+    }
     const auto button = ButtonOf(event->button());
     if (app_ == nullptr || !button) return;
     app_->Window().OnPointerRelease(*button, DevicePoint(*event));
+}
+
+void QtCalculatorWindow::mouseMoveEvent(QMouseEvent* event) {
+    // Only moves with a button down reach here (the window does not track the pointer).
+    if (grabbed_) {
+        FollowPointer(event->globalPosition());
+        return;
+    }
+    if (app_ == nullptr || event->buttons() == Qt::NoButton) return;
+    app_->Window().OnPointerMove(DevicePoint(*event));
 }
 
 void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
@@ -432,10 +460,16 @@ void QtCalculatorWindow::CapturePointer() {}
 
 void QtCalculatorWindow::ReleasePointer() {}
 
-void QtCalculatorWindow::BeginWindowMove() {
-    // The window manager moves the window until the button comes up; the release it leaves
-    // behind belongs to no press of the logic's.
-    if (QWindow* window = windowHandle()) static_cast<void>(window->startSystemMove());
+void QtCalculatorWindow::BeginWindowMove(Point grabbed) {
+    // The window follows the pointer's own positions, the pressed point under it, until the
+    // button comes up: the window manager's move mode is never entered, so no press can leave
+    // the window in it.
+    grabbed_ = QPointF(grabbed.x / Ratio(), grabbed.y / Ratio());
+    FollowPointer(QCursor::pos());
+}
+
+void QtCalculatorWindow::FollowPointer(QPointF global) {
+    if (grabbed_) move((global - *grabbed_).toPoint());
 }
 
 PopupChoice QtCalculatorWindow::ShowKeypadPopup(const PopupRequest& request) {

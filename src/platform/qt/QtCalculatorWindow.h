@@ -26,7 +26,7 @@ public:
     QtCalculatorWindow();
 
     // The calculator whose window this is; events before this go nowhere.
-    void Connect(CalculatorApp& app) { app_ = &app; }
+    void Connect(CalculatorApp& app);
 
     // For tests: what the two display controls show, read from the controls themselves, and
     // the window's surface (the face with any pressed key drawn on it).
@@ -51,7 +51,7 @@ public:
     void CopyBufferToWindow(Size size, Point destination) override;
     void CapturePointer() override;
     void ReleasePointer() override;
-    void BeginWindowMove() override;
+    void BeginWindowMove(Point grabbed) override;
     PopupChoice ShowKeypadPopup(const PopupRequest& request) override;
     int32_t DisplayScalePercent() override;
     void StartTextDrag(std::u16string_view text) override;
@@ -70,6 +70,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +86,8 @@ private:
     // platform cannot (the shape is then cut in logical pixels).
     bool ShapeAtDevicePixels(const std::vector<RegionSpan>& rows);
     void OnKeyRelease(const QKeyEvent& event);
+    // Moves the window so that the grabbed point lies at this screen position.
+    void FollowPointer(QPointF global);
     bool OnKeyPress(const QKeyEvent& event);
     void SetLines(const QString& number, const QString& expression);
     std::array<QWidget*, 3> Controls() const;
@@ -100,6 +103,8 @@ private:
     // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
     std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;
+    // While the window follows the pointer: the point of the window (logical pixels) under it.
+    std::optional<QPointF> grabbed_;
     // The lines given before the window was first shown.
     bool shown_ = false;
     std::optional<std::pair<QString, QString>> pendingLines_;

@@ -29,6 +29,16 @@ std::optional<std::u16string> QtSettingsStore::Read(std::u16string_view applicat
     return settings.value(key).toString().toStdU16String();
 }
 
+std::optional<std::u16string> QtSettingsStore::ReadMachineDefault(std::u16string_view application,
+                                                                  std::u16string_view section,
+                                                                  std::u16string_view name) {
+    const QSettings settings(QSettings::NativeFormat, QSettings::SystemScope, ToQString(application),
+                             kFileName);
+    const QString key = KeyOf(section, name);
+    if (!settings.contains(key)) return std::nullopt;
+    return settings.value(key).toString().toStdU16String();
+}
+
 void QtSettingsStore::Write(std::u16string_view application, std::u16string_view section,
                             std::u16string_view name, std::u16string_view value) {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ToQString(application), kFileName);

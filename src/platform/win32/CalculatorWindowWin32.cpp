@@ -2,6 +2,7 @@
 // carries out what the logic asks of a real window.
 #include "CalculatorWindowWin32.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -162,6 +163,15 @@ CalculatorWindowWin32::~CalculatorWindowWin32() {
     }
 }
 
+void CalculatorWindowWin32::Connect(CalculatorApp& app) {
+    app_ = &app;
+    // The system's drag distance: how far the pointer moves on either side of a press before a
+    // drag begins.
+    PointerSettings settings;
+    settings.dragDistance = std::max(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG));
+    app_->Window().SetPointerSettings(settings);
+}
+
 // ---- Messages ----
 
 LRESULT CALLBACK CalculatorWindowWin32::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -223,6 +233,9 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_ERASEBKGND:
             return 1;  // the paint covers every pixel
+        case WM_MOUSEMOVE:
+            if ((wParam & MK_LBUTTON) != 0) OnPointerMove(PointFromLParam(lParam));
+            return 0;
         case WM_KEYDOWN:
             if (OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
             break;
@@ -323,6 +336,10 @@ void CalculatorWindowWin32::OnPointerDoubleClick(PointerButton button, Point fac
 
 void CalculatorWindowWin32::OnPointerRelease(PointerButton button, Point facePoint) {
     if (app_ != nullptr) app_->Window().OnPointerRelease(button, facePoint);
+}
+
+void CalculatorWindowWin32::OnPointerMove(Point facePoint) {
+    if (app_ != nullptr) app_->Window().OnPointerMove(facePoint);
 }
 
 void CalculatorWindowWin32::OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld) {
@@ -487,11 +504,14 @@ void CalculatorWindowWin32::ReleasePointer() {
     if (GetCapture() == window_) static_cast<void>(ReleaseCapture());
 }
 
-void CalculatorWindowWin32::BeginWindowMove() {
-    // A press on the caption bar, as far as the system can tell: its move loop runs until the
-    // button comes up.
+void CalculatorWindowWin32::BeginWindowMove(Point grabbed) {
+    // The pressed point goes under the pointer first. Then a press on the caption bar there, as
+    // far as the system can tell: its move loop runs until the button comes up.
+    POINT pointer{};
+    static_cast<void>(GetCursorPos(&pointer));
+    MoveWindow({pointer.x - grabbed.x, pointer.y - grabbed.y});
     static_cast<void>(ReleaseCapture());
-    SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pointer.x, pointer.y));
 }
 
 PopupChoice CalculatorWindowWin32::ShowKeypadPopup(const PopupRequest& request) {

@@ -26,7 +26,7 @@ public:
     ~CalculatorWindowWin32() override;
 
     // The program whose window logic and close sequence the messages go to.
-    void Connect(CalculatorApp& app) { app_ = &app; }
+    void Connect(CalculatorApp& app);
     HWND Handle() const { return window_; }
 
     // CalculatorView: what the logic asks of a real window.
@@ -41,7 +41,7 @@ public:
     void CopyBufferToWindow(Size size, Point destination) override;
     void CapturePointer() override;
     void ReleasePointer() override;
-    void BeginWindowMove() override;
+    void BeginWindowMove(Point grabbed) override;
     PopupChoice ShowKeypadPopup(const PopupRequest& request) override;
     int32_t DisplayScalePercent() override;
     void StartTextDrag(std::u16string_view text) override;
@@ -77,6 +77,7 @@ private:
     void OnPointerPress(PointerButton button, Point facePoint);
     void OnPointerDoubleClick(PointerButton button, Point facePoint);
     void OnPointerRelease(PointerButton button, Point facePoint);
+    void OnPointerMove(Point facePoint);
     void OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld);
     // True when the key was a clipboard key, which the focused control then does not get.
     bool OnKeyDown(int32_t virtualKey, bool repeated);

@@ -8,14 +8,14 @@ clipboard_is() {  # FORMAT TEXT
 
 # put_on_clipboard TEXT: another program's text, there before the calculator is asked for it.
 put_on_clipboard() {
-  wait_for 10 probe set-clipboard "$1" || fail "could not put '$1' on the clipboard" || return 1
-  wait_for 10 clipboard_is unicode "$1" || fail "the clipboard does not read back '$1'"
+  poll 10 probe set-clipboard "$1" || fail "could not put '$1' on the clipboard" || return 1
+  poll 10 clipboard_is unicode "$1" || fail "the clipboard does not read back '$1'"
 }
 
 expect_clipboard() {  # TEXT: in both formats
   local format
   for format in unicode ansi; do
-    wait_for 10 clipboard_is "$format" "$1" ||
+    poll 10 clipboard_is "$format" "$1" ||
       fail "$format clipboard: '$(probe clipboard "$format")', expected '$1'" || return 1
   done
 }

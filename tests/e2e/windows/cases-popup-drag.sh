@@ -32,7 +32,7 @@ popup_closed() { [ -z "$(popupprobe popup)" ]; }
 # open_popup BUTTON X Y: a press of BUTTON (2 middle, 3 right) at the screen point.
 open_popup() {
   xdotool mousemove "$2" "$3" click "$1"
-  wait_for 10 read_popup || fail "no pop-up after a press of button $1 at ($2, $3)"
+  poll 10 read_popup || fail "no pop-up after a press of button $1 at ($2, $3)"
 }
 
 # expect_popup_under X Y: the pop-up is centred on the pointer at (X, Y), its top 20 pixels above
@@ -77,7 +77,7 @@ highlight_on() {
     [ "$(outline_colours "$shot" $((1 - $1)))" = "srgb(128,128,128) " ]
 }
 
-expect_highlight() { wait_for 10 highlight_on "$1" || fail "highlight not on picture $1 ($highlight_seen)"; }
+expect_highlight() { poll 10 highlight_on "$1" || fail "highlight not on picture $1 ($highlight_seen)"; }
 
 # Saves the pop-up with 10 pixels around it as a test artefact.
 save_popup_artifact() {
@@ -90,7 +90,7 @@ save_popup_artifact() {
 size_is() { read_geometry && [ "$calc_w" = "$1" ] && [ "$calc_h" = "$2" ]; }
 
 expect_new_size() {
-  wait_for 10 size_is "$1" "$2" || fail "window is ${calc_w}x${calc_h}, expected ${1}x${2}"
+  poll 10 size_is "$1" "$2" || fail "window is ${calc_w}x${calc_h}, expected ${1}x${2}"
 }
 
 # The four corner pixels show the screen behind the window, the middle of the top edge the face.
@@ -124,7 +124,7 @@ case_right_press_opens_keypad_popup_under_the_pointer() {
   # A click outside, on the calculator's 9 key: the pop-up closes and nothing is pressed.
   key_centre 1 9 || return 1
   xdotool mousemove "$key_x" "$key_y" click 1
-  wait_for 10 popup_closed || fail "the pop-up stayed open after a click outside" || return 1
+  poll 10 popup_closed || fail "the pop-up stayed open after a click outside" || return 1
   expect_size 173 211 || return 1
   expect_position 400 300 || return 1
   expect_core_lines 1 2 + 3 || return 1
@@ -143,7 +143,7 @@ case_middle_press_opens_keypad_popup_under_the_pointer() {
   expect_highlight 1 || return 1
   key_centre 2 7 || return 1
   xdotool mousemove "$key_x" "$key_y" click 1
-  wait_for 10 popup_closed || fail "the pop-up stayed open after a click outside" || return 1
+  poll 10 popup_closed || fail "the pop-up stayed open after a click outside" || return 1
   expect_size 221 251 || return 1
   expect_core_lines --keypad 2 || return 1
   close_calc
@@ -164,7 +164,7 @@ case_popup_highlight_follows_the_pointer_over_the_pictures() {
   expect_highlight 0 || return 1
   key_centre 1 9 || return 1
   xdotool mousemove "$key_x" "$key_y" click 1
-  wait_for 10 popup_closed || fail "the pop-up stayed open after a click outside" || return 1
+  poll 10 popup_closed || fail "the pop-up stayed open after a click outside" || return 1
   expect_size 173 211 || return 1
   close_calc
 }
@@ -184,11 +184,11 @@ case_popup_closes_on_its_left_column_and_top_row_but_not_its_right_and_bottom() 
   expect_highlight 0 || return 1
   # The leftmost column counts as outside.
   xdotool mousemove "$popup_l" $((popup_t + 50)) click 1
-  wait_for 10 popup_closed || fail "a click on the left column did not close the pop-up" || return 1
+  poll 10 popup_closed || fail "a click on the left column did not close the pop-up" || return 1
   # So does the top row.
   open_popup 3 "$key_x" "$key_y" || return 1
   xdotool mousemove $((popup_l + 50)) "$popup_t" click 1
-  wait_for 10 popup_closed || fail "a click on the top row did not close the pop-up" || return 1
+  poll 10 popup_closed || fail "a click on the top row did not close the pop-up" || return 1
   expect_size 173 211 || return 1
   expect_core_lines --keypad 1 || return 1
   close_calc
@@ -200,7 +200,7 @@ case_close_request_while_the_popup_is_open_ends_the_program_unchanged() {
   key_centre 1 0 || return 1
   open_popup 3 "$key_x" "$key_y" || return 1
   probe close >/dev/null
-  wait_for 10 process_gone "$calc_pid" || fail "the calculator did not end with its pop-up open" || return 1
+  poll 10 ended "$calc_pid" || fail "the calculator did not end with its pop-up open" || return 1
   expect_setting Type 1 && expect_setting Left 6000 && expect_setting Top 4500
 }
 
@@ -216,7 +216,7 @@ case_picking_the_other_keypad_switches_and_keeps_the_corner() {
   click_picture 1
   expect_new_size 221 251 || return 1
   expect_position 400 300 || return 1
-  wait_for 10 popup_closed || fail "the pop-up stayed open after the pick" || return 1
+  poll 10 popup_closed || fail "the pop-up stayed open after the pick" || return 1
   expect_core_lines --keypad 2 || return 1  # cleared
   expect_rounded_shape || return 1
   save_artifact switched-to-compact
@@ -245,7 +245,7 @@ case_picking_the_same_keypad_changes_nothing() {
   key_centre 1 0 || return 1
   open_popup 3 "$key_x" "$key_y" || return 1
   click_picture 0
-  wait_for 10 popup_closed || fail "the pop-up stayed open after the pick" || return 1
+  poll 10 popup_closed || fail "the pop-up stayed open after the pick" || return 1
   # Not cleared, not rebuilt: the same calculation goes on.
   expect_core_lines 1 2 + || return 1
   expect_size 173 211 || return 1
@@ -264,7 +264,7 @@ case_switching_keypads_ends_the_enter_presses_even_back_in_the_compact_keypad() 
   # The compact keypad's start clears: one Enter into the host.
   start_calc "$bin" '2#6000#4500'
   wait_calc || return 1
-  wait_for 10 host_keys_are "down 13 up 13 " || fail "host received: $(host_keys)" || return 1
+  poll 10 host_keys_are "down 13 up 13 " || fail "host received: $(host_keys)" || return 1
   # To the full keypad and back to the compact one: each switch clears, neither presses Enter.
   key_centre 2 0 || return 1
   open_popup 3 "$key_x" "$key_y" || return 1
@@ -281,10 +281,10 @@ case_switching_keypads_ends_the_enter_presses_even_back_in_the_compact_keypad() 
   # A marker key typed into the host after all that: whatever the calculator sent, it arrived first.
   xdotool windowactivate --sync "$host_wid"
   xdotool key F5
-  wait_for 10 host_keys_are "down 13 up 13 down 116 up 116 " || fail "host received: $(host_keys)" || return 1
+  poll 10 host_keys_are "down 13 up 13 down 116 up 116 " || fail "host received: $(host_keys)" || return 1
   close_calc || return 1
   probe close ZORVAhost >/dev/null
-  wait_for 30 process_gone "$host_pid" || fail "the host did not end"
+  poll 30 ended "$host_pid" || fail "the host did not end"
 }
 
 # --- the expression line's drag-out ---
@@ -296,11 +296,11 @@ start_droptarget() {
   session_spawn wine "$e2e/droptarget.exe" "$1" "$(winepath -w "$drop_log")" 800 300 "${@:2}"
   drop_pid=$spawned_pid
   droptarget_shown() { xdotool search --onlyvisible --name '^ZORVAdroptarget$' >/dev/null 2>&1; }
-  wait_for 30 droptarget_shown || fail "the drop target did not appear"
+  poll 30 droptarget_shown || fail "the drop target did not appear"
 }
 
 drop_log_has() { grep -qx -- "$1" "$drop_log" 2>/dev/null; }
-expect_drop_log() { wait_for 10 drop_log_has "$1" || fail "drop target log: $(tr '\n' '|' <"$drop_log")"; }
+expect_drop_log() { poll 10 drop_log_has "$1" || fail "drop target log: $(tr '\n' '|' <"$drop_log")"; }
 
 # The centre of the expression line (lblOutput) of the full keypad: 8, 5, 140 × 22.
 output_centre() { output_x=$((calc_x + 78)) output_y=$((calc_y + 16)); }
@@ -313,7 +313,7 @@ drag_to_target() {
   xdotool mousemove $((output_x + 20)) $((output_y + 20))
   xdotool mousemove 900 380
   xdotool mousemove 950 400
-  wait_for 10 drop_log_has 'enter 1' || { xdotool mouseup "$1"; fail "the target saw no drag offering copy only: $(tr '\n' '|' <"$drop_log")"; return 1; }
+  poll 10 drop_log_has 'enter 1' || { xdotool mouseup "$1"; fail "the target saw no drag offering copy only: $(tr '\n' '|' <"$drop_log")"; return 1; }
   xdotool mouseup "$1"
 }
 
@@ -393,7 +393,7 @@ start_popupdemo() {
   wine reg add 'HKCU\Software\Wine\AppDefaults\popupdemo.exe\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   session_spawn wine "$e2e/popupdemo.exe" '12 + 3 = 15 ' "$@"
   demo_shown() { xdotool search --onlyvisible --name '^ZORVApopupdemo 1$' >/dev/null 2>&1; }
-  wait_for 30 demo_shown || fail "the demo window did not appear"
+  poll 30 demo_shown || fail "the demo window did not appear"
 }
 
 demo_type_is() { xdotool search --onlyvisible --name "^ZORVApopupdemo $1\$" >/dev/null 2>&1; }
@@ -404,7 +404,7 @@ case_popup_near_the_screen_edge_lies_partly_off_screen() {
   expect_popup_under 5 5 || return 1
   save_popup_artifact popup-off-screen
   xdotool mousemove 300 250 click 1
-  wait_for 10 popup_closed || fail "the pop-up stayed open after a click outside" || return 1
+  poll 10 popup_closed || fail "the pop-up stayed open after a click outside" || return 1
   demo_type_is 1 || fail "the keypad type changed"
 }
 
@@ -417,5 +417,5 @@ case_popup_size_and_place_follow_its_scale() {
   [ "$popup_l $popup_t $popup_r $popup_b" = "483 475 718 648" ] ||
     fail "pop-up at $popup_l $popup_t $popup_r $popup_b, expected 483 475 718 648" || return 1
   click_picture 1
-  wait_for 10 demo_type_is 2 || fail "the pick did not reach the demo window"
+  poll 10 demo_type_is 2 || fail "the pick did not reach the demo window"
 }

@@ -53,10 +53,10 @@ key_gone() { ! key_exists "$1"; }
 expect_installed() {
   local key="$1\\$uninstall_path" folder=$2 link=$3 dir file name expected value
   dir=$(unix_path "$folder")
-  for file in "${release_files[@]}" Uninstall.exe; do
+  for file in "${release_files[@]}" LICENSE.txt Uninstall.exe; do
     [ -f "$dir/$file" ] || fail "$folder\\$file is missing" || return 1
   done
-  for file in "${release_files[@]}"; do
+  for file in "${release_files[@]}" LICENSE.txt; do
     cmp -s "$bin/$file" "$dir/$file" || fail "$folder\\$file is not the built one" || return 1
   done
   [ -z "$(ls -d "$dir"/~setup.* 2>/dev/null)" ] || fail "the file swap left $(ls -d "$dir"/~setup.*)" || return 1
@@ -90,7 +90,7 @@ removed() {
 # expect_removed ROOT FOLDER LINK: the uninstaller (which goes on from a copy of itself after the
 # started one ends) took away the folder, the shortcut and the uninstall entry.
 expect_removed() {
-  wait_for 20 removed "$@" ||
+  poll 20 removed "$@" ||
     fail "left after uninstalling: $(ls -A "$(unix_path "$2")" 2>/dev/null | tr '\n' ' ')" \
       "$([ -e "$(unix_path "$3")" ] && echo "shortcut")" "$(key_exists "$1\\$uninstall_path" && echo "entry")"
 }
@@ -135,7 +135,8 @@ case_release_files_carry_the_version_icons_and_manifest() {
   for file in "${release_files[@]}"; do
     info=$(releaseprobe version "$(winepath -w "$bin/$file")")
     for line in "fixed $release_quad" "ProductName ZORVAcalc" "ProductVersion $release_version" \
-      "FileVersion $release_version" "OriginalFilename $file" "CompanyName ZORVAcalc developers"; do
+      "FileVersion $release_version" "OriginalFilename $file" "CompanyName ZORVAcalc developers" \
+      "LegalCopyright Copyright (C) 2026 ZORVAcalc developers. MIT License."; do
       has_line "$info" "$line" || fail "$file's version resource lacks '$line': $info" || return 1
     done
   done
@@ -186,7 +187,7 @@ installer_lifecycle_for_every_user() {
   wait_calc || return 1
   reset_settings
   run_installer /S || fail "the install over a running calculator ended with $?" || return 1
-  wait_for 10 process_gone "$calc_pid" || fail "the running calculator was not closed" || return 1
+  poll 10 ended "$calc_pid" || fail "the running calculator was not closed" || return 1
   expect_setting Type 1 || fail "the calculator was ended without saving its settings" || return 1
   expect_installed HKLM "$machine_folder" "$machine_link" || return 1
 
@@ -226,7 +227,7 @@ case_installer_keeps_the_earlier_files_when_one_is_in_use() {
   wine "$e2e/releaseprobe.exe" hold "$folder\\keyrelay.dll" </dev/null >"$session/hold.log" 2>/dev/null &
   hold_pid=$!
   session_pids+=("$hold_pid")
-  wait_for 10 grep -q held "$session/hold.log" || fail "the file was not held" || return 1
+  poll 10 grep -q held "$session/hold.log" || fail "the file was not held" || return 1
   run_installer /S "/D=$folder"
   status=$?
   [ "$status" = 4 ] || fail "the install over a file in use ended with $status, expected 4" || return 1
@@ -235,7 +236,7 @@ case_installer_keeps_the_earlier_files_when_one_is_in_use() {
   [ -z "$(ls -d "$dir"/~setup.* 2>/dev/null)" ] || fail "the failed swap left $(ls -d "$dir"/~setup.*)" || return 1
 
   kill "$hold_pid"
-  wait_for 10 process_gone "$hold_pid"
+  poll 10 ended "$hold_pid"
   run_installer /S "/D=$folder" || fail "the install after the file was freed ended with $?" || return 1
   expect_installed HKLM "$folder" "$machine_link" || return 1
   uninstall HKLM
@@ -249,9 +250,9 @@ case_installer_repairs_an_install_whose_calculator_shows_its_start_error() {
   dir=$(unix_path "$folder")
   rm "$dir/keyrelay.dll"
   start_calc "$dir"
-  wait_for 30 dialog_names_keyrelay || fail "no message naming keyrelay.dll" || return 1
+  poll 30 dialog_names_keyrelay || fail "no message naming keyrelay.dll" || return 1
   run_installer /S "/D=$folder" || fail "the install over the stuck calculator ended with $?" || return 1
-  wait_for 10 process_gone "$calc_pid" || fail "the calculator showing its error was not closed" || return 1
+  poll 10 ended "$calc_pid" || fail "the calculator showing its error was not closed" || return 1
   expect_installed HKLM "$folder" "$machine_link" || return 1
   uninstall HKLM
 }

@@ -147,7 +147,7 @@ check_popup_at_200_percent() {
   local x y
   read -r x y <<<"$size_choice_150"
   xdotool mousemove $((popup_cx + x * 2)) $((popup_cy + y * 2)) click 1
-  wait_for 10 popup_closed || fail "the pop-up stayed open after the size pick" || return 1
+  poll 10 popup_closed || fail "the pop-up stayed open after the size pick" || return 1
   expect_new_size "${size_at_300[@]}" || return 1
   expect_position 750 300 || return 1
   expect_core_lines 4 x 5 || return 1

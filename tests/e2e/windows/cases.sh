@@ -20,7 +20,7 @@ expect_size() {
 }
 
 expect_position() {
-  wait_for 5 at_position "$1" "$2" || fail "window at ($calc_x, $calc_y), expected ($1, $2)"
+  poll 5 at_position "$1" "$2" || fail "window at ($calc_x, $calc_y), expected ($1, $2)"
 }
 
 on_screen() {
@@ -110,8 +110,8 @@ case_saved_place_in_a_strip_no_monitor_shows_opens_on_a_monitor() {
 
 strip_place_opens_on_the_primary() {
   start_calc "$bin"
-  wait_for 30 calc_window_shown || fail "the calculator's window did not appear" || return 1
-  wait_for 5 within 800 0 1440 360 || fail "window at ($calc_x, $calc_y) is not wholly on the primary" || return 1
+  poll 30 calc_window_shown || fail "the calculator's window did not appear" || return 1
+  poll 5 within 800 0 1440 360 || fail "window at ($calc_x, $calc_y) is not wholly on the primary" || return 1
   # Centred on it: 3502 and 1118 twips.
   [ "$calc_x" = $((800 + 233)) ] && [ "$calc_y" = 75 ] || fail "window at ($calc_x, $calc_y), not centred"
 }
@@ -132,7 +132,7 @@ case_second_copy_ends_and_leaves_the_first_alone() {
   expect_core_lines 4 2 || return 1
   start_calc "$bin"
   local second=$calc_pid
-  wait_for 30 process_gone "$second" || fail "the second copy is still running" || return 1
+  poll 30 ended "$second" || fail "the second copy is still running" || return 1
   [ "$(probe count)" = 1 ] || fail "more than one calculator window" || return 1
   expect_core_lines 4 2 || return 1
   calc_pid=$first
@@ -199,7 +199,7 @@ case_release_outside_still_presses_the_key() {
     screenshot "$after" && crop "$after" $((calc_x + key_l)) $((calc_y + key_t)) "$w" "$h" "$session/key-after.png" &&
       same_image "$session/key-before.png" "$session/key-after.png"
   }
-  wait_for 10 key_restored || fail "the key did not come back unpressed" || return 1
+  poll 10 key_restored || fail "the key did not come back unpressed" || return 1
   close_calc
 }
 
@@ -301,7 +301,7 @@ check_pressed_look() {
       same_image "$session/moved-from.png" "$session/moved-to.png" &&
       ! same_image "$session/saved.png" "$session/held-area.png"
   }
-  if ! wait_for 10 shows_pressed; then
+  if ! poll 10 shows_pressed; then
     xdotool mouseup 1
     fail "keypad $type: key $key is not drawn pressed"
     return 1
@@ -313,7 +313,7 @@ check_pressed_look() {
       crop "$after" $((calc_x + key_l)) $((calc_y + key_t)) $((w + m)) $((h + m)) "$session/after-area.png" &&
       same_image "$session/saved.png" "$session/after-area.png"
   }
-  wait_for 10 shows_unpressed || fail "keypad $type: key $key is not restored after the release"
+  poll 10 shows_unpressed || fail "keypad $type: key $key is not restored after the release"
 }
 
 case_pressed_look_on_full_keypad() {
@@ -353,7 +353,7 @@ expect_bold_arial() {
       ink "$session/$line-box.png" "$background" "$shown" &&
       same_lettering "$shown" "$bold"
   }
-  wait_for 10 shows_bold ||
+  poll 10 shows_bold ||
     fail "$line: '$text' is not drawn in bold Arial $points pt (drawn $(size_of "$shown"), bold $(size_of "$bold"))" ||
     return 1
   # At these sizes regular Arial looks different, so the check above tells the weights apart.
@@ -424,7 +424,7 @@ case_dragging_the_face_moves_the_window_and_close_saves_it() {
     xdotool mousemove 386 326 mousemove 385 325
     at_position 300 250
   }
-  if ! wait_for 10 nudge_to_target; then
+  if ! poll 10 nudge_to_target; then
     xdotool mouseup 1
     fail "the window did not follow the drag: at ($calc_x, $calc_y)"
     return 1
@@ -432,11 +432,11 @@ case_dragging_the_face_moves_the_window_and_close_saves_it() {
   xdotool mouseup 1
   expect_position 300 250 || return 1
   rect_is() { [ "$(probe state | sed -n 's/^rect //p')" = "300 250 473 461" ]; }
-  wait_for 10 rect_is || fail "the window does not know its new place" || return 1
+  poll 10 rect_is || fail "the window does not know its new place" || return 1
   # Alt+F4: the system asks the window to close.
   xdotool windowactivate --sync "$calc_wid"
   xdotool key alt+F4
-  wait_for 30 process_gone "$calc_pid" || fail "Alt+F4 did not end the calculator" || return 1
+  poll 30 ended "$calc_pid" || fail "Alt+F4 did not end the calculator" || return 1
   expect_setting Left 4500 && expect_setting Top 3750 && expect_setting Type 1
 }
 
@@ -444,7 +444,7 @@ case_close_key_ends_and_saves() {
   start_calc "$bin" '2#1500#1500'
   wait_calc || return 1
   click_keys 2 close || return 1
-  wait_for 30 process_gone "$calc_pid" || fail "the close key did not end the calculator" || return 1
+  poll 30 ended "$calc_pid" || fail "the close key did not end the calculator" || return 1
   expect_setting Left 1500 && expect_setting Top 1500 && expect_setting Type 2 || return 1
   # The next start without a command line opens where this one closed.
   start_calc "$bin"
@@ -481,10 +481,10 @@ case_missing_keystroke_library_says_so_and_ends() {
   local folder
   folder=$(program_copy no-keyrelay "$bin/CalcRes.Dll")
   start_calc "$folder"
-  wait_for 30 dialog_names_keyrelay || fail "no message naming keyrelay.dll" || return 1
+  poll 30 dialog_names_keyrelay || fail "no message naming keyrelay.dll" || return 1
   [ "$(probe count)" = 0 ] || fail "a calculator window exists" || return 1
   probe dismiss ZORVAcalc
-  wait_for 30 process_gone "$calc_pid" || fail "the program did not end after the message"
+  poll 30 ended "$calc_pid" || fail "the program did not end after the message"
 }
 
 case_keystroke_library_is_never_taken_from_the_current_folder() {
@@ -498,9 +498,9 @@ case_keystroke_library_is_never_taken_from_the_current_folder() {
   # Without a library beside the program, the planted one is not used either.
   folder=$(program_copy no-keyrelay "$bin/CalcRes.Dll")
   spawn_folder=$planted start_calc "$folder" 1
-  wait_for 30 dialog_names_keyrelay || fail "no message naming keyrelay.dll" || return 1
+  poll 30 dialog_names_keyrelay || fail "no message naming keyrelay.dll" || return 1
   probe dismiss ZORVAcalc
-  wait_for 30 process_gone "$calc_pid" || fail "the program did not end after the message"
+  poll 30 ended "$calc_pid" || fail "the program did not end after the message"
 }
 
 no_calculator_window() {
@@ -512,11 +512,11 @@ case_keystroke_library_that_cannot_start_ends_the_program() {
   folder=$(program_copy refusing "$e2e/refusing/keyrelay.dll" "$bin/CalcRes.Dll")
   saw_window=0
   start_calc "$folder" 1
-  until process_gone "$calc_pid"; do
+  until ended "$calc_pid"; do
     no_calculator_window || break
     sleep 0.05
   done
-  wait_for 30 process_gone "$calc_pid" || fail "the program is still running" || return 1
+  poll 30 ended "$calc_pid" || fail "the program is still running" || return 1
   [ "$saw_window" = 0 ] || fail "a calculator window was shown" || return 1
   [ "$(probe count)" = 0 ] && ! probe dialog ZORVAcalc >/dev/null || fail "something was shown"
 }
@@ -536,16 +536,16 @@ case_compact_clear_presses_enter_in_the_host_window() {
   # Starting with the compact keypad clears once: one Enter into the host.
   start_calc "$bin" '2#1500#1500'
   wait_calc || return 1
-  wait_for 10 host_got_enters 1 || fail "host received: $(tr '\n' ' ' <"$host_log")" || return 1
+  poll 10 host_got_enters 1 || fail "host received: $(tr '\n' ' ' <"$host_log")" || return 1
   # The clear key: a second Enter, into the host, not into the calculator.
   click_keys 2 1 + 2 || return 1
   expect_core_lines --keypad 2 1 + 2 || return 1
   click_keys 2 C || return 1
-  wait_for 10 host_got_enters 2 || fail "host received: $(tr '\n' ' ' <"$host_log")" || return 1
+  poll 10 host_got_enters 2 || fail "host received: $(tr '\n' ' ' <"$host_log")" || return 1
   expect_core_lines --keypad 2 1 + 2 C || return 1
   close_calc || return 1
   probe close ZORVAhost >/dev/null
-  wait_for 30 process_gone "$host_pid" || fail "the host did not end"
+  poll 30 ended "$host_pid" || fail "the host did not end"
 }
 
 case_compact_clear_without_another_window_stays_in_the_calculator() {

@@ -25,7 +25,7 @@ calc_window_shown() {
 
 # Waits for the calculator's window and reads its place: calc_x, calc_y, calc_w, calc_h.
 wait_calc() {
-  wait_for 30 calc_window_shown || fail "the calculator's window did not appear" || return 1
+  poll 30 calc_window_shown || fail "the calculator's window did not appear" || return 1
   read_geometry
 }
 
@@ -57,7 +57,7 @@ close_calc() {
   local attempt
   for attempt in 1 2 3 4 5 6; do
     probe close >/dev/null
-    wait_for 5 process_gone "$calc_pid" && return 0
+    poll 5 ended "$calc_pid" && return 0
   done
   fail "the calculator did not end after WM_CLOSE"
 }
@@ -70,7 +70,7 @@ start_host() {
   session_spawn wine "$e2e/host.exe" "$(winepath -w "$host_log")"
   host_pid=$spawned_pid
   host_shown() { host_wid=$(window_named ZORVAhost); [ -n "$host_wid" ]; }
-  wait_for 30 host_shown || fail "the host window did not appear" || return 1
+  poll 30 host_shown || fail "the host window did not appear" || return 1
   xdotool windowactivate --sync "$host_wid"
 }
 
@@ -80,7 +80,7 @@ stop_leftovers() {
   for pid in "${session_pids[@]}"; do
     if running "$pid"; then
       kill "$pid" 2>/dev/null
-      wait_for 10 process_gone "$pid"
+      poll 10 ended "$pid"
     fi
   done
   session_pids=()
@@ -102,7 +102,7 @@ lines_are() {
 
 # expect_lines NUMBER EXPRESSION: polls until the calculator shows both.
 expect_lines() {
-  wait_for 10 lines_are "$1" "$2" ||
+  poll 10 lines_are "$1" "$2" ||
     fail "shown: number '$shown_number', expression '$shown_expression'; expected '$1', '$2'"
 }
 

@@ -7,7 +7,7 @@ session_pids=()
 # Further Wine prefixes a test made; their servers end with the session.
 session_prefixes=()
 
-# wait_for, process_gone, window_named, geometry, window_within, x_session_start/x_session_end
+# poll, ended, window_named, geometry, window_within, x_session_start/x_session_end
 . "$(dirname "${BASH_SOURCE[0]}")/../harness.sh"
 
 file_not_empty() { [ -s "$1" ]; }
@@ -45,7 +45,7 @@ start_monitors() {
     3>"$session/monitors-display" </dev/null >"$session/xephyr.log" 2>&1 &
   session_xephyr=$!
   session_pids+=("$session_xephyr")
-  wait_for 20 file_not_empty "$session/monitors-display" || { echo "Xephyr did not start" >&2; return 1; }
+  poll 20 file_not_empty "$session/monitors-display" || { echo "Xephyr did not start" >&2; return 1; }
   monitors_display=":$(cat "$session/monitors-display")"
   restart_wineserver "$monitors_display"
 }

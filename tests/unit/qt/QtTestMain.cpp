@@ -1,5 +1,6 @@
-// Runs the widget tests headless: Qt's offscreen platform, 1:1 pixels, and a private
-// configuration folder so that the user's saved settings are never read or written.
+// Runs the widget tests headless: Qt's offscreen platform, 1:1 pixels, and private user and
+// machine configuration folders so that the user's saved settings and the machine's defaults
+// are never read or written.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     qputenv("NO_AT_BRIDGE", "1");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QTemporaryDir machineConfig;
+    qputenv("XDG_CONFIG_DIRS", machineConfig.path().toUtf8());
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     testing::InitGoogleTest(&argc, argv);

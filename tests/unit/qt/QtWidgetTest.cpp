@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -368,6 +370,28 @@ TEST(QtSettings, AbsentValuesReadAsNothingAndWrittenTextReadsBackUnchanged) {
     store.Write(u"ZRLegacy", u"Elsewhere", u"Left", u" 12.5e1 #x");
     EXPECT_EQ(store.Read(u"ZRLegacy", u"Elsewhere", u"Left"), std::u16string(u" 12.5e1 #x"));
     EXPECT_EQ(store.Read(u"ZRLegacy", u"Elsewhere", u"Top"), std::nullopt);
+}
+
+// The machine-wide defaults are the same file in the first folder of XDG_CONFIG_DIRS (/etc/xdg
+// when unset). QSettings also gives a user who has no value of their own the machine's.
+TEST(QtSettings, MachineDefaultsComeFromTheSystemFolderAndAreNeverWritten) {
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/ZRLegacy");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/zorvacalc.conf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[Machine]\nType=2\nScale=x\n");
+    file.close();
+
+    QtSettingsStore store;
+    EXPECT_EQ(store.ReadMachineDefault(u"ZRLegacy", u"Machine", u"Type"), std::u16string(u"2"));
+    EXPECT_EQ(store.ReadMachineDefault(u"ZRLegacy", u"Machine", u"Scale"), std::u16string(u"x"));
+    EXPECT_EQ(store.ReadMachineDefault(u"ZRLegacy", u"Machine", u"Left"), std::nullopt);
+    EXPECT_EQ(store.Read(u"ZRLegacy", u"Machine", u"Type"), std::u16string(u"2"));
+    store.Write(u"ZRLegacy", u"Machine", u"Type", u"1");
+    EXPECT_EQ(store.Read(u"ZRLegacy", u"Machine", u"Type"), std::u16string(u"1"));
+    EXPECT_EQ(store.ReadMachineDefault(u"ZRLegacy", u"Machine", u"Type"), std::u16string(u"2"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[Machine]\nType=2\nScale=x\n"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 ; The Windows installer: the program and its two libraries into Program Files for every user
 ; (elevated) or, with /CurrentUser, into the user's own programs folder; a Start-menu shortcut,
 ; an entry among the installed apps, and an uninstaller that leaves the saved settings alone.
+; The licence (LICENSE.txt) is shown first and installed beside the program.
 ; Built by the CMake target "installer", which passes VERSION, VERSION_QUAD, PUBLISHER,
 ; COPYRIGHT, BIN_DIR, ICON and OUTFILE.
 
@@ -55,6 +56,10 @@ VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} installer"
 VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 
+LicenseData "${BIN_DIR}\LICENSE.txt"
+LicenseForceSelection checkbox
+
+Page license
 Page directory
 Page instfiles
 UninstPage uninstConfirm
@@ -190,6 +195,7 @@ FunctionEnd
   !insertmacro ${action} "${PROGRAM_FILE}"
   !insertmacro ${action} "keyrelay.dll"
   !insertmacro ${action} "CalcRes.Dll"
+  !insertmacro ${action} "LICENSE.txt"
 !macroend
 
 Function RollBack
@@ -268,6 +274,7 @@ Section "Uninstall"
   Delete /REBOOTOK "$INSTDIR\${PROGRAM_FILE}"
   Delete /REBOOTOK "$INSTDIR\keyrelay.dll"
   Delete /REBOOTOK "$INSTDIR\CalcRes.Dll"
+  Delete "$INSTDIR\LICENSE.txt"
   RMDir /r "${STAGE_NEW}"
   RMDir /r /REBOOTOK "${STAGE_OLD}"
   Delete "$INSTDIR\${UNINSTALLER}"

@@ -7,6 +7,11 @@
 //                      the window with the keyboard focus in the thread of the top-level
 //                      window with that caption: "focus CLASS X Y W H" with its rectangle
 //                      relative to its parent's client area; exit 1 without that window
+//   popupprobe touch left|right X Y
+//                      what a finger gives: the pointer to the screen point, then a press and
+//                      a release of that button at once, marked as touch input (the marking
+//                      Windows gives mouse messages made from touch; a press and hold arrives
+//                      as such a right click when the finger lifts)
 #include <windows.h>
 
 #include <cstdio>
@@ -65,12 +70,28 @@ int Focus(const wchar_t* caption) {
     return 0;
 }
 
+// The mark in a mouse message's extra information that it was made from a finger's touch.
+constexpr ULONG_PTR kTouchSignature = 0xFF515780;
+
+int Touch(const std::wstring& button, int x, int y) {
+    const bool right = button == L"right";
+    if (!right && button != L"left") return 2;
+    if (!SetCursorPos(x, y)) return 1;
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    inputs[0].mi.dwExtraInfo = inputs[1].mi.dwExtraInfo = kTouchSignature;
+    return SendInput(2, inputs, sizeof(INPUT)) == 2 ? 0 : 1;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring command = argc > 1 ? argv[1] : L"";
     if (command == L"popup") return Popup();
     if (command == L"focus" && argc > 2) return Focus(argv[2]);
-    std::fprintf(stderr, "usage: popupprobe popup | focus CAPTION\n");
+    if (command == L"touch" && argc > 4) return Touch(argv[2], _wtoi(argv[3]), _wtoi(argv[4]));
+    std::fprintf(stderr, "usage: popupprobe popup | focus CAPTION | touch left|right X Y\n");
     return 2;
 }
