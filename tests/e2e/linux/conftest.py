@@ -4,8 +4,10 @@ Run with Debian's Python (it has pytest and Pillow):
 
     /usr/bin/python3 -m pytest tests/e2e/linux [-k NAME] [--zorvacalc PATH] [--build DIR]
 
-or all of it, in parallel shards, through tests/e2e/linux/run.py (what scripts/test-all,
-scripts/test-package and ctest -L e2e do).
+or all of it, in parallel shards, through tests/e2e/linux/run.py (what scripts/test-qt,
+scripts/test-package and `ctest -L e2e` do). A new test is a function in a test_*.py module
+here; nothing else registers it. Each test starts from a fresh desktop: no test may count on
+what an earlier one left (a saved place, a monitor, a running program).
 
 Options (each also an environment variable):
   --zorvacalc PATH   ZORVA_CALC   the program under test (default BUILD/src/platform/qt/zorvacalc;
@@ -30,7 +32,7 @@ The fixtures:
                         everything the test starts ended, and the display put back after it
                         (monitors, X resources, held buttons and keys). See `Desktop`.
   calc       (each test) starts calculators on that desktop: `calc.start(*args, env=...)`
-                        returns a `Calculator` (window id, geometry, keys, lines, settings).
+                        returns a `Calculator` (window id, geometry, keys, lines).
   tools      (session)  paths of the test tools and the art (see `Tools`).
 
 Every wait polls a condition (`settle`, `wait_for`); no test sleeps for a result. The waits
