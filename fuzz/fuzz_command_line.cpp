@@ -106,16 +106,16 @@ void FuzzPlacement(FuzzedDataProvider& data) {
 
     const int rounds = data.ConsumeIntegralInRange(1, 3);
     for (int round = 0; round < rounds; ++round) {
-        const TwipsRect start{Coordinate(data), Coordinate(data),
-                              data.ConsumeBool() ? Coordinate(data) : 2595,
-                              data.ConsumeBool() ? Coordinate(data) : 3165};
+        const Rect start =
+            Rect::OfSize(Coordinate(data), Coordinate(data), data.ConsumeBool() ? Coordinate(data) : 2595,
+                         data.ConsumeBool() ? Coordinate(data) : 3165);
         test::FakeWindow window(start);
         const auto mode = static_cast<BoundsMode>(data.ConsumeIntegralInRange<int32_t>(-1, 3));
         int32_t monitor = data.ConsumeIntegralInRange<int32_t>(-2, 14);
         const int32_t policy = data.ConsumeIntegralInRange<int32_t>(-2, 3);
         source.pointer = Point{Coordinate(data), Coordinate(data)};
         static_cast<void>(KeepOnScreen(window, table, source, mode, monitor, policy));
-        Check(window.bounds.width == start.width && window.bounds.height == start.height);
+        Check(window.size == start.Extent());
         Check(!window.moves.empty());
     }
 }

@@ -73,17 +73,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     // The window overlaps the virtual screen.
     const MonitorTable& table = app.Monitors();
-    const TwipsRect b = app.Window().Bounds();
-    if (int64_t{b.left} + b.width < table.VirtualLeft() || b.left > table.VirtualRight() ||
-        int64_t{b.top} + b.height < table.VirtualTop() || b.top > table.VirtualBottom()) {
+    const Rect b = app.Window().Bounds();
+    if (b.right < table.VirtualLeft() || b.left > table.VirtualRight() || b.bottom < table.VirtualTop() ||
+        b.top > table.VirtualBottom()) {
         std::abort();
     }
     // A window that fits on every monitor lies wholly on monitors, never in a strip or gap
     // between them.
     bool fitsEverywhere = true;
     for (int32_t i = 0; i < table.MonitorCount(); ++i) {
-        fitsEverywhere = fitsEverywhere && b.width <= table.MonitorWidth(i, true) &&
-                         b.height <= table.MonitorHeight(i, true);
+        fitsEverywhere = fitsEverywhere && b.Width() <= table.MonitorWidth(i, true) &&
+                         b.Height() <= table.MonitorHeight(i, true);
     }
     if (fitsEverywhere && !table.MonitorsShowAll(b)) std::abort();
     app.OnCloseRequest();

@@ -14,13 +14,14 @@ declare -A groups=(
   [windows]="g++-mingw-w64-x86-64 wine wine64 nsis msitools wixl"
   # The tests: unit-test and benchmark libraries, the fuzzing compiler, X tools, the art
   # generator's libraries, the package checkers and Wayland compositor, and pytest with Pillow
-  # for the Linux program's end-to-end suite.
+  # for the Linux program's end-to-end suite; Qt's window-system interface for the widget tests'
+  # pen input.
   [test]="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3-pytest python3-pil
     xvfb xserver-xephyr xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
-    x11-apps icoutils xclip
+    x11-apps icoutils xclip strace
     lintian desktop-file-utils appstream weston xwayland qt6-wayland
-    libxml2-utils"
+    libxml2-utils qt6-base-private-dev"
 )
 
 wanted=("$@")

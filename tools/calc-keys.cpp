@@ -44,8 +44,8 @@ public:
     void ApplyFaceShape(const FaceGeometry&) override {}
     void SizeKeyImageBuffer(Size) override {}
     void SetAlwaysOnTop(bool) override {}
-    void CopyWindowToBuffer(const Box&) override {}
-    void CopyWithinWindow(const Box&, Point) override {}
+    void CopyWindowToBuffer(const Rect&) override {}
+    void CopyWithinWindow(const Rect&, Point) override {}
     void CopyBufferToWindow(Size, Point) override {}
     void CapturePointer() override {}
     void ReleasePointer() override {}

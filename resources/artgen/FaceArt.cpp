@@ -171,9 +171,7 @@ struct Mapping {
         const int h = static_cast<int>(std::lround((r.bottom + 1 - r.top) * sy)) - 1;
         return {X(r.left), Y(r.top), X(r.left) + w, Y(r.top) + h};
     }
-    PixelBox Control(const Box& b) const {
-        return {X(b.left), Y(b.top), X(b.left + b.width), Y(b.top + b.height)};
-    }
+    PixelBox Control(const Rect& b) const { return {X(b.left), Y(b.top), X(b.right), Y(b.bottom)}; }
 };
 
 // Sizes that follow from the keypad's standard key: legend sizes, strokes, bevels.
@@ -442,7 +440,7 @@ BrandPlace BrandPlaceFor(int32_t calcType) {
     }
     const Rect clear = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Clear))].rect;
     const Rect seven = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Digit, '7'))].rect;
-    return {static_cast<double>(seven.left), (g.input.top + g.input.height + clear.top) / 2.0, false, 13};
+    return {static_cast<double>(seven.left), (g.input.bottom + clear.top) / 2.0, false, 13};
 }
 
 // The maker's name, engraved: dark letters with a light edge below them.
@@ -552,8 +550,8 @@ Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const i
         // row above and the column left of it along when the margin says so.
         const Rect r = ScaleKeyRect(KeypadRows(calcType)[static_cast<size_t>(index)].rect, percent);
         const KeyImageCopies c = KeyImageCopiesFor(r, margin, PressedShift(percent));
-        const Box& from = c.pressedSource;
-        Surface copy = NewSurface(from.width, from.height);
+        const Rect& from = c.pressedSource;
+        Surface copy = NewSurface(from.Width(), from.Height());
         {
             Context cc = NewContext(copy);
             cairo_set_source_surface(cc.get(), s.get(), -from.left, -from.top);
@@ -562,7 +560,7 @@ Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const i
         }
         const Point to = c.pressedDestination;
         cairo_set_source_surface(cr.get(), copy.get(), to.x, to.y);
-        cairo_rectangle(cr.get(), to.x, to.y, from.width, from.height);
+        cairo_rectangle(cr.get(), to.x, to.y, from.Width(), from.Height());
         cairo_fill(cr.get());
     }
     return s;

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "Canvas.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zorva::art {
 

@@ -2,10 +2,11 @@
 #include "app/CalculatorApp.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "base/Rounding.h"
 #include "locale/StringResources.h"
 #include "screen/Placement.h"
-#include "screen/Rounding.h"
 #include "window/FaceScale.h"
 
 namespace zorva {
@@ -112,16 +113,18 @@ void CalculatorApp::OnCloseRequest() {
     if (closing_) return;
     closing_ = true;
     ports_.keystrokes.UnInitDll();
-    SettingsStore& settings = ports_.settings;
+    // One save with every value, so a store that keeps them in a file writes it once, whole.
+    std::vector<SettingsValue> values;
     // A window whose place the platform keeps to itself would save (0, 0) over the place the
     // user left it last time: keep that one instead.
     if (ports_.view.KnowsScreenPlace()) {
-        const TwipsRect bounds = window_.Bounds();
-        settings.Write(kSettingsApplication, kSettingsSection, u"Left", DecimalText(bounds.left));
-        settings.Write(kSettingsApplication, kSettingsSection, u"Top", DecimalText(bounds.top));
+        const Rect bounds = window_.Bounds();
+        values.push_back({u"Left", DecimalText(bounds.left)});
+        values.push_back({u"Top", DecimalText(bounds.top)});
     }
-    settings.Write(kSettingsApplication, kSettingsSection, u"Type", DecimalText(window_.CalcType()));
-    settings.Write(kSettingsApplication, kSettingsSection, u"Scale", DecimalText(window_.FaceSize()));
+    values.push_back({u"Type", DecimalText(window_.CalcType())});
+    values.push_back({u"Scale", DecimalText(window_.FaceSize())});
+    ports_.settings.WriteValues(kSettingsApplication, kSettingsSection, values);
     ports_.view.EndProgram();
 }
 
@@ -134,20 +137,20 @@ int32_t CalculatorApp::PrimaryMonitor() const {
     // The primary monitor is the one at the origin of the screen coordinates.
     for (int32_t i = 0; i < monitors_.MonitorCount(); ++i) {
         const Rect r = monitors_.MonitorRect(i);
-        if (r.left <= 0 && 0 < r.right && r.top <= 0 && 0 < r.bottom) return i;
+        if (r.Contains({0, 0})) return i;
     }
     return 0;
 }
 
 int32_t CalculatorApp::CentredLeft() const {
-    const int32_t width = window_.Bounds().width;
+    const int32_t width = window_.Bounds().Width();
     if (monitors_.MonitorCount() == 0) return RoundHalfEven((monitors_.VirtualWidth() - width) / 2.0);
     const int32_t m = PrimaryMonitor();
     return RoundHalfEven(monitors_.MonitorLeft(m, true) + (monitors_.MonitorWidth(m, true) - width) / 2.0);
 }
 
 int32_t CalculatorApp::CentredTop() const {
-    const int32_t height = window_.Bounds().height;
+    const int32_t height = window_.Bounds().Height();
     if (monitors_.MonitorCount() == 0) return RoundHalfEven((monitors_.VirtualHeight() - height) / 2.0);
     const int32_t m = PrimaryMonitor();
     return RoundHalfEven(monitors_.MonitorTop(m, true) + (monitors_.MonitorHeight(m, true) - height) / 2.0);

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <string>
 
+#include "base/Rounding.h"
 #include "locale/Language.h"
-#include "screen/Rounding.h"
 
 namespace zorva {
 namespace {
@@ -234,12 +234,12 @@ int32_t ReadSavedNumber(const std::optional<std::u16string>& saved, int32_t defa
     return TryReadSavedNumber(saved).value_or(defaultValue);
 }
 
-// One rule for a keypad type that is neither 1 nor 2, wherever it comes from (command line,
-// saved "Type"): the keypad builder and the face already draw every type but 1 as the
-// compact keypad, so the value becomes 2 and the keypad, face, pop-up and the "Type" saved
-// at close all agree on it.
+// One rule for the keypad type wherever it comes from (command line, saved "Type"): 0, what an
+// empty field reads as, is the full keypad, as the command line's own step makes it; every
+// other type but 1 is drawn by the keypad builder and the face as the compact keypad, so it
+// becomes 2 and the keypad, face, pop-up and the "Type" saved at close all agree on it.
 int32_t NormaliseCalcType(int32_t calcType) {
-    return calcType == kFullKeypad ? kFullKeypad : kCompactKeypad;
+    return calcType == kFullKeypad || calcType == 0 ? kFullKeypad : kCompactKeypad;
 }
 
 }  // namespace zorva

@@ -48,7 +48,7 @@ std::optional<int32_t> TryReadSavedNumber(const std::optional<std::u16string>& s
 int32_t ReadSavedNumber(const std::optional<std::u16string>& saved, int32_t defaultValue);
 
 
-// The keypad type the calculator works with: 1 stays the full keypad, every other value
+// The keypad type the calculator works with: 0 and 1 are the full keypad, every other value
 // becomes 2, the compact keypad.
 int32_t NormaliseCalcType(int32_t calcType);
 

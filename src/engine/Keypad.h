@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/KeyAction.h"
 #include "locale/Language.h"
 

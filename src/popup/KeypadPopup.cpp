@@ -10,16 +10,16 @@ namespace {
 
 // Picture index i stands for keypad type i + 1.
 constexpr PopupPicture kPictures[] = {
-    {{9, 9, 78, 95}, 1},   // the full keypad, grey, with its memory keys
-    {{96, 8, 84, 95}, 2},  // the compact keypad, yellow
+    {Rect::OfSize(9, 9, 78, 95), 1},   // the full keypad, grey, with its memory keys
+    {Rect::OfSize(96, 8, 84, 95), 2},  // the compact keypad, yellow
 };
 
 // The face sizes in a row under the pictures, smallest first.
 constexpr SizeChoice kSizeChoices[] = {
-    {{3, 110, 42, 22}, 100},
-    {{49, 110, 42, 22}, 150},
-    {{95, 110, 42, 22}, 200},
-    {{141, 110, 42, 22}, 300},
+    {Rect::OfSize(3, 110, 42, 22), 100},
+    {Rect::OfSize(49, 110, 42, 22), 150},
+    {Rect::OfSize(95, 110, 42, 22), 200},
+    {Rect::OfSize(141, 110, 42, 22), 300},
 };
 
 }  // namespace
@@ -38,17 +38,15 @@ std::u16string SizeChoiceLabel(int32_t faceSize) {
     return label + u"%";
 }
 
-Box HighlightAround(const Box& picture, int32_t percent) {
+Rect HighlightAround(const Rect& picture, int32_t percent) {
     const int32_t margin = ScaleLength(kHighlightMargin, percent);
-    return {picture.left - margin, picture.top - margin, picture.width + 2 * margin,
-            picture.height + 2 * margin};
+    return {picture.left - margin, picture.top - margin, picture.right + margin, picture.bottom + margin};
 }
 
-bool OverForm(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY) {
+bool OverForm(Point pointer, const Rect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY) {
     const int64_t x = int64_t{pointer.x} * twipsPerPixelX;
     const int64_t y = int64_t{pointer.y} * twipsPerPixelY;
-    return form.left < x && x < int64_t{form.left} + form.width && form.top < y &&
-           y < int64_t{form.top} + form.height;
+    return form.left < x && x < form.right && form.top < y && y < form.bottom;
 }
 
 // Keypad types other than 1 and 2 have no picture of their own; the compact keypad's
@@ -59,11 +57,11 @@ KeypadPopup::KeypadPopup(int32_t calcType, int32_t percent, int32_t faceSize)
       calcType_(calcType),
       faceSize_(faceSize) {}
 
-Box KeypadPopup::PictureBox(const PopupPicture& picture) const {
+Rect KeypadPopup::PictureBox(const PopupPicture& picture) const {
     return ScaleBox(picture.box, percent_);
 }
 
-Box KeypadPopup::ChoiceBox(const SizeChoice& choice) const {
+Rect KeypadPopup::ChoiceBox(const SizeChoice& choice) const {
     return ScaleBox(choice.box, percent_);
 }
 
@@ -74,12 +72,12 @@ const PopupPicture* KeypadPopup::PictureAt(Point client) const {
     return nullptr;
 }
 
-TwipsRect KeypadPopup::PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY,
-                                         int32_t percent) {
+Rect KeypadPopup::PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY,
+                                    int32_t percent) {
     const int32_t width = ScaleLength(kPopupWidthTwips, percent);
-    return {pointer.x * twipsPerPixelX - width / 2,
-            pointer.y * twipsPerPixelY - ScaleLength(kPopupTopAbovePointerTwips, percent), width,
-            ScaleLength(kPopupHeightTwips, percent)};
+    return Rect::OfSize(pointer.x * twipsPerPixelX - width / 2,
+                        pointer.y * twipsPerPixelY - ScaleLength(kPopupTopAbovePointerTwips, percent), width,
+                        ScaleLength(kPopupHeightTwips, percent));
 }
 
 void KeypadPopup::OnPointerMove(Point client) {
@@ -101,7 +99,7 @@ bool KeypadPopup::OnClick(Point client) {
     return false;
 }
 
-bool KeypadPopup::OnMouseHook(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX,
+bool KeypadPopup::OnMouseHook(Point pointer, const Rect& form, int32_t twipsPerPixelX,
                               int32_t twipsPerPixelY) {
     return !OverForm(pointer, form, twipsPerPixelX, twipsPerPixelY);
 }

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "screen/MovableWindow.h"
 #include "window/FaceGeometry.h"
 #include "window/FaceScale.h"
@@ -16,14 +16,14 @@ namespace zorva {
 
 // One picture of the pop-up: its box in client pixels and the keypad type it stands for.
 struct PopupPicture {
-    Box box;
+    Rect box;
     int32_t calcType;
 };
 
 // One choice of the face-size row under the pictures: its box in client pixels (at 1x) and
 // the face size (whole percent) it picks.
 struct SizeChoice {
-    Box box;
+    Rect box;
     int32_t faceSize;
 };
 
@@ -47,11 +47,11 @@ std::span<const SizeChoice> SizeChoices();
 std::u16string SizeChoiceLabel(int32_t faceSize);
 
 // The highlight rectangle around a picture, 3 pixels (at 1x) out on every side.
-Box HighlightAround(const Box& picture, int32_t percent = 100);
+Rect HighlightAround(const Rect& picture, int32_t percent = 100);
 
 // True when the pointer (screen pixels) lies inside the form (twips): strict comparisons in
 // twips, so the leftmost column and top row count as outside, the rightmost and bottom inside.
-bool OverForm(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
+bool OverForm(Point pointer, const Rect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
 
 class KeypadPopup {
 public:
@@ -61,14 +61,14 @@ public:
     explicit KeypadPopup(int32_t calcType, int32_t percent = 100, int32_t faceSize = kDefaultFaceSize);
 
     // A picture's or a size choice's box in client pixels at the pop-up's scale.
-    Box PictureBox(const PopupPicture& picture) const;
-    Box ChoiceBox(const SizeChoice& choice) const;
+    Rect PictureBox(const PopupPicture& picture) const;
+    Rect ChoiceBox(const SizeChoice& choice) const;
 
     // The pop-up's outer rectangle in twips when opened with the pointer at this screen pixel:
     // centred horizontally on it, top edge 300 twips above it, not kept on the screen. At a
     // scale its size in twips grows with the scale.
-    static TwipsRect PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY,
-                                       int32_t percent = 100);
+    static Rect PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY,
+                                  int32_t percent = 100);
 
     // The pointer moved over the client area: the highlight follows the picture under it and
     // stays where it was when the pointer leaves the pictures.
@@ -77,9 +77,9 @@ public:
     // closes at once).
     bool OnClick(Point client);
     // Mouse use seen by the hook: true when the pop-up must close (pointer outside it).
-    bool OnMouseHook(Point pointer, const TwipsRect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
+    bool OnMouseHook(Point pointer, const Rect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
 
-    Box Highlight() const { return highlight_; }
+    Rect Highlight() const { return highlight_; }
     // The keypad type the pop-up leaves: the picked one, or the one it was opened with.
     int32_t CalcType() const { return calcType_; }
     bool Picked() const { return picked_; }
@@ -90,7 +90,7 @@ private:
     const PopupPicture* PictureAt(Point client) const;
 
     int32_t percent_;
-    Box highlight_;
+    Rect highlight_;
     int32_t calcType_;
     int32_t faceSize_;
     bool picked_ = false;

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "screen/Rounding.h"
+#include "base/Rounding.h"
 
 namespace zorva {
 namespace {
@@ -48,9 +48,8 @@ struct Edges {
     }
 };
 
-Edges EdgesOf(const TwipsRect& window) {
-    return {window.left, window.top, int64_t{window.left} + window.width,
-            int64_t{window.top} + window.height};
+Edges EdgesOf(const Rect& window) {
+    return {window.left, window.top, window.right, window.bottom};
 }
 
 Edges Overlap(const Edges& a, const Edges& b) {
@@ -186,12 +185,12 @@ void MonitorTable::MonitorFromPointer(MonitorSource& source) {
     }
 }
 
-bool MonitorTable::MonitorOfWindow(const TwipsRect& window) {
-    const double left = window.left;
-    const double top = window.top;
-    const Rect pixels{RoundHalfEven(left / twipsPerPixelX_), RoundHalfEven(top / twipsPerPixelY_),
-                      RoundHalfEven((left + window.width) / twipsPerPixelX_),
-                      RoundHalfEven((top + window.height) / twipsPerPixelY_)};
+bool MonitorTable::MonitorOfWindow(const Rect& window) {
+    const auto inPixels = [](int32_t twips, int32_t twipsPerPixel) {
+        return RoundHalfEven(static_cast<double>(twips) / twipsPerPixel);
+    };
+    const Rect pixels{inPixels(window.left, twipsPerPixelX_), inPixels(window.top, twipsPerPixelY_),
+                      inPixels(window.right, twipsPerPixelX_), inPixels(window.bottom, twipsPerPixelY_)};
     int64_t largest = 0;
     bool found = false;
     for (std::size_t i = 0; i < rects_.size(); ++i) {
@@ -209,7 +208,7 @@ bool MonitorTable::MonitorOfWindow(const TwipsRect& window) {
 
 // Squared distances in doubles: gaps can reach 2^33 twips, whose squares do not fit 64 bits;
 // below 2^26 twips (about a kilometre of screen) they are exact.
-int32_t MonitorTable::NearestMonitor(const TwipsRect& window) const {
+int32_t MonitorTable::NearestMonitor(const Rect& window) const {
     const Edges target = EdgesOf(window);
     int32_t nearest = -1;
     double smallest = std::numeric_limits<double>::infinity();
@@ -228,7 +227,7 @@ int32_t MonitorTable::NearestMonitor(const TwipsRect& window) const {
 
 // The part of the window inside the virtual screen is cut into cells along every monitor edge
 // that crosses it; each cell then lies wholly on a monitor or wholly off it.
-bool MonitorTable::MonitorsShowAll(const TwipsRect& window) const {
+bool MonitorTable::MonitorsShowAll(const Rect& window) const {
     const Edges screen{virtualLeft_, virtualTop_, int64_t{virtualLeft_} + virtualWidth_,
                        int64_t{virtualTop_} + virtualHeight_};
     const Edges area = Overlap(EdgesOf(window), screen);

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "screen/MonitorSource.h"
 #include "screen/MovableWindow.h"
 
@@ -66,18 +66,18 @@ public:
     // Sets WindowMonitor to the monitor that holds the largest part of a window given in
     // twips (the earlier one on a tie). Returns false, keeping WindowMonitor, when no
     // monitor overlaps the window.
-    bool MonitorOfWindow(const TwipsRect& window);
+    bool MonitorOfWindow(const Rect& window);
 
     // The monitor nearest to a window given in twips: the one whose rectangle lies at the
     // smallest straight-line distance from the window's rectangle, measured in twips between
     // their closest points (0 when they touch or overlap); the earlier one on a tie. -1 when
     // the table holds no monitor.
-    int32_t NearestMonitor(const TwipsRect& window) const;
+    int32_t NearestMonitor(const Rect& window) const;
 
     // True when every part of a window given in twips that lies inside the virtual screen
     // also lies on some monitor; false when some of it is in a strip or gap of the virtual
     // screen that no monitor shows. A table without monitors shows nothing.
-    bool MonitorsShowAll(const TwipsRect& window) const;
+    bool MonitorsShowAll(const Rect& window) const;
 
 private:
     std::vector<std::intptr_t> handles_;

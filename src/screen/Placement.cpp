@@ -2,7 +2,7 @@
 // screen, and centring it on the monitor that holds most of it.
 #include "screen/Placement.h"
 
-#include "screen/Rounding.h"
+#include "base/Rounding.h"
 
 namespace zorva {
 namespace {
@@ -78,11 +78,11 @@ bool KeepOnScreen(MovableWindow& window, MonitorTable& table, MonitorSource& sou
     const Bounds bounds = monitorBounds ? MonitorOrVirtualBounds(table, monitor) : VirtualBounds(table);
 
     // 3. The window as it stands.
-    const TwipsRect start = window.Bounds();
+    const Rect start = window.Bounds();
     int64_t left = start.left;
     int64_t top = start.top;
-    const int64_t width = start.width;
-    const int64_t height = start.height;
+    const int64_t width = start.Width();
+    const int64_t height = start.Height();
 
     // 4. The bounds check.
     bool moved = PushInside(bounds, left, top, width, height);
@@ -94,7 +94,8 @@ bool KeepOnScreen(MovableWindow& window, MonitorTable& table, MonitorSource& sou
     // the system did not report falls one pixel short of it), so this needs two or more.
     int32_t chosen = -1;
     if (!monitorBounds && table.MonitorCount() > 1) {
-        const TwipsRect checked{ClampToInt32(left), ClampToInt32(top), start.width, start.height};
+        const Rect checked =
+            Rect::OfSize(ClampToInt32(left), ClampToInt32(top), start.Width(), start.Height());
         if (!table.MonitorsShowAll(checked)) {
             chosen = table.MonitorOfWindow(checked) ? table.WindowMonitor() : table.NearestMonitor(checked);
             PushInside(MonitorOrVirtualBounds(table, chosen), left, top, width, height);
@@ -121,9 +122,9 @@ bool KeepOnScreen(MovableWindow& window, MonitorTable& table, MonitorSource& sou
     // 7. A window wholly outside the virtual screen is centred on the monitor that holds most
     // of it, else on the primary monitor; with no monitor in the table, on the virtual screen.
     // Move takes whole twips, so the centre is rounded as in step 5.
-    const TwipsRect now = window.Bounds();
-    if (left + now.width < table.VirtualLeft() || left > table.VirtualRight() ||
-        top + now.height < table.VirtualTop() || top > table.VirtualBottom()) {
+    const Rect now = window.Bounds();
+    if (left + now.Width() < table.VirtualLeft() || left > table.VirtualRight() ||
+        top + now.Height() < table.VirtualTop() || top > table.VirtualBottom()) {
         const int32_t target = table.MonitorOfWindow(now) ? table.WindowMonitor() : 0;
         const Point centre = CentredIn(MonitorOrVirtualBounds(table, target), width, height);
         window.Move(centre.x, centre.y);

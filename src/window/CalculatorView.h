@@ -4,10 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "window/FaceGeometry.h"
 
 namespace zorva {
@@ -18,6 +19,9 @@ struct PopupRequest {
     int32_t calcType;
     int32_t faceSize;
     int32_t scale;
+    // Where it opens, in the shell's screen coordinates, when the press was not the system
+    // pointer's (a finger's or a pen's); else under the pointer.
+    std::optional<Point> at = std::nullopt;
 };
 
 // What the pop-up leaves: a keypad type and a face size, either picked or as it was opened.
@@ -49,8 +53,8 @@ public:
     virtual void SetAlwaysOnTop(bool on) = 0;
 
     // The pressed look: plain pixel copies on the window's surface and the key image buffer.
-    virtual void CopyWindowToBuffer(const Box& source) = 0;  // to the buffer at (0, 0)
-    virtual void CopyWithinWindow(const Box& source, Point destination) = 0;
+    virtual void CopyWindowToBuffer(const Rect& source) = 0;  // to the buffer at (0, 0)
+    virtual void CopyWithinWindow(const Rect& source, Point destination) = 0;
     virtual void CopyBufferToWindow(Size size, Point destination) = 0;  // from the buffer at (0, 0)
 
     // Pointer capture from a press on the face until its release.
@@ -60,6 +64,10 @@ public:
     // follow the pointer until the button comes up (the system's move loop, which returns when
     // the move has ended, or the window following the pointer's events).
     virtual void BeginWindowMove(Point grabbed) = 0;
+    // Asks for OnHoldTime on the window logic after this many milliseconds, in place of any
+    // such request still running (a platform whose system turns a held touch into a right
+    // click needs none).
+    virtual void StartHoldTimer(int32_t /*milliseconds*/) {}
     // Shows the keypad-type pop-up modally under the pointer; returns the keypad type and face
     // size it leaves (those it was opened with when it was dismissed).
     virtual PopupChoice ShowKeypadPopup(const PopupRequest& request) = 0;

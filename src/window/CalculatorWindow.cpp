@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "base/Rounding.h"
 #include "engine/KeyboardMap.h"
-#include "screen/Rounding.h"
 #include "window/FaceScale.h"
 
 namespace zorva {
@@ -24,18 +24,33 @@ KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift)
     const int32_t h = key.bottom - key.top;
     const int32_t inset = margin - shift;
     return {
-        {key.left, key.top, w + margin, h + margin},
-        {key.left - inset, key.top - inset, w + 1 - shift + inset, h + 1 - shift + inset},
+        Rect::OfSize(key.left, key.top, w + margin, h + margin),
+        Rect::OfSize(key.left - inset, key.top - inset, w + 1 - shift + inset, h + 1 - shift + inset),
         {key.left - inset + shift, key.top - inset + shift},
         {w + margin, h + margin},
         {key.left, key.top},
     };
 }
 
+// One axis of a window's rectangle from pixels to twips. The length is kept; a window so far out
+// that an edge would leave the 32-bit range stops where the whole length still fits in it.
+struct Span {
+    int32_t from;
+    int32_t to;
+};
+
+Span TwipsSpan(int32_t from, int32_t to, int32_t twipsPerPixel) {
+    const int32_t length = ClampToInt32((int64_t{to} - from) * twipsPerPixel);
+    const int64_t lowest = std::max<int64_t>(kInt32Min, int64_t{kInt32Min} - length);
+    const int64_t highest = std::min<int64_t>(kInt32Max, int64_t{kInt32Max} - length);
+    const auto start = static_cast<int32_t>(std::clamp(int64_t{from} * twipsPerPixel, lowest, highest));
+    return {start, start + length};
+}
+
 int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const Rect r = ScaleKeyRect(keys[i].rect, percent);
-        if (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom) return static_cast<int>(i);
+        if (r.ContainsInclusive(p)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -118,7 +133,7 @@ void CalculatorWindow::ApplyFaceShape() { view_.ApplyFaceShape(Face()); }
 
 void CalculatorWindow::SetAlwaysOnTop(bool on) { view_.SetAlwaysOnTop(on); }
 
-void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
+void CalculatorWindow::OnPointerPress(PointerButton button, Point p, std::optional<Point> screen) {
     const FaceGeometry face = Face();
     // The expression line hands its text out by drag-and-drop, with any button.
     if (face.output.Contains(p)) {
@@ -133,7 +148,7 @@ void CalculatorWindow::OnPointerPress(PointerButton button, Point p) {
     releasePending_ = false;
     moveStart_.reset();
     if (button != PointerButton::Primary) {
-        SwitchKeypad();
+        SwitchKeypad(screen);
         return;
     }
     const int hit = HitTest(engine_.Keys(), p, Scale());
@@ -187,6 +202,84 @@ void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
     RestoreKeyImage();
     engine_.DispatchKey();
     ShowLines();
+}
+
+void CalculatorWindow::OnTouchPoints(std::span<const TouchPoint> points) {
+    for (const TouchAction& action : touch_.OnPoints(points)) RunTouchAction(action);
+}
+
+void CalculatorWindow::OnHoldTime() {
+    if (const auto action = touch_.OnHoldTime()) RunTouchAction(*action);
+}
+
+void CalculatorWindow::OnTouchCancel() {
+    for (const TouchAction& action : touch_.OnCancel()) RunTouchAction(action);
+}
+
+bool CalculatorWindow::TouchDragsText(Point p) const { return Face().output.Contains(p); }
+
+// Each touch action enters by the pointer's own entry points, so that a key acts as a click.
+void CalculatorWindow::RunTouchAction(const TouchAction& action) {
+    switch (action.kind) {
+        case TouchActionKind::Press: {
+            const Rect window = view_.WindowRect();
+            touchMove_ = {action.screen, {window.left, window.top}};
+            OnPointerPress(PointerButton::Primary, action.face);
+            view_.StartHoldTimer(pointer_.holdMilliseconds);
+            break;
+        }
+        case TouchActionKind::Drag:
+            // Past the drag distance from outside the keys: the window follows the point.
+            if (moveStart_) {
+                moveStart_.reset();
+                view_.ReleasePointer();
+                touchMove_.moving = true;
+            }
+            if (touchMove_.moving) {
+                view_.MoveWindow({touchMove_.window.x + action.screen.x - touchMove_.screen.x,
+                                  touchMove_.window.y + action.screen.y - touchMove_.screen.y});
+            }
+            break;
+        case TouchActionKind::Release:
+            touchMove_.moving = false;
+            OnPointerRelease(PointerButton::Primary, action.face);
+            break;
+        case TouchActionKind::Hold:
+            // The pressed look clears as the hold becomes the pop-up, at the point held.
+            CancelPress();
+            OnPointerPress(PointerButton::Secondary, action.face, action.screen);
+            break;
+        case TouchActionKind::Cancel:
+            touchMove_.moving = false;
+            CancelPress();
+            break;
+        case TouchActionKind::Pinch:
+            if (action.step > 0) GrowFace();
+            if (action.step < 0) ShrinkFace();
+            break;
+    }
+}
+
+void CalculatorWindow::CancelPress() {
+    if (moveStart_) {
+        moveStart_.reset();
+        view_.ReleasePointer();
+    }
+    if (!releasePending_) return;
+    releasePending_ = false;
+    view_.ReleasePointer();
+    RestoreKeyImage();
+    engine_.SetCurrentKey(-1);
+}
+
+void CalculatorWindow::OnZoomGesture(bool begin, int32_t distance) {
+    if (begin) {
+        zoom_.Begin(distance);
+        return;
+    }
+    const int32_t step = zoom_.Update(distance);
+    if (step > 0) GrowFace();
+    if (step < 0) ShrinkFace();
 }
 
 bool CalculatorWindow::OnPointerWheel(int32_t delta, bool ctrlHeld) {
@@ -251,9 +344,9 @@ void CalculatorWindow::Paste(std::u16string_view text) {
     ShowLines();
 }
 
-void CalculatorWindow::SwitchKeypad() {
+void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
     const int32_t before = calcType_;
-    const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale()});
+    const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at});
     if (choice.faceSize != faceSize_) {
         // A size picked in the pop-up: the keypad and the calculation stay.
         SetFaceSize(choice.faceSize);
@@ -290,10 +383,11 @@ void CalculatorWindow::RestoreKeyImage() {
 
 void CalculatorWindow::ShowLines() { view_.ShowLines(engine_.NumberLine(), engine_.ExpressionLine()); }
 
-TwipsRect CalculatorWindow::Bounds() const {
+Rect CalculatorWindow::Bounds() const {
     const Rect r = view_.WindowRect();
-    return {r.left * twipsPerPixelX_, r.top * twipsPerPixelY_, r.Width() * twipsPerPixelX_,
-            r.Height() * twipsPerPixelY_};
+    const Span x = TwipsSpan(r.left, r.right, twipsPerPixelX_);
+    const Span y = TwipsSpan(r.top, r.bottom, twipsPerPixelY_);
+    return {x.from, y.from, x.to, y.to};
 }
 
 void CalculatorWindow::Move(int32_t left, int32_t top) {

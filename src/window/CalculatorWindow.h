@@ -7,9 +7,9 @@
 #include <functional>
 #include <optional>
 
+#include "base/Geometry.h"
 #include "engine/Calculator.h"
 #include "engine/ClipboardRules.h"
-#include "engine/Geometry.h"
 #include "engine/KeystrokeLibrary.h"
 #include "locale/Language.h"
 #include "screen/MovableWindow.h"
@@ -25,8 +25,8 @@ enum class PointerButton { Primary, Secondary, Middle };
 // bottom included), the keypad's key image margin and the shift of the key's image (one pixel
 // at 1x; the margin and the shift scale with the face).
 struct KeyImageCopies {
-    Box save;               // window area copied to the buffer at (0, 0)
-    Box pressedSource;      // window area copied within the window ...
+    Rect save;                 // window area copied to the buffer at (0, 0)
+    Rect pressedSource;        // window area copied within the window ...
     Point pressedDestination;  // ... to here
     Size restoreSize;       // buffer area at (0, 0) copied back ...
     Point restoreDestination;  // ... to here
@@ -78,12 +78,28 @@ public:
     // Input, in face pixels. A press on the face outside the keys moves the window once the
     // pointer has moved past the drag distance with the button still down; a press and release
     // without that leaves the window where it is.
-    void OnPointerPress(PointerButton button, Point p);
+    // A pop-up a press opens comes up at `screen` when given (a pen's barrel button), else under
+    // the pointer.
+    void OnPointerPress(PointerButton button, Point p, std::optional<Point> screen = std::nullopt);
     // The pointer moved with a button down (captured: also outside the face).
     void OnPointerMove(Point p);
     // The second press of a double click: not a press of its own, but its release counts.
     void OnPointerDoubleClick(PointerButton button, Point p);
     void OnPointerRelease(PointerButton button, Point p);
+    // A finger's or a pen's points (see TouchTracker): a tap is a click, a hold the secondary
+    // press, a drag from outside the keys moves the window from the points' screen positions, a
+    // second point calls the press off and pinches the face size, a palm does nothing.
+    void OnTouchPoints(std::span<const TouchPoint> points);
+    // The hold timer asked of the view has run out.
+    void OnHoldTime();
+    // The platform took the points away.
+    void OnTouchCancel();
+    // True where a touch goes the way of a mouse press instead (the shell lets the system make
+    // one of it): on the expression line, whose text a drag takes out.
+    bool TouchDragsText(Point p) const;
+    // The platform's own zoom gesture: begun at a distance between the fingers, then each new
+    // distance; it steps the face size as a pinch does.
+    void OnZoomGesture(bool begin, int32_t distance);
     // The wheel over the face (delta in 120ths of a notch): with Ctrl held, each whole notch
     // steps the face size up (turned away from the user) or down. True when it was taken.
     bool OnPointerWheel(int32_t delta, bool ctrlHeld);
@@ -101,7 +117,7 @@ public:
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
 
     // MovableWindow: the window's place in twips.
-    TwipsRect Bounds() const override;
+    Rect Bounds() const override;
     void Move(int32_t left, int32_t top) override;
 
     Calculator& Engine() { return engine_; }
@@ -111,7 +127,11 @@ public:
     const AddToPageIcon& AddToPage(int index) const { return addToPage_[index]; }
 
 private:
-    void SwitchKeypad();
+    void SwitchKeypad(std::optional<Point> at);
+    void RunTouchAction(const TouchAction& action);
+    // Calls off a press: its key comes back unpressed and is not carried out; a move waiting
+    // for the drag distance is dropped.
+    void CancelPress();
     void GrowFace();
     void ShrinkFace();
     void Rescale(int32_t scaleBefore);
@@ -140,6 +160,14 @@ private:
     PointerSettings pointer_;
     // Where a press on the face outside the keys went down, until it moves the window or ends.
     std::optional<Point> moveStart_;
+    TouchTracker touch_{pointer_};
+    // A touch's move of the window: where the point and the window were at the press.
+    struct TouchMove {
+        Point screen;
+        Point window;
+        bool moving = false;
+    } touchMove_;
+    PinchSteps zoom_;
     // The key a press on the face drew pressed, and whether its release is still to come.
     int16_t pressedKey_ = -1;
     bool releasePending_ = false;

@@ -5,22 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zorva {
-
-// A control's placement: left, top, width, height in face pixels.
-struct Box {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-
-    constexpr bool Contains(Point p) const {
-        return p.x >= left && p.x < left + width && p.y >= top && p.y < top + height;
-    }
-    friend bool operator==(const Box&, const Box&) = default;
-};
 
 // 0x00RRGGBB.
 using Rgb = uint32_t;
@@ -32,18 +19,22 @@ constexpr Rgb MakeRgb(uint8_t r, uint8_t g, uint8_t b) {
 struct FaceGeometry {
     Size window;              // the whole window, also the face bitmap's size
     Size cornerEllipse;       // of the rounded window region
-    Box output;               // the expression line, lblOutput
+    Rect output;              // the expression line, lblOutput
     float outputFontPoints;   // bold, before FontScale
     Rgb outputBackground;
-    Box input;                // the number line, lblInput
+    Rect input;               // the number line, lblInput
     float inputFontPoints;    // bold, before FontScale
     int32_t keyImageMargin;   // m of the pressed look
 };
 
+// clang-format off
 inline constexpr FaceGeometry kFullFace{
-    {173, 211}, {14, 14}, {8, 5, 140, 22}, 6.5f, MakeRgb(192, 192, 192), {8, 29, 156, 25}, 17.0f, 1};
+    {173, 211}, {14, 14}, Rect::OfSize(8, 5, 140, 22), 6.5f, MakeRgb(192, 192, 192),
+    Rect::OfSize(8, 29, 156, 25), 17.0f, 1};
 inline constexpr FaceGeometry kCompactFace{
-    {221, 251}, {18, 18}, {14, 10, 166, 33}, 10.0f, MakeRgb(255, 255, 0), {14, 47, 165, 32}, 18.0f, 2};
+    {221, 251}, {18, 18}, Rect::OfSize(14, 10, 166, 33), 10.0f, MakeRgb(255, 255, 0),
+    Rect::OfSize(14, 47, 165, 32), 18.0f, 2};
+// clang-format on
 
 // Every keypad type but 1 gets the compact face.
 constexpr const FaceGeometry& FaceGeometryFor(int32_t calcType) {

@@ -56,11 +56,9 @@ Rect ScaleKeyRect(const Rect& key, int32_t percent) {
             ScaleLength(key.right + 1, percent) - 1, ScaleLength(key.bottom + 1, percent) - 1};
 }
 
-Box ScaleBox(const Box& box, int32_t percent) {
-    const int32_t left = ScaleLength(box.left, percent);
-    const int32_t top = ScaleLength(box.top, percent);
-    return {left, top, ScaleLength(box.left + box.width, percent) - left,
-            ScaleLength(box.top + box.height, percent) - top};
+Rect ScaleBox(const Rect& box, int32_t percent) {
+    return {ScaleLength(box.left, percent), ScaleLength(box.top, percent), ScaleLength(box.right, percent),
+            ScaleLength(box.bottom, percent)};
 }
 
 Point ScalePoint(Point p, int32_t percent) {

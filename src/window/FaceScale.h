@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/Keypad.h"
 #include "window/FaceGeometry.h"
 
@@ -40,7 +40,7 @@ Size ScaleSize(Size size, int32_t percent);
 // keys apart at 1x never overlap.
 Rect ScaleKeyRect(const Rect& key, int32_t percent);
 // A box by its edges: left/top and right/bottom (exclusive) scale like key edges.
-Box ScaleBox(const Box& box, int32_t percent);
+Rect ScaleBox(const Rect& box, int32_t percent);
 // A point in face pixels at a scale, or back to 1x face pixels (rounding down).
 Point ScalePoint(Point p, int32_t percent);
 Point UnscalePoint(Point p, int32_t percent);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 
 namespace zorva {
 

@@ -193,7 +193,48 @@ INSTANTIATE_TEST_SUITE_P(Values, BadSavedValues, testing::Values(
     SavedCase{u"abc", u"", u"x", 1, {873, 435}},                          // unreadable: defaults
     SavedCase{u"99999999999999", u"-99999999999", u"7", 2, {849, 415}},   // clamped, brought back, centred
     SavedCase{u" 150 ", u"150.5", u"1", 1, {10, 10}},
-    SavedCase{u"1.5E3", u"0", u"99999999999", 2, {100, 0}}));
+    SavedCase{u"1.5E3", u"0", u"99999999999", 2, {100, 0}},
+    SavedCase{u"150", u"150", u"0", 1, {10, 10}}));                     // 0 is full, as on the command line
+
+// Places at the ends of the 32-bit range of twips lie beyond it once the window stands on whole
+// pixels; the window is read back there and, like any place off the screens, centred.
+struct FarPlaceCase {
+    std::u16string_view commandLine;
+    std::u16string_view savedLeft;  // read when the command line is empty
+    double dotsPerInch;
+    Point pixels;  // centred
+};
+
+void PrintTo(const FarPlaceCase& c, std::ostream* os) {
+    *os << "command line \"" << Utf8(c.commandLine) << "\", Left \"" << Utf8(c.savedLeft) << "\", "
+        << c.dotsPerInch << " dpi";
+}
+
+class FarPlaces : public StartFixture, public testing::WithParamInterface<FarPlaceCase> {};
+
+TEST_P(FarPlaces, AreCentred) {
+    const FarPlaceCase& c = GetParam();
+    monitors.dpiX = monitors.dpiY = c.dotsPerInch;
+    if (c.commandLine.empty()) Save(u"Left", c.savedLeft);
+    ASSERT_TRUE(Start(c.commandLine));
+    EXPECT_EQ(WindowTopLeft(), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndsOfTheRange, FarPlaces, testing::Values(
+    FarPlaceCase{u"1#-2147483648#0", u"", 96, {873, 435}},
+    FarPlaceCase{u"1#2147483647#0", u"", 96, {873, 435}},
+    FarPlaceCase{u"1#2147483647#0", u"", 144, {874, 434}},   // 10 twips per pixel
+    FarPlaceCase{u"1#-2147483648#-2147483648", u"", 144, {874, 434}},
+    FarPlaceCase{u"", u"2147483647", 96, {873, 435}},
+    FarPlaceCase{u"", u"-2147483648", 144, {874, 434}}));
+
+TEST_F(StartFixture, TheBoundsOfAWindowBeyondTheRangeOfTwipsSaturate) {
+    monitors.dpiX = monitors.dpiY = 144;
+    ASSERT_TRUE(Start(u""));
+    view.windowRect = {214748365, -214748365, 214748365 + 173, -214748365 + 211};
+    // Each edge stops at the end of the range, the size kept.
+    EXPECT_EQ(App().Window().Bounds(), (Rect{INT32_MAX - 1730, INT32_MIN, INT32_MAX, INT32_MIN + 2110}));
+}
 
 // Each value on its own: the user's own readable value, else the machine-wide default when it
 // is readable, else the built-in default (full keypad, 100 %, centred). "-" is absent.
@@ -265,6 +306,7 @@ TEST_F(StartFixture, CloseSavesPositionAndTypeAsDecimalTextAndEnds) {
     App().OnCloseRequest();  // the program is ending: nothing more
     EXPECT_EQ(keystrokes.uninitCalls, 1);
     EXPECT_EQ(settings.writes, 4);
+    EXPECT_EQ(settings.saves, 1);  // all four in one save
 }
 
 TEST_F(StartFixture, CloseKeepsTheSavedPlaceWhereThePlatformHidesTheWindowsPlace) {

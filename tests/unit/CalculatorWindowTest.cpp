@@ -1,5 +1,5 @@
 // The calculator window's behaviour: hit-testing, the pressed look, pointer and keyboard
-// input, the keypad switch, and placement in twips.
+// input (the mouse, a finger, a pen), the keypad switch, and placement in twips.
 #include <gtest/gtest.h>
 
 #include "FakeView.h"
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(BothKeypads, HitTesting, testing::Values(
 // The pressed look: what is saved, moved and restored for each keypad's margin.
 TEST(PressedLook, FullKeypadShiftsTheKeyImageByOnePixel) {
     const auto c = KeyImageCopiesFor({34, 97, 59, 122}, 1);
-    EXPECT_EQ(c.save, (Box{34, 97, 26, 26}));
-    EXPECT_EQ(c.pressedSource, (Box{34, 97, 25, 25}));
+    EXPECT_EQ(c.save, Rect::OfSize(34, 97, 26, 26));
+    EXPECT_EQ(c.pressedSource, Rect::OfSize(34, 97, 25, 25));
     EXPECT_EQ(c.pressedDestination, (Point{35, 98}));
     EXPECT_EQ(c.restoreSize, (Size{26, 26}));
     EXPECT_EQ(c.restoreDestination, (Point{34, 97}));
@@ -89,8 +89,8 @@ TEST(PressedLook, FullKeypadShiftsTheKeyImageByOnePixel) {
 
 TEST(PressedLook, CompactKeypadMovesTheRowAboveAndColumnLeftIn) {
     const auto c = KeyImageCopiesFor({20, 102, 51, 133}, 2);
-    EXPECT_EQ(c.save, (Box{20, 102, 33, 33}));
-    EXPECT_EQ(c.pressedSource, (Box{19, 101, 32, 32}));
+    EXPECT_EQ(c.save, Rect::OfSize(20, 102, 33, 33));
+    EXPECT_EQ(c.pressedSource, Rect::OfSize(19, 101, 32, 32));
     EXPECT_EQ(c.pressedDestination, (Point{20, 102}));
     EXPECT_EQ(c.restoreSize, (Size{33, 33}));
     EXPECT_EQ(c.restoreDestination, (Point{20, 102}));
@@ -101,8 +101,8 @@ TEST(PressedLook, TheLargestKeyFitsTheBuffer) {
         LanguageState language;
         for (const auto& key : BuildKeyTable(type, language)) {
             const auto c = KeyImageCopiesFor(key.rect, FaceGeometryFor(type).keyImageMargin);
-            EXPECT_LE(c.save.width, kKeyImageBufferSize.width);
-            EXPECT_LE(c.save.height, kKeyImageBufferSize.height);
+            EXPECT_LE(c.save.Width(), kKeyImageBufferSize.width);
+            EXPECT_LE(c.save.Height(), kKeyImageBufferSize.height);
         }
     }
 }
@@ -272,10 +272,129 @@ TEST_F(WindowFixture, PlacementIsInTwips) {
     Start(1);
     window.SetTwipsPerPixel(12, 15);
     view.windowRect = {100, 50, 273, 261};
-    EXPECT_EQ(window.Bounds(), (TwipsRect{1200, 750, 2076, 3165}));
+    EXPECT_EQ(window.Bounds(), Rect::OfSize(1200, 750, 2076, 3165));
     window.Move(1206, 757);  // 100.5 and 50.47 pixels: halves go to the even neighbour
     EXPECT_EQ(view.windowRect.left, 100);
     EXPECT_EQ(view.windowRect.top, 50);
+}
+
+// A finger's points reach the window through the pointer's entry points.
+class TouchWindow : public WindowFixture {
+protected:
+    void Start(int32_t calcType) {
+        WindowFixture::Start(calcType);
+        window.SetPointerSettings({.dragDistance = 4, .holdMilliseconds = 650});
+    }
+    // A point on the face and on the screen, the window at its place in the fake view.
+    TouchPoint Finger(int32_t id, Point face, bool lifted = false) const {
+        return {id, face, {view.windowRect.left + face.x, view.windowRect.top + face.y}, lifted};
+    }
+    void Touch(std::initializer_list<TouchPoint> points) { window.OnTouchPoints(std::vector<TouchPoint>(points)); }
+    void Tap(const char* name) {
+        Touch({Finger(1, CentreOf(name))});
+        Touch({Finger(1, CentreOf(name), true)});
+    }
+};
+
+TEST_F(TouchWindow, ATapPressesTheKeyOnceWithThePressedLook) {
+    Start(1);
+    Tap("7");
+    Tap("+");
+    Tap("7");
+    Tap("=");
+    EXPECT_EQ(Utf8(view.number), "14");
+    EXPECT_EQ(view.Count("CopyWithinWindow"), 4);
+    EXPECT_EQ(view.Count("CopyBufferToWindow"), 4);
+    EXPECT_EQ(view.holdTimers, (std::vector<int32_t>{650, 650, 650, 650}));
+    EXPECT_TRUE(view.popupRequests.empty());
+}
+
+TEST_F(TouchWindow, AHoldOpensThePopUpAtThePointAndPressesNoKey) {
+    Start(1);
+    Tap("9");
+    view.popupChoice = 2;
+    const TouchPoint held = Finger(1, CentreOf("5"));
+    Touch({held});
+    EXPECT_EQ(view.Count("CopyWithinWindow"), 2);  // the pressed look while the hold runs
+    window.OnHoldTime();
+    ASSERT_EQ(view.popupRequests.size(), 1u);
+    EXPECT_EQ(view.popupRequests[0].at, std::optional<Point>(held.screen));
+    EXPECT_EQ(view.Count("CopyBufferToWindow"), 2);  // cleared as the pop-up opens
+    EXPECT_EQ(window.CalcType(), 2);
+    Touch({Finger(1, CentreOf("5"), true)});
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");  // the switch cleared; no 5 after it
+}
+
+TEST_F(TouchWindow, AHoldOnTheNumberLineAndAHoldTimeAfterTheLiftDoNothing) {
+    Start(1);
+    const FaceGeometry face = window.Face();
+    Touch({Finger(1, {face.input.left + 3, face.input.top + 3})});
+    window.OnHoldTime();
+    Touch({Finger(1, {face.input.left + 3, face.input.top + 3}, true)});
+    Tap("4");
+    window.OnHoldTime();
+    EXPECT_TRUE(view.popupRequests.empty());
+    EXPECT_EQ(Utf8(view.number), "4");
+}
+
+TEST_F(TouchWindow, ADragOffTheKeysMovesTheWindowByThePointsOwnScreenPositions) {
+    Start(2);
+    const Rect start = view.windowRect;
+    const TouchPoint down{1, {52, 120}, {700, 400}};
+    Touch({down});
+    Touch({{1, {54, 121}, {702, 401}}});  // within the drag distance: the window stays
+    EXPECT_EQ(view.windowRect, start);
+    Touch({{1, {90, 150}, {740, 430}}});
+    EXPECT_EQ((Point{view.windowRect.left, view.windowRect.top}), (Point{start.left + 40, start.top + 30}));
+    Touch({{1, {60, 130}, {640, 300}, true}});
+    EXPECT_EQ((Point{view.windowRect.left, view.windowRect.top}), (Point{start.left - 60, start.top - 100}));
+    window.OnHoldTime();
+    EXPECT_EQ(view.Count("BeginWindowMove"), 0);
+    EXPECT_TRUE(view.popupRequests.empty());
+    EXPECT_FALSE(view.captured);
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
+}
+
+TEST_F(TouchWindow, TwoFingersOnTwoKeysPressNeitherAndAPalmPressesNothing) {
+    Start(1);
+    Touch({Finger(1, CentreOf("7"))});
+    Touch({Finger(2, CentreOf("8"))});
+    Touch({Finger(1, CentreOf("7"), true), Finger(2, CentreOf("8"), true)});
+    Touch({Finger(3, CentreOf("1")), Finger(4, CentreOf("2")), Finger(5, CentreOf("3"))});
+    Touch({Finger(3, CentreOf("1"), true)});
+    Touch({Finger(4, CentreOf("2"), true), Finger(5, CentreOf("3"), true)});
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
+    EXPECT_EQ(view.Count("CopyWithinWindow"), 1);  // the first finger's press, called off
+    EXPECT_EQ(view.Count("CopyBufferToWindow"), 1);
+    EXPECT_FALSE(view.captured);
+}
+
+TEST_F(TouchWindow, APinchAndTheSystemsZoomStepTheFaceSizeFromTheTopLeftCorner) {
+    Start(1);
+    Tap("6");
+    const Rect start = view.windowRect;
+    Touch({{1, {20, 120}, {500, 500}}, {2, {120, 120}, {600, 500}}});
+    Touch({{2, {160, 120}, {640, 500}}});
+    EXPECT_EQ(window.FaceSize(), 150);
+    Touch({{2, {216, 120}, {696, 500}}});
+    EXPECT_EQ(window.FaceSize(), 200);
+    EXPECT_EQ(view.windowRect.left, start.left);
+    EXPECT_EQ(view.windowRect.top, start.top);
+    Touch({{1, {20, 120}, {500, 500}, true}, {2, {216, 120}, {696, 500}, true}});
+    window.OnZoomGesture(true, 300);
+    window.OnZoomGesture(false, 214);
+    EXPECT_EQ(window.FaceSize(), 150);
+    window.OnZoomGesture(false, 150);
+    EXPECT_EQ(window.FaceSize(), 100);
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "6");
+}
+
+TEST_F(TouchWindow, OnlyTheExpressionLineGivesATouchToTheMouse) {
+    Start(1);
+    const FaceGeometry face = window.Face();
+    EXPECT_TRUE(window.TouchDragsText({face.output.left + 2, face.output.top + 2}));
+    EXPECT_FALSE(window.TouchDragsText({face.input.left + 2, face.input.top + 2}));
+    EXPECT_FALSE(window.TouchDragsText(CentreOf("5")));
 }
 
 }  // namespace

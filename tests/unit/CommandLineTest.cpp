@@ -304,12 +304,12 @@ void PrintTo(const TypeCase& c, std::ostream* os) { *os << "type " << c.given; }
 
 class NormaliseCalcTypeRule : public testing::TestWithParam<TypeCase> {};
 
-TEST_P(NormaliseCalcTypeRule, EveryTypeButOneIsCompact) {
+TEST_P(NormaliseCalcTypeRule, ZeroAndOneAreFullEveryOtherTypeCompact) {
     EXPECT_EQ(NormaliseCalcType(GetParam().given), GetParam().used);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NormaliseCalcTypeRule, testing::Values(
-    TypeCase{1, 1}, TypeCase{2, 2}, TypeCase{0, 2}, TypeCase{3, 2}, TypeCase{-1, 2},
+    TypeCase{1, 1}, TypeCase{2, 2}, TypeCase{0, 1}, TypeCase{3, 2}, TypeCase{-1, 2},
     TypeCase{1036, 2}, TypeCase{kMax, 2}, TypeCase{kMin, 2}));
 
 }  // namespace

@@ -104,8 +104,8 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-Rect RectOf(const Box& b) {
-    return {b.left, b.top, b.left + b.width - 1, b.top + b.height - 1};
+Rect RectOf(const Rect& b) {
+    return {b.left, b.top, b.right - 1, b.bottom - 1};
 }
 
 class ScaledKeypad : public testing::TestWithParam<KeypadScale> {};
@@ -174,12 +174,12 @@ TEST_P(ScaledKeypad, ThePressedLookStaysWithinTheSavedArea) {
         const KeyImageCopies c = KeyImageCopiesFor(key, face.keyImageMargin, PressedShift(percent));
         // The moved image lands inside the saved area and ends at the key's right and bottom.
         EXPECT_GE(c.pressedDestination.x, c.save.left);
-        EXPECT_EQ(c.pressedDestination.x + c.pressedSource.width, key.right + 1);
-        EXPECT_EQ(c.pressedDestination.y + c.pressedSource.height, key.bottom + 1);
+        EXPECT_EQ(c.pressedDestination.x + c.pressedSource.Width(), key.right + 1);
+        EXPECT_EQ(c.pressedDestination.y + c.pressedSource.Height(), key.bottom + 1);
         EXPECT_EQ(c.pressedDestination.x - c.pressedSource.left, PressedShift(percent));
-        EXPECT_LE(c.save.width, buffer.width);
-        EXPECT_LE(c.save.height, buffer.height);
-        EXPECT_EQ(c.restoreSize, (Size{c.save.width, c.save.height}));
+        EXPECT_LE(c.save.Width(), buffer.width);
+        EXPECT_LE(c.save.Height(), buffer.height);
+        EXPECT_EQ(c.restoreSize, (Size{c.save.Width(), c.save.Height()}));
     }
 }
 
@@ -216,8 +216,8 @@ struct ScaledFaceCase {
     int32_t percent;
     Size window;
     Size ellipse;
-    Box output;
-    Box input;
+    Rect output;
+    Rect input;
     int32_t margin;
 };
 
@@ -242,34 +242,40 @@ TEST_P(ScaledFaceValues, ScaleEveryLengthOfTheFace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faces, ScaledFaceValues,
-    testing::Values(ScaledFaceCase{1, 200, {346, 422}, {28, 28}, {16, 10, 280, 44}, {16, 58, 312, 50}, 2},
-                    ScaledFaceCase{2, 200, {442, 502}, {36, 36}, {28, 20, 332, 66}, {28, 94, 330, 64}, 4},
-                    ScaledFaceCase{1, 150, {260, 317}, {22, 22}, {12, 8, 210, 33}, {12, 44, 234, 37}, 2},
-                    ScaledFaceCase{1, 125, {216, 264}, {18, 18}, {10, 6, 175, 28}, {10, 36, 195, 32}, 1},
-                    ScaledFaceCase{2, 300, {663, 753}, {54, 54}, {42, 30, 498, 99}, {42, 141, 495, 96}, 6}));
+    testing::Values(
+        ScaledFaceCase{
+            1, 200, {346, 422}, {28, 28}, Rect::OfSize(16, 10, 280, 44), Rect::OfSize(16, 58, 312, 50), 2},
+        ScaledFaceCase{
+            2, 200, {442, 502}, {36, 36}, Rect::OfSize(28, 20, 332, 66), Rect::OfSize(28, 94, 330, 64), 4},
+        ScaledFaceCase{
+            1, 150, {260, 317}, {22, 22}, Rect::OfSize(12, 8, 210, 33), Rect::OfSize(12, 44, 234, 37), 2},
+        ScaledFaceCase{
+            1, 125, {216, 264}, {18, 18}, Rect::OfSize(10, 6, 175, 28), Rect::OfSize(10, 36, 195, 32), 1},
+        ScaledFaceCase{
+            2, 300, {663, 753}, {54, 54}, Rect::OfSize(42, 30, 498, 99), Rect::OfSize(42, 141, 495, 96), 6}));
 
 class ScaledPopup : public testing::TestWithParam<int32_t> {};
 
 TEST_P(ScaledPopup, PicturesAndHighlightsStayInsideThePopupAndApart) {
     const int32_t percent = GetParam();
-    const TwipsRect form = KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15, percent);
-    const Box client{0, 0, form.width / 15, form.height / 15};
+    const Rect form = KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15, percent);
+    const Rect client = Rect::OfSize(0, 0, form.Width() / 15, form.Height() / 15);
     KeypadPopup popup(1, percent);
     const auto pictures = PopupPictures();
-    const Box a = HighlightAround(popup.PictureBox(pictures[0]), percent);
-    const Box b = HighlightAround(popup.PictureBox(pictures[1]), percent);
-    for (const Box& h : {a, b}) {
+    const Rect a = HighlightAround(popup.PictureBox(pictures[0]), percent);
+    const Rect b = HighlightAround(popup.PictureBox(pictures[1]), percent);
+    for (const Rect& h : {a, b}) {
         EXPECT_GE(h.left, client.left);
         EXPECT_GE(h.top, client.top);
-        EXPECT_LE(h.left + h.width, client.width);
-        EXPECT_LE(h.top + h.height, client.height);
+        EXPECT_LE(h.right, client.Width());
+        EXPECT_LE(h.bottom, client.Height());
     }
-    EXPECT_LE(a.left + a.width, b.left + ScaleLength(kHighlightMargin, percent) * 2);
+    EXPECT_LE(a.right, b.left + ScaleLength(kHighlightMargin, percent) * 2);
     // Picking follows the scaled boxes: the centre of the compact picture picks it.
-    const Box compact = popup.PictureBox(pictures[1]);
-    popup.OnPointerMove({compact.left + compact.width / 2, compact.top + compact.height / 2});
+    const Rect compact = popup.PictureBox(pictures[1]);
+    popup.OnPointerMove({compact.left + compact.Width() / 2, compact.top + compact.Height() / 2});
     EXPECT_EQ(popup.Highlight(), b);
-    EXPECT_TRUE(popup.OnClick({compact.left + compact.width - 1, compact.top + compact.height - 1}));
+    EXPECT_TRUE(popup.OnClick({compact.right - 1, compact.bottom - 1}));
     EXPECT_EQ(popup.CalcType(), 2);
 }
 

@@ -14,11 +14,12 @@ public:
     std::vector<std::string> calls;
     std::u16string number, expression;
     std::vector<FaceResources> facesLoaded;
-    std::vector<Box> savedToBuffer;
-    std::vector<std::pair<Box, Point>> copiesWithin;
+    std::vector<Rect> savedToBuffer;
+    std::vector<std::pair<Rect, Point>> copiesWithin;
     std::vector<std::pair<Size, Point>> restores;
     std::vector<std::u16string> drags;
     std::vector<Point> movesGrabbedAt;  // the face point of each system move
+    std::vector<int32_t> holdTimers;     // the hold timers asked for (milliseconds)
     std::u16string clipboard;
     Size faceShape;
     Size bufferSize;
@@ -59,11 +60,11 @@ public:
         calls.push_back("SetAlwaysOnTop");
         topmost = on;
     }
-    void CopyWindowToBuffer(const Box& source) override {
+    void CopyWindowToBuffer(const Rect& source) override {
         calls.push_back("CopyWindowToBuffer");
         savedToBuffer.push_back(source);
     }
-    void CopyWithinWindow(const Box& source, Point destination) override {
+    void CopyWithinWindow(const Rect& source, Point destination) override {
         calls.push_back("CopyWithinWindow");
         copiesWithin.emplace_back(source, destination);
     }
@@ -82,6 +83,10 @@ public:
     void BeginWindowMove(Point grabbed) override {
         calls.push_back("BeginWindowMove");
         movesGrabbedAt.push_back(grabbed);
+    }
+    void StartHoldTimer(int32_t milliseconds) override {
+        calls.push_back("StartHoldTimer");
+        holdTimers.push_back(milliseconds);
     }
     PopupChoice ShowKeypadPopup(const PopupRequest& request) override {
         calls.push_back("ShowKeypadPopup");

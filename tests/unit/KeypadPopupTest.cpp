@@ -7,19 +7,19 @@ namespace zorva {
 namespace {
 
 TEST(KeypadPopup, OpensWithTheCurrentKeypadHighlighted) {
-    EXPECT_EQ(KeypadPopup(1).Highlight(), (Box{6, 6, 84, 101}));
-    EXPECT_EQ(KeypadPopup(2).Highlight(), (Box{93, 5, 90, 101}));
+    EXPECT_EQ(KeypadPopup(1).Highlight(), Rect::OfSize(6, 6, 84, 101));
+    EXPECT_EQ(KeypadPopup(2).Highlight(), Rect::OfSize(93, 5, 90, 101));
     EXPECT_EQ(KeypadPopup(7).Highlight(), KeypadPopup(2).Highlight());
 }
 
 TEST(KeypadPopup, HighlightFollowsThePictureUnderThePointerAndStaysWhenLeaving) {
     KeypadPopup popup(1);
     popup.OnPointerMove({100, 50});
-    EXPECT_EQ(popup.Highlight(), (Box{93, 5, 90, 101}));
+    EXPECT_EQ(popup.Highlight(), Rect::OfSize(93, 5, 90, 101));
     popup.OnPointerMove({90, 50});  // the gap between the pictures
-    EXPECT_EQ(popup.Highlight(), (Box{93, 5, 90, 101}));
+    EXPECT_EQ(popup.Highlight(), Rect::OfSize(93, 5, 90, 101));
     popup.OnPointerMove({9, 9});
-    EXPECT_EQ(popup.Highlight(), (Box{6, 6, 84, 101}));
+    EXPECT_EQ(popup.Highlight(), Rect::OfSize(6, 6, 84, 101));
 }
 
 TEST(KeypadPopup, AClickOnAPicturePicksItsKeypad) {
@@ -33,7 +33,8 @@ TEST(KeypadPopup, AClickOnAPicturePicksItsKeypad) {
 
 TEST(KeypadPopup, OpensCentredOnThePointerAndAboveIt) {
     // 1650 twips for the pictures and 420 for the face-size row under them.
-    EXPECT_EQ(KeypadPopup::PlaceUnderPointer({500, 400}, 15, 15), (TwipsRect{7500 - 1410, 5700, 2820, 2070}));
+    EXPECT_EQ(KeypadPopup::PlaceUnderPointer({500, 400}, 15, 15),
+              Rect::OfSize(7500 - 1410, 5700, 2820, 2070));
     // Near a screen edge it may lie partly off the screen.
     EXPECT_EQ(KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15).left, -1410);
 }
@@ -48,7 +49,7 @@ void PrintTo(const OverFormCase& c, std::ostream* os) { *os << "pointer (" << c.
 class OverFormEdges : public testing::TestWithParam<OverFormCase> {};
 
 TEST_P(OverFormEdges, UsesStrictComparisonsInTwips) {
-    const TwipsRect form{1500, 3000, 2820, 1650};  // pixels 100..288 by 200..310
+    const Rect form = Rect::OfSize(1500, 3000, 2820, 1650);  // pixels 100..288 by 200..310
     EXPECT_EQ(OverForm(GetParam().pointer, form, 15, 15), GetParam().over);
 }
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, OverFormEdges, testing::Values(
 
 TEST(KeypadPopup, MouseUseOutsideClosesWithoutAPick) {
     KeypadPopup popup(2);
-    const TwipsRect form{1500, 3000, 2820, 1650};
+    const Rect form = Rect::OfSize(1500, 3000, 2820, 1650);
     EXPECT_FALSE(popup.OnMouseHook({150, 250}, form, 15, 15));
     EXPECT_TRUE(popup.OnMouseHook({10, 10}, form, 15, 15));
     EXPECT_EQ(popup.CalcType(), 2);
@@ -82,7 +83,7 @@ class SizeRow : public testing::TestWithParam<SizeClickCase> {};
 // the keypad stays as it was opened and the pictures' highlight does not move.
 TEST_P(SizeRow, AClickOnASizePicksItAndLeavesTheKeypad) {
     KeypadPopup popup(2, 100, 150);
-    const Box highlight = popup.Highlight();
+    const Rect highlight = popup.Highlight();
     popup.OnPointerMove(GetParam().client);
     EXPECT_EQ(popup.Highlight(), highlight);
     EXPECT_EQ(popup.OnClick(GetParam().client), GetParam().faceSize != 0);
@@ -100,21 +101,21 @@ INSTANTIATE_TEST_SUITE_P(Choices, SizeRow, testing::Values(
 TEST(SizeRow, FitsUnderThePicturesInsideThePopupAtEveryScale) {
     for (int32_t percent : kArtScales) {
         const KeypadPopup popup(1, percent);
-        const TwipsRect form = KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15, percent);
+        const Rect form = KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15, percent);
         int32_t picturesBottom = 0;
         for (const PopupPicture& p : PopupPictures()) {
-            const Box h = HighlightAround(popup.PictureBox(p), percent);
-            picturesBottom = std::max(picturesBottom, h.top + h.height);
+            const Rect h = HighlightAround(popup.PictureBox(p), percent);
+            picturesBottom = std::max(picturesBottom, h.bottom);
         }
         int32_t right = 0;
         for (const SizeChoice& c : SizeChoices()) {
-            const Box b = popup.ChoiceBox(c);
+            const Rect b = popup.ChoiceBox(c);
             EXPECT_GE(b.top, picturesBottom) << percent;
             EXPECT_GE(b.left, right) << percent;
-            right = b.left + b.width;
+            right = b.right;
             // Inside the client area: the outer size less a one-pixel border.
-            EXPECT_LE(right, form.width / 15 - 2) << percent;
-            EXPECT_LE(b.top + b.height, form.height / 15 - 2) << percent;
+            EXPECT_LE(right, form.Width() / 15 - 2) << percent;
+            EXPECT_LE(b.bottom, form.Height() / 15 - 2) << percent;
         }
     }
     EXPECT_EQ(SizeChoiceLabel(150), u"150%");

@@ -3,16 +3,15 @@
 // the monitors show all of a window; the display font factor.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "ScreenFakes.h"
+#include "base/Rounding.h"
 #include "screen/MonitorTable.h"
-#include "screen/Rounding.h"
 
 namespace zorva {
 namespace {
@@ -336,7 +335,7 @@ TEST(PointerMonitorOverlap, MirroredMonitorsGiveTheEarlierOne) {
 
 struct WindowCase {
     std::string name;
-    TwipsRect window;
+    Rect window;
     bool found;
     int32_t monitor;  // after a first call that found monitor 1
 };
@@ -349,23 +348,27 @@ TEST_P(WindowMonitor, HoldsTheLargestPart) {
     FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary, kRightOfPrimary});
     MonitorTable table = Built(source);
     EXPECT_EQ(table.WindowMonitor(), 0);
-    ASSERT_TRUE(table.MonitorOfWindow(TwipsRect{40000, 1000, 2595, 3165}));
+    ASSERT_TRUE(table.MonitorOfWindow(Rect::OfSize(40000, 1000, 2595, 3165)));
     ASSERT_EQ(table.WindowMonitor(), 1);
     EXPECT_EQ(table.MonitorOfWindow(GetParam().window), GetParam().found);
     EXPECT_EQ(table.WindowMonitor(), GetParam().monitor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WindowMonitor, testing::Values(
-    WindowCase{"WhollyOnFirst", {1000, 1000, 2595, 3165}, true, 0},
-    WindowCase{"HalfAndHalfTieKeepsTheEarlier", {27300, 1000, 3000, 3165}, true, 0},
-    WindowCase{"MostlyOnSecond", {28000, 1000, 3000, 3165}, true, 1},
-    WindowCase{"MostlyOnFirst", {26600, 1000, 3000, 3165}, true, 0},
-    WindowCase{"OverlapsNoMonitor", {-50000, -50000, 2595, 3165}, false, 1},
-    WindowCase{"BelowEveryMonitor", {1000, 16200, 2595, 3165}, false, 1},
-    WindowCase{"ZeroSize", {1000, 1000, 0, 0}, false, 1},
-    WindowCase{"NegativeSize", {1000, 1000, -500, -500}, false, 1},
-    WindowCase{"CoversBothEqually", {-1000000000, -1000000000, 2000000000, 2000000000}, true, 0},
-    WindowCase{"ExtremeEdges", {-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647}, false, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowMonitor,
+    testing::Values(
+        WindowCase{"WhollyOnFirst", Rect::OfSize(1000, 1000, 2595, 3165), true, 0},
+        WindowCase{"HalfAndHalfTieKeepsTheEarlier", Rect::OfSize(27300, 1000, 3000, 3165), true, 0},
+        WindowCase{"MostlyOnSecond", Rect::OfSize(28000, 1000, 3000, 3165), true, 1},
+        WindowCase{"MostlyOnFirst", Rect::OfSize(26600, 1000, 3000, 3165), true, 0},
+        WindowCase{"OverlapsNoMonitor", Rect::OfSize(-50000, -50000, 2595, 3165), false, 1},
+        WindowCase{"BelowEveryMonitor", Rect::OfSize(1000, 16200, 2595, 3165), false, 1},
+        WindowCase{"ZeroSize", Rect::OfSize(1000, 1000, 0, 0), false, 1},
+        WindowCase{"NegativeSize", Rect::OfSize(1000, 1000, -500, -500), false, 1},
+        WindowCase{"CoversBothEqually", Rect::OfSize(-1000000000, -1000000000, 2000000000, 2000000000), true,
+                   0},
+        WindowCase{"ExtremeEdges", Rect::OfSize(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647),
+                   false, 1}),
     [](const auto& info) { return info.param.name; });
 
 TEST(WindowMonitorRounding, PixelEdgesRoundHalvesToEven) {
@@ -374,8 +377,8 @@ TEST(WindowMonitorRounding, PixelEdgesRoundHalvesToEven) {
     FakeMonitorSource source = FakeMonitorSource::WithMonitors({{100, 0, 200, 100}});
     source.dpiX = source.dpiY = 144;
     MonitorTable table = Built(source);
-    EXPECT_FALSE(table.MonitorOfWindow(TwipsRect{995, 0, 10, 500}));
-    EXPECT_TRUE(table.MonitorOfWindow(TwipsRect{1005, 0, 10, 500}));  // 100.5 -> 100 ... 101.5 -> 102
+    EXPECT_FALSE(table.MonitorOfWindow(Rect::OfSize(995, 0, 10, 500)));
+    EXPECT_TRUE(table.MonitorOfWindow(Rect::OfSize(1005, 0, 10, 500)));  // 100.5 -> 100 ... 101.5 -> 102
 }
 
 // ---- NearestMonitor and MonitorsShowAll ----
@@ -394,12 +397,12 @@ const std::vector<Rect> kThreeOfFour{kFour[0], kFour[1], kFour[2]};
 constexpr Rect kStraight400{500, 0, 600, 100};
 constexpr Rect kDiagonal300{400, -400, 500, -300};
 constexpr Rect kDiagonal250{350, -350, 450, -250};
-constexpr TwipsRect kCornerWindow{0, 0, 1500, 1500};
+constexpr Rect kCornerWindow = Rect::OfSize(0, 0, 1500, 1500);
 
 struct NearestCase {
     std::string name;
     std::vector<Rect> monitors;
-    TwipsRect window;
+    Rect window;
     int32_t nearest;
 };
 
@@ -413,21 +416,25 @@ TEST_P(NearestMonitor, IsAtTheSmallestDistance) {
     EXPECT_EQ(table.NearestMonitor(GetParam().window), GetParam().nearest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NearestMonitor, testing::Values(
-    NearestCase{"TwentyPixelsBelowThePrimary", kUneven, {3000, 5700, 2595, 3165}, 0},
-    NearestCase{"CloserToTheTallOne", kUneven, {200, 6500, 2595, 3165}, 1},  // 200 vs 1100 twips
-    NearestCase{"TouchingBothTakesTheEarlier", kUneven, {0, 5400, 2595, 3165}, 0},
-    NearestCase{"OnTheTallOneOnly", kUneven, {-5000, 6000, 2595, 3165}, 1},
-    NearestCase{"StraightLineNotTheLargerGap", {kDiagonal300, kStraight400}, kCornerWindow, 1},
-    NearestCase{"StraightLineNotTheSumOfGaps", {kStraight400, kDiagonal250}, kCornerWindow, 1},
-    NearestCase{"FarAwayAtTheEdgesOfTheRange", kUneven, {2147483647, -2147483647 - 1, 0, 0}, 0},
-    NearestCase{"NoMonitors", {}, {0, 0, 2595, 3165}, -1}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, NearestMonitor,
+    testing::Values(
+        NearestCase{"TwentyPixelsBelowThePrimary", kUneven, Rect::OfSize(3000, 5700, 2595, 3165), 0},
+        NearestCase{"CloserToTheTallOne", kUneven, Rect::OfSize(200, 6500, 2595, 3165),
+                    1},  // 200 vs 1100 twips
+        NearestCase{"TouchingBothTakesTheEarlier", kUneven, Rect::OfSize(0, 5400, 2595, 3165), 0},
+        NearestCase{"OnTheTallOneOnly", kUneven, Rect::OfSize(-5000, 6000, 2595, 3165), 1},
+        NearestCase{"StraightLineNotTheLargerGap", {kDiagonal300, kStraight400}, kCornerWindow, 1},
+        NearestCase{"StraightLineNotTheSumOfGaps", {kStraight400, kDiagonal250}, kCornerWindow, 1},
+        NearestCase{"FarAwayAtTheEdgesOfTheRange", kUneven, Rect::OfSize(2147483647, -2147483647 - 1, 0, 0),
+                    0},
+        NearestCase{"NoMonitors", {}, Rect::OfSize(0, 0, 2595, 3165), -1}),
     [](const auto& info) { return info.param.name; });
 
 struct ShowAllCase {
     std::string name;
     std::vector<Rect> monitors;
-    TwipsRect window;
+    Rect window;
     bool shown;
 };
 
@@ -441,30 +448,39 @@ TEST_P(MonitorsShowAll, WhenNoPartIsInAStrip) {
     EXPECT_EQ(table.MonitorsShowAll(GetParam().window), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MonitorsShowAll, testing::Values(
-    ShowAllCase{"OnOneMonitor", kUneven, {1000, 1000, 2595, 3165}, true},
-    ShowAllCase{"AcrossTheCommonEdge", kUneven, {-1300, 2000, 2595, 3165}, true},
-    ShowAllCase{"InTheStrip", kUneven, {3000, 5700, 2595, 3165}, false},
-    ShowAllCase{"OneTwipIntoTheStrip", kUneven, {1000, 2236, 2595, 3165}, false},
-    ShowAllCase{"FillingThePrimaryExactly", kUneven, {0, 0, 9600, 5400}, true},
-    ShowAllCase{"AcrossTheEdgeReachingIntoTheStrip", kUneven, {-1300, 5000, 2595, 3165}, false},
-    ShowAllCase{"OutsideTheVirtualScreenHasNothingToShow", kUneven, {20000, 20000, 2595, 3165}, true},
-    ShowAllCase{"PartOutsideTheVirtualScreenRestOnAMonitor", kUneven, {8000, -1000, 2595, 3165}, true},
-    ShowAllCase{"NoSize", kUneven, {3000, 5700, 0, 0}, true},
-    ShowAllCase{"OverTheMiddleOfFour", kFour, {9000, 5000, 1200, 800}, true},
-    ShowAllCase{"OverTheMiddleOfThreeOfFour", kThreeOfFour, {9000, 5000, 1200, 800}, false},
-    ShowAllCase{"MirroredMonitors", {{0, 0, 640, 360}, {0, 0, 640, 360}}, {1000, 1000, 2595, 3165}, true},
-    ShowAllCase{"WholeVirtualScreenOfFour", kFour, {0, 0, 19200, 10800}, true},
-    ShowAllCase{"HugeOverThreeOfFour", kThreeOfFour, {-1000000000, -1000000000, 2000000000, 2000000000}, false},
-    ShowAllCase{"ExtremeEdgesEndLeftOfTheScreen", kThreeOfFour,
-                {-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647}, true}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, MonitorsShowAll,
+    testing::Values(
+        ShowAllCase{"OnOneMonitor", kUneven, Rect::OfSize(1000, 1000, 2595, 3165), true},
+        ShowAllCase{"AcrossTheCommonEdge", kUneven, Rect::OfSize(-1300, 2000, 2595, 3165), true},
+        ShowAllCase{"InTheStrip", kUneven, Rect::OfSize(3000, 5700, 2595, 3165), false},
+        ShowAllCase{"OneTwipIntoTheStrip", kUneven, Rect::OfSize(1000, 2236, 2595, 3165), false},
+        ShowAllCase{"FillingThePrimaryExactly", kUneven, Rect::OfSize(0, 0, 9600, 5400), true},
+        ShowAllCase{"AcrossTheEdgeReachingIntoTheStrip", kUneven, Rect::OfSize(-1300, 5000, 2595, 3165),
+                    false},
+        ShowAllCase{"OutsideTheVirtualScreenHasNothingToShow", kUneven,
+                    Rect::OfSize(20000, 20000, 2595, 3165), true},
+        ShowAllCase{"PartOutsideTheVirtualScreenRestOnAMonitor", kUneven,
+                    Rect::OfSize(8000, -1000, 2595, 3165), true},
+        ShowAllCase{"NoSize", kUneven, Rect::OfSize(3000, 5700, 0, 0), true},
+        ShowAllCase{"OverTheMiddleOfFour", kFour, Rect::OfSize(9000, 5000, 1200, 800), true},
+        ShowAllCase{"OverTheMiddleOfThreeOfFour", kThreeOfFour, Rect::OfSize(9000, 5000, 1200, 800), false},
+        ShowAllCase{"MirroredMonitors",
+                    {{0, 0, 640, 360}, {0, 0, 640, 360}},
+                    Rect::OfSize(1000, 1000, 2595, 3165),
+                    true},
+        ShowAllCase{"WholeVirtualScreenOfFour", kFour, Rect::OfSize(0, 0, 19200, 10800), true},
+        ShowAllCase{"HugeOverThreeOfFour", kThreeOfFour,
+                    Rect::OfSize(-1000000000, -1000000000, 2000000000, 2000000000), false},
+        ShowAllCase{"ExtremeEdgesEndLeftOfTheScreen", kThreeOfFour,
+                    Rect::OfSize(-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647), true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(MonitorsShowAllWithoutMonitors, ShowNothingOfTheVirtualScreen) {
     FakeMonitorSource source = FakeMonitorSource::WithMonitors({});
     source.virtualSize = Size{640, 360};
     const MonitorTable table = Built(source);
-    EXPECT_FALSE(table.MonitorsShowAll(TwipsRect{1000, 1000, 2595, 3165}));
+    EXPECT_FALSE(table.MonitorsShowAll(Rect::OfSize(1000, 1000, 2595, 3165)));
 }
 
 // ---- FontScale ----

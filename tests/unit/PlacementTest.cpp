@@ -38,7 +38,7 @@ const std::vector<Rect> kGap{kPrimary, kApart};
 struct PlaceCase {
     std::string name;
     std::vector<Rect> monitors;
-    TwipsRect window;
+    Rect window;
     BoundsMode mode;
     int32_t monitorIn;
     int32_t policy;
@@ -50,10 +50,12 @@ struct PlaceCase {
 
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
-TwipsRect Keypad(int32_t left, int32_t top) { return {left, top, kWidth, kHeight}; }
+Rect Keypad(int32_t left, int32_t top) {
+    return Rect::OfSize(left, top, kWidth, kHeight);
+}
 
 // One monitor, virtual screen bounds, centre if moved: the usual start-up call.
-PlaceCase StartUp(std::string name, TwipsRect window, Point end, bool moved, int32_t policy = CentreIfMoved) {
+PlaceCase StartUp(std::string name, Rect window, Point end, bool moved, int32_t policy = CentreIfMoved) {
     return {std::move(name), kOne, window, BoundsMode::VirtualScreen, 0, policy, {}, end, moved, 0};
 }
 
@@ -72,31 +74,36 @@ TEST_P(KeepOnScreenPlaces, TheWindow) {
         << "ended at " << window.bounds.left << ", " << window.bounds.top;
     EXPECT_EQ(moved, c.moved);
     EXPECT_EQ(monitor, c.monitorOut);
-    EXPECT_EQ(window.bounds.width, c.window.width);
-    EXPECT_EQ(window.bounds.height, c.window.height);
+    EXPECT_EQ(window.bounds.Width(), c.window.Width());
+    EXPECT_EQ(window.bounds.Height(), c.window.Height());
 }
 
-INSTANTIATE_TEST_SUITE_P(OneMonitor, KeepOnScreenPlaces, testing::Values(
-    StartUp("Inside", Keypad(1000, 1000), {1000, 1000}, false),
-    StartUp("RightEdgeExactlyAtTheBounds", Keypad(26205, 0), {26205, 0}, false),
-    StartUp("OneTwipTooFarRightIsCentred", Keypad(26206, 0), {13102, 6518}, true),
-    StartUp("AboveAndLeftIsCentred", Keypad(-5000, -5000), {13102, 6518}, true),
-    StartUp("ClampOnlyStaysAtTheEdge", Keypad(-5000, -5000), {0, 0}, true, ClampOnly),
-    StartUp("AlwaysCentreMovesButReportsNoMove", Keypad(1000, 1000), {13102, 6518}, false, AlwaysCentre),
-    StartUp("MinusOneAlsoAlwaysCentres", Keypad(1000, 1000), {13102, 6518}, false, AlwaysCentreAlso),
-    StartUp("OtherPolicyNeverCentres", Keypad(-5000, -5000), {0, 0}, true, 3),
-    StartUp("BottomEdgeExactlyAtTheBounds", Keypad(0, 16200 - kHeight), {0, 16200 - kHeight}, false),
-    StartUp("OneTwipTooLowClampOnly", Keypad(0, 16200 - kHeight + 1), {0, 16200 - kHeight - 1}, true,
-            ClampOnly),
-    // Saved on a monitor to the right or below that is gone.
-    StartUp("SavedOnAMissingMonitor", Keypad(40000, 20000), {13102, 6518}, true),
-    StartUp("SavedOnAMissingMonitorClampOnly", Keypad(40000, 20000), {26204, 13034}, true, ClampOnly),
-    StartUp("SavedOnAMissingMonitorToTheLeft", Keypad(-20000, 500), {13102, 6518}, true),
-    // Larger than the screen: one twip inside the right edge, the left edge outside.
-    StartUp("WiderThanTheScreenClampOnly", {100, 100, 30000, kHeight}, {-1201, 100}, true, ClampOnly),
-    StartUp("WiderThanTheScreenCentred", {100, 100, 30000, kHeight}, {-600, 6518}, true),
-    StartUp("TallerThanTheScreenClampOnly", {100, 100, kWidth, 17000}, {100, -801}, true, ClampOnly),
-    StartUp("HugeWindowNeverOverflows", {0, 0, 2147483647, 2147483647}, {-1073727424, -1073733724}, true)),
+INSTANTIATE_TEST_SUITE_P(
+    OneMonitor, KeepOnScreenPlaces,
+    testing::Values(
+        StartUp("Inside", Keypad(1000, 1000), {1000, 1000}, false),
+        StartUp("RightEdgeExactlyAtTheBounds", Keypad(26205, 0), {26205, 0}, false),
+        StartUp("OneTwipTooFarRightIsCentred", Keypad(26206, 0), {13102, 6518}, true),
+        StartUp("AboveAndLeftIsCentred", Keypad(-5000, -5000), {13102, 6518}, true),
+        StartUp("ClampOnlyStaysAtTheEdge", Keypad(-5000, -5000), {0, 0}, true, ClampOnly),
+        StartUp("AlwaysCentreMovesButReportsNoMove", Keypad(1000, 1000), {13102, 6518}, false, AlwaysCentre),
+        StartUp("MinusOneAlsoAlwaysCentres", Keypad(1000, 1000), {13102, 6518}, false, AlwaysCentreAlso),
+        StartUp("OtherPolicyNeverCentres", Keypad(-5000, -5000), {0, 0}, true, 3),
+        StartUp("BottomEdgeExactlyAtTheBounds", Keypad(0, 16200 - kHeight), {0, 16200 - kHeight}, false),
+        StartUp("OneTwipTooLowClampOnly", Keypad(0, 16200 - kHeight + 1), {0, 16200 - kHeight - 1}, true,
+                ClampOnly),
+        // Saved on a monitor to the right or below that is gone.
+        StartUp("SavedOnAMissingMonitor", Keypad(40000, 20000), {13102, 6518}, true),
+        StartUp("SavedOnAMissingMonitorClampOnly", Keypad(40000, 20000), {26204, 13034}, true, ClampOnly),
+        StartUp("SavedOnAMissingMonitorToTheLeft", Keypad(-20000, 500), {13102, 6518}, true),
+        // Larger than the screen: one twip inside the right edge, the left edge outside.
+        StartUp("WiderThanTheScreenClampOnly", Rect::OfSize(100, 100, 30000, kHeight), {-1201, 100}, true,
+                ClampOnly),
+        StartUp("WiderThanTheScreenCentred", Rect::OfSize(100, 100, 30000, kHeight), {-600, 6518}, true),
+        StartUp("TallerThanTheScreenClampOnly", Rect::OfSize(100, 100, kWidth, 17000), {100, -801}, true,
+                ClampOnly),
+        StartUp("HugeWindowNeverOverflows", Rect::OfSize(0, 0, 2147483647, 2147483647),
+                {-1073727424, -1073733724}, true)),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(SeveralMonitors, KeepOnScreenPlaces, testing::Values(
@@ -130,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(SeveralMonitors, KeepOnScreenPlaces, testing::Values(
 // The virtual screen with monitors that do not fill it: a window must lie wholly on monitors.
 // Centred windows on the small primary stand at (3502, 1118), on the tall monitor at
 // (-7298, 2918), on the L's lower monitor at (13102, 22718).
-PlaceCase OnMonitors(std::string name, const std::vector<Rect>& monitors, TwipsRect window, Point end, bool moved,
+PlaceCase OnMonitors(std::string name, const std::vector<Rect>& monitors, Rect window, Point end, bool moved,
                      int32_t policy = CentreIfMoved) {
     return {std::move(name), monitors, window, BoundsMode::VirtualScreen, 0, policy, {}, end, moved, 0};
 }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "screen/MonitorSource.h"
 #include "screen/MovableWindow.h"
 
@@ -61,18 +61,18 @@ public:
     Point PointerPosition() override { return pointer; }
 };
 
-// A window at a twips rectangle; Move changes left and top and is recorded.
+// A window at a twips rectangle; Move places its corner, keeps its size and is recorded.
 class FakeWindow final : public MovableWindow {
 public:
-    TwipsRect bounds;
+    Rect bounds;
+    Size size;
     std::vector<Point> moves;
 
-    explicit FakeWindow(TwipsRect start = {}) : bounds(start) {}
+    explicit FakeWindow(Rect start = {}) : bounds(start), size(start.Extent()) {}
 
-    TwipsRect Bounds() const override { return bounds; }
+    Rect Bounds() const override { return bounds; }
     void Move(int32_t left, int32_t top) override {
-        bounds.left = left;
-        bounds.top = top;
+        bounds = Rect::OfSize(left, top, size.width, size.height);
         moves.push_back(Point{left, top});
     }
 };

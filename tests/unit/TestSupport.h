@@ -3,15 +3,15 @@
 
 #include <cstdint>
 #include <map>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/SettingsStore.h"
-#include "engine/Geometry.h"
+#include "base/Geometry.h"
 #include "engine/KeystrokeLibrary.h"
 
 namespace zorva {
@@ -50,7 +50,8 @@ public:
     std::map<std::u16string, std::u16string> values;
     std::map<std::u16string, std::u16string> machine;
     int reads = 0;
-    int writes = 0;
+    int writes = 0;  // values written
+    int saves = 0;   // calls that wrote several values at once
 
     static std::u16string Key(std::u16string_view application, std::u16string_view section,
                               std::u16string_view name) {
@@ -67,6 +68,11 @@ public:
                std::u16string_view value) override {
         ++writes;
         values[Key(application, section, name)] = std::u16string(value);
+    }
+    void WriteValues(std::u16string_view application, std::u16string_view section,
+                     std::span<const SettingsValue> batch) override {
+        ++saves;
+        SettingsStore::WriteValues(application, section, batch);
     }
     std::optional<std::u16string> ReadMachineDefault(std::u16string_view application, std::u16string_view section,
                                                      std::u16string_view name) override {

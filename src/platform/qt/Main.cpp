@@ -8,16 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <csignal>
+#include <cstdio>
 
+#include "HomeFolder.h"
 #include "QtCalculatorWindow.h"
 #include "QtDisplayProbe.h"
 #include "QtMonitorSource.h"
 #include "QtSettingsStore.h"
+#include "SingleInstanceLock.h"
 #include "X11KeyRelay.h"
 #include "app/CalculatorApp.h"
 #include "app/DisplayChoice.h"
@@ -65,6 +67,7 @@ void WriteLinesFile(const QString& path, const QString& number, const QString& e
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    zorva::qt::TakeHomeFromUserDatabase();
     // Qt ends the process when no platform plugin loads: decide before it starts. Under a
     // Wayland session X is taken through XWayland, as the core's rule says.
     if (!zorva::qt::ApplyDisplayDecision(zorva::ChooseDisplay(zorva::qt::ProbeDisplaySession()))) return 1;
@@ -73,10 +76,20 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // A copy already runs: end at once, without touching it. A lock left by a copy that died
-    // is taken over.
-    QLockFile lock(LockFolder() + QLatin1Char('/') + QLatin1String(kLockFileName));
-    if (!lock.tryLock(0)) return 0;
+    // A copy already runs: end at once, without touching it. A lock file left by a copy that
+    // died is taken over, whatever it holds. A lock that cannot be used keeps no one out: the
+    // program says so and starts.
+    zorva::qt::SingleInstanceLock lock(
+        QFile::encodeName(LockFolder() + QLatin1Char('/') + QLatin1String(kLockFileName)).toStdString());
+    switch (lock.Take()) {
+        case zorva::qt::SingleInstanceLock::Result::Taken: break;
+        case zorva::qt::SingleInstanceLock::Result::Held: return 0;
+        case zorva::qt::SingleInstanceLock::Result::Unusable:
+            std::fprintf(stderr,
+                         "zorvacalc: cannot use the single-instance lock (%s); starting all the same\n",
+                         lock.Problem().c_str());
+            break;
+    }
 
     using namespace zorva;
     qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"));

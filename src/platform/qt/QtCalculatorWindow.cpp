@@ -11,14 +11,18 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
+#include <QTabletEvent>
+#include <QTouchEvent>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "QtArtImages.h"
 #include "QtKeyMap.h"
 #include "QtKeypadPopup.h"
+#include "X11Map.h"
 #include "X11Shape.h"
 #include "app/CalculatorApp.h"
 #include "window/FaceScale.h"
@@ -35,6 +39,10 @@ namespace {
 constexpr char kCaption[] = "ZORVAcalculator";
 constexpr char kFontFamily[] = "Arial";
 constexpr int kExitTimerMilliseconds = 1;
+// A window not on the screen this long after the show is mapped again, then after twice as
+// long, up to the longest wait.
+constexpr int kShowAgainFirstMilliseconds = 250;
+constexpr int kShowAgainLongestMilliseconds = 4000;
 // The focus holder's size; it sits left of the face, out of view.
 constexpr int kText1Width = 100;
 constexpr int kText1Height = 20;
@@ -60,6 +68,9 @@ constexpr ArtFile kArtFiles[] = {
     {101, ":/art/icon-compact.ico"},
     {102, ":/art/icon-full.ico"},
 };
+
+// The point id a pen's tip has among a finger's points.
+constexpr int32_t kPenPointId = -1;
 
 QString ArtPath(int32_t id) {
     for (const ArtFile& file : kArtFiles) {
@@ -134,8 +145,8 @@ QColor ToColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-QRect ToRect(const Box& box) {
-    return {box.left, box.top, box.width, box.height};
+QRect ToRect(const Rect& box) {
+    return {box.left, box.top, box.Width(), box.Height()};
 }
 
 // A bold Arial of the given size in points, on the screen's dots per inch, in whole device
@@ -192,10 +203,18 @@ QtCalculatorWindow::QtCalculatorWindow()
     auto* faceSizeKeys = new KeyPressFilter(this, [this](const QKeyEvent& key) { return OnFaceSizeKeyPress(key); });
     text1_->installEventFilter(faceSizeKeys);
     installEventFilter(faceSizeKeys);
+    // A finger's touch arrives as such, not as a mouse press Qt makes of it (which would press a
+    // key on lift and could not be held).
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    holdTimer_.setSingleShot(true);
+    connect(&holdTimer_, &QTimer::timeout, this, [this] {
+        if (app_ != nullptr) app_->Window().OnHoldTime();
+    });
     exitTimer_.setSingleShot(true);
     exitTimer_.setInterval(kExitTimerMilliseconds);
     // Ends the event loop whatever the windows say: a quit would ask them to close again.
     connect(&exitTimer_, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
+    connect(&showAgainTimer_, &QTimer::timeout, this, &QtCalculatorWindow::ShowAgainUntilExposed);
 }
 
 void QtCalculatorWindow::Connect(CalculatorApp& app) {
@@ -239,17 +258,21 @@ void QtCalculatorWindow::paintEvent(QPaintEvent* event) {
 
 Point QtCalculatorWindow::DevicePoint(const QMouseEvent& event) const {
     if (Ratio() == 1.0) return FacePoint(event);
-    // The device pixel under the pointer.
-    const QPointF p = event.position() * Ratio();
+    return DevicePoint(event.position());
+}
+
+// The device pixel under a point given in logical pixels.
+Point QtCalculatorWindow::DevicePoint(QPointF logical) const {
+    const QPointF p = logical * Ratio();
     return {static_cast<int32_t>(std::floor(p.x())), static_cast<int32_t>(std::floor(p.y()))};
 }
 
-QRect QtCalculatorWindow::Logical(const Box& box) const {
+QRect QtCalculatorWindow::Logical(const Rect& box) const {
     if (Ratio() == 1.0) return ToRect(box);
     const int left = static_cast<int>(std::floor(box.left / Ratio()));
     const int top = static_cast<int>(std::floor(box.top / Ratio()));
-    const int right = static_cast<int>(std::ceil((box.left + box.width) / Ratio()));
-    const int bottom = static_cast<int>(std::ceil((box.top + box.height) / Ratio()));
+    const int right = static_cast<int>(std::ceil(box.right / Ratio()));
+    const int bottom = static_cast<int>(std::ceil(box.bottom / Ratio()));
     return {left, top, right - left, bottom - top};
 }
 
@@ -301,6 +324,79 @@ void QtCalculatorWindow::mouseMoveEvent(QMouseEvent* event) {
     }
     if (app_ == nullptr || event->buttons() == Qt::NoButton) return;
     app_->Window().OnPointerMove(DevicePoint(*event));
+}
+
+bool QtCalculatorWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            return OnTouch(*static_cast<QTouchEvent*>(event));
+        default:
+            return QWidget::event(event);
+    }
+}
+
+bool QtCalculatorWindow::OnTouch(QTouchEvent& event) {
+    if (app_ == nullptr) return false;
+    CalculatorWindow& window = app_->Window();
+    if (event.type() == QEvent::TouchCancel) {
+        holdTimer_.stop();
+        window.OnTouchCancel();
+        return true;
+    }
+    std::vector<TouchPoint> points;
+    for (const QEventPoint& point : event.points()) {
+        const QPoint screen = point.globalPosition().toPoint();
+        points.push_back({point.id(), DevicePoint(point.position()), {screen.x(), screen.y()},
+                          point.state() == QEventPoint::State::Released});
+    }
+    // A first finger on the expression line drags its text out as a mouse would: Qt then makes
+    // mouse events of this touch.
+    if (event.type() == QEvent::TouchBegin && points.size() == 1 && window.TouchDragsText(points[0].face)) {
+        event.ignore();
+        return false;
+    }
+    event.accept();
+    window.OnTouchPoints(points);
+    return true;
+}
+
+void QtCalculatorWindow::tabletEvent(QTabletEvent* event) {
+    // A pen's tip is a finger (tap, hold, drag); its barrel button is the right button.
+    const bool tip = event->button() == Qt::LeftButton;
+    if (app_ == nullptr || penAsMouse_) {
+        // On the expression line the pen goes Qt's mouse way until it lifts.
+        if (event->type() == QEvent::TabletRelease && tip) penAsMouse_ = false;
+        event->ignore();
+        return;
+    }
+    CalculatorWindow& window = app_->Window();
+    const Point face = DevicePoint(event->position());
+    const QPoint global = event->globalPosition().toPoint();
+    const TouchPoint pen{kPenPointId, face, {global.x(), global.y()}, event->type() == QEvent::TabletRelease};
+    event->accept();
+    switch (event->type()) {
+        case QEvent::TabletPress:
+            if (tip && window.TouchDragsText(face)) {
+                penAsMouse_ = true;
+                event->ignore();
+            } else if (tip) {
+                window.OnTouchPoints({&pen, 1});
+            } else if (const auto button = ButtonOf(event->button())) {
+                window.OnPointerPress(*button, face, pen.screen);
+            }
+            break;
+        case QEvent::TabletMove:
+            if (event->buttons().testFlag(Qt::LeftButton)) window.OnTouchPoints({&pen, 1});
+            break;
+        case QEvent::TabletRelease:
+            if (tip) window.OnTouchPoints({&pen, 1});
+            break;
+        default:
+            break;
+    }
 }
 
 void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
@@ -407,7 +503,7 @@ void QtCalculatorWindow::ApplyFaceShape(const FaceGeometry& face) {
     if (Ratio() == 1.0 || !ShapeAtDevicePixels(rows)) {
         QList<QRect> rects;
         for (const RegionSpan& row : rows) {
-            if (row.right > row.left) rects.append(Logical({row.left, row.y, row.right - row.left, 1}));
+            if (row.right > row.left) rects.append(Logical({row.left, row.y, row.right, row.y + 1}));
         }
         QRegion region;
         region.setRects(rects.constData(), static_cast<int>(rects.size()));
@@ -439,20 +535,20 @@ void QtCalculatorWindow::SetAlwaysOnTop(bool on) {
     if (visible) show();
 }
 
-void QtCalculatorWindow::CopyWindowToBuffer(const Box& source) {
+void QtCalculatorWindow::CopyWindowToBuffer(const Rect& source) {
     CopyPixels(keyImage_, {0, 0}, surface_, ToRect(source));
 }
 
-void QtCalculatorWindow::CopyWithinWindow(const Box& source, Point destination) {
+void QtCalculatorWindow::CopyWithinWindow(const Rect& source, Point destination) {
     // Source and destination overlap: the source is taken whole before anything is written.
     const QImage pixels = surface_.copy(ToRect(source));
     CopyPixels(surface_, {destination.x, destination.y}, pixels, pixels.rect());
-    repaint(Logical({destination.x, destination.y, source.width, source.height}));
+    repaint(Logical(Rect::OfSize(destination.x, destination.y, source.Width(), source.Height())));
 }
 
 void QtCalculatorWindow::CopyBufferToWindow(Size size, Point destination) {
     CopyPixels(surface_, {destination.x, destination.y}, keyImage_, QRect(0, 0, size.width, size.height));
-    repaint(Logical({destination.x, destination.y, size.width, size.height}));
+    repaint(Logical(Rect::OfSize(destination.x, destination.y, size.width, size.height)));
 }
 
 // The press's own grab already brings its release here, wherever the pointer is then.
@@ -525,9 +621,25 @@ void QtCalculatorWindow::Show() {
     // before anything is drawn.
     show();
     for (QWidget* control : Controls()) control->show();
+    showAgainTimer_.start(kShowAgainFirstMilliseconds);
     shown_ = true;
     if (pendingLines_) SetLines(pendingLines_->first, pendingLines_->second);
     pendingLines_.reset();
+}
+
+// A window manager started at the same moment as the program can miss the window's map request
+// and leave it unmapped for good; the one copy's lock then keeps every later start from showing
+// one. Until the window is first exposed X is asked to map it again, the window manager getting
+// a new request each time; once it has been on the screen, never again.
+void QtCalculatorWindow::ShowAgainUntilExposed() {
+    const QWindow* window = windowHandle();
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (window == nullptr || window->isExposed() || x11 == nullptr || x11->display() == nullptr) {
+        showAgainTimer_.stop();
+        return;
+    }
+    RequestX11Map(x11->display(), static_cast<unsigned long>(window->winId()));
+    showAgainTimer_.start(std::min(showAgainTimer_.interval() * 2, kShowAgainLongestMilliseconds));
 }
 
 void QtCalculatorWindow::HideFocusHolder() {
@@ -536,6 +648,10 @@ void QtCalculatorWindow::HideFocusHolder() {
 
 void QtCalculatorWindow::FocusFocusHolder() {
     text1_->setFocus();
+}
+
+void QtCalculatorWindow::StartHoldTimer(int32_t milliseconds) {
+    holdTimer_.start(milliseconds);
 }
 
 void QtCalculatorWindow::EndProgram() {

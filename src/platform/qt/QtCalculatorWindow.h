@@ -13,6 +13,7 @@
 #include "window/RoundRegion.h"
 
 class QLabel;
+class QTouchEvent;
 
 namespace zorva {
 class CalculatorApp;
@@ -33,6 +34,8 @@ public:
     QString NumberLineText() const;
     QString ExpressionLineText() const;
     const QImage& Surface() const { return surface_; }
+    // Whether a held finger's or pen's hold time is running.
+    bool HoldTimerRunning() const { return holdTimer_.isActive(); }
     // Called after the display controls changed, with the texts read back from them.
     void SetLinesObserver(std::function<void(const QString& number, const QString& expression)> observer) {
         linesObserver_ = std::move(observer);
@@ -46,8 +49,8 @@ public:
     void ApplyFaceShape(const FaceGeometry& face) override;
     void SizeKeyImageBuffer(Size size) override;
     void SetAlwaysOnTop(bool on) override;
-    void CopyWindowToBuffer(const Box& source) override;
-    void CopyWithinWindow(const Box& source, Point destination) override;
+    void CopyWindowToBuffer(const Rect& source) override;
+    void CopyWithinWindow(const Rect& source, Point destination) override;
     void CopyBufferToWindow(Size size, Point destination) override;
     void CapturePointer() override;
     void ReleasePointer() override;
@@ -64,6 +67,7 @@ public:
     void HideFocusHolder() override;
     void FocusFocusHolder() override;
     void EndProgram() override;
+    void StartHoldTimer(int32_t milliseconds) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,6 +75,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void tabletEvent(QTabletEvent* event) override;
+    bool event(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -81,7 +87,10 @@ private:
     // Face pixels (the device pixels of the art) and the widget's logical pixels.
     double Ratio() const { return devicePixelRatioF(); }
     Point DevicePoint(const QMouseEvent& event) const;
-    QRect Logical(const Box& box) const;
+    Point DevicePoint(QPointF logical) const;
+    // A finger's points: true when taken, false to let Qt make mouse events of them.
+    bool OnTouch(QTouchEvent& event);
+    QRect Logical(const Rect& box) const;
     // Cuts the window's shape from the region's rows in device pixels; false where the
     // platform cannot (the shape is then cut in logical pixels).
     bool ShapeAtDevicePixels(const std::vector<RegionSpan>& rows);
@@ -91,6 +100,8 @@ private:
     bool OnKeyPress(const QKeyEvent& event);
     void SetLines(const QString& number, const QString& expression);
     std::array<QWidget*, 3> Controls() const;
+    // Until the window is first on the screen, asks X to map it again now and then.
+    void ShowAgainUntilExposed();
 
     CalculatorApp* app_ = nullptr;
     QLabel* lblInput_;
@@ -103,6 +114,12 @@ private:
     // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
     std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;
+    // Runs from the show until the window's first expose (see ShowAgainUntilExposed).
+    QTimer showAgainTimer_;
+    // Runs while a finger or a pen is held: the logic's hold time.
+    QTimer holdTimer_;
+    // A pen put down on the expression line is left to Qt's mouse events until it lifts.
+    bool penAsMouse_ = false;
     // While the window follows the pointer: the point of the window (logical pixels) under it.
     std::optional<QPointF> grabbed_;
     // The lines given before the window was first shown.

@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "QtArtImages.h"
-#include "screen/Rounding.h"
+#include "base/Rounding.h"
 #include "window/FaceScale.h"
 
 // The art is built into the shell's library: its resources are registered before first use.
@@ -43,8 +43,8 @@ QColor ToColor(Rgb rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-QRect ToRect(const Box& box) {
-    return {box.left, box.top, box.width, box.height};
+QRect ToRect(const Rect& box) {
+    return {box.left, box.top, box.Width(), box.Height()};
 }
 
 // A one-pixel outline just inside the box, as a frame of a rectangle is drawn on Windows.
@@ -59,6 +59,7 @@ void FrameBox(QPainter& painter, const QRect& box, const QColor& colour) {
 
 QtKeypadPopup::QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX, int32_t twipsPerPixelY)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      at_(request.at),
       faceSize_(request.faceSize),
       scale_(request.scale),
       logic_(request.calcType, request.faceSize, request.faceSize),
@@ -78,9 +79,9 @@ QtKeypadPopup::QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX
 }
 
 PopupChoice QtKeypadPopup::Run() {
-    const QPoint pointer = QCursor::pos();
-    const TwipsRect place =
-        KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_, twipsPerPixelY_, faceSize_);
+    const QPoint pointer = at_ ? QPoint(at_->x, at_->y) : QCursor::pos();
+    const Rect place = KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_,
+                                                      twipsPerPixelY_, faceSize_);
     move(PixelsFromTwips(place.left, twipsPerPixelX_), PixelsFromTwips(place.top, twipsPerPixelY_));
     QEventLoop loop;
     QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
@@ -126,25 +127,27 @@ QPoint QtKeypadPopup::ClientPoint(const QPointF& position) const {
 void QtKeypadPopup::mouseMoveEvent(QMouseEvent* event) {
     if (!rect().contains(event->position().toPoint())) return;
     const QPoint client = ClientPoint(event->position());
-    const Box before = logic_.Highlight();
+    const Rect before = logic_.Highlight();
     logic_.OnPointerMove({client.x(), client.y()});
     if (!(logic_.Highlight() == before)) update();
 }
 
-void QtKeypadPopup::mousePressEvent(QMouseEvent*) {
-    OnMouseUsed();
+// Each use is judged where it happened: the pointer's place, or a finger's that Qt made a mouse
+// event of.
+void QtKeypadPopup::mousePressEvent(QMouseEvent* event) {
+    OnMouseUsed(event->globalPosition());
 }
 
-void QtKeypadPopup::mouseDoubleClickEvent(QMouseEvent*) {
-    OnMouseUsed();
+void QtKeypadPopup::mouseDoubleClickEvent(QMouseEvent* event) {
+    OnMouseUsed(event->globalPosition());
 }
 
-void QtKeypadPopup::wheelEvent(QWheelEvent*) {
-    OnMouseUsed();
+void QtKeypadPopup::wheelEvent(QWheelEvent* event) {
+    OnMouseUsed(event->globalPosition());
 }
 
 void QtKeypadPopup::mouseReleaseEvent(QMouseEvent* event) {
-    OnMouseUsed();
+    OnMouseUsed(event->globalPosition());
     if (unloading_ || event->button() != Qt::LeftButton) return;
     const QPoint client = ClientPoint(event->position());
     if (logic_.OnClick({client.x(), client.y()})) {
@@ -153,19 +156,19 @@ void QtKeypadPopup::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void QtKeypadPopup::OnMouseUsed() {
+void QtKeypadPopup::OnMouseUsed(QPointF global) {
     if (unloading_) return;
-    const QPoint pointer = QCursor::pos();
+    const QPoint pointer = global.toPoint();
     if (!logic_.OnMouseHook({pointer.x(), pointer.y()}, FormTwips(), twipsPerPixelX_, twipsPerPixelY_))
         return;
     unloading_ = true;
     QTimer::singleShot(kUnloadTimerMilliseconds, this, [this] { hide(); });
 }
 
-TwipsRect QtKeypadPopup::FormTwips() const {
+Rect QtKeypadPopup::FormTwips() const {
     const QRect outer = frameGeometry();
-    return {outer.left() * twipsPerPixelX_, outer.top() * twipsPerPixelY_, outer.width() * twipsPerPixelX_,
-            outer.height() * twipsPerPixelY_};
+    return Rect::OfSize(outer.left() * twipsPerPixelX_, outer.top() * twipsPerPixelY_,
+                        outer.width() * twipsPerPixelX_, outer.height() * twipsPerPixelY_);
 }
 
 }  // namespace zorva::qt

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 class QPainter;
 
@@ -19,7 +20,7 @@ public:
     // drawn from the art at the request's scale.
     QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
 
-    // Opens the pop-up under the pointer and returns, once it has closed, the keypad type and
+    // Opens the pop-up under the pointer (or at the request's point) and returns, once it has closed, the keypad type and
     // face size it leaves: the picked ones, or those it was opened with.
     PopupChoice Run();
 
@@ -37,12 +38,13 @@ protected:
 
 private:
     // The mouse was used: outside the pop-up it closes on the next turn, picking nothing.
-    void OnMouseUsed();
-    TwipsRect FormTwips() const;
+    void OnMouseUsed(QPointF global);
+    Rect FormTwips() const;
     QPoint ClientPoint(const QPointF& position) const;
 
     void PaintSizeRow(QPainter& painter) const;
 
+    std::optional<Point> at_;
     int32_t faceSize_;
     int32_t scale_;
     KeypadPopup logic_;

@@ -16,6 +16,10 @@ public:
                                        std::u16string_view name) override;
     void Write(std::u16string_view application, std::u16string_view section, std::u16string_view name,
                std::u16string_view value) override;
+    // All values in one replacement of the file, or, when that fails, the file as it was and
+    // one line on stderr.
+    void WriteValues(std::u16string_view application, std::u16string_view section,
+                     std::span<const SettingsValue> values) override;
     std::optional<std::u16string> ReadMachineDefault(std::u16string_view application,
                                                      std::u16string_view section,
                                                      std::u16string_view name) override;

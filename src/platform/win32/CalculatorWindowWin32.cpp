@@ -107,8 +107,8 @@ HFONT CreateBoldArial(float points) {
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
 }
 
-void PlaceControl(HWND control, const Box& box) {
-    static_cast<void>(SetWindowPos(control, nullptr, box.left, box.top, box.width, box.height,
+void PlaceControl(HWND control, const Rect& box) {
+    static_cast<void>(SetWindowPos(control, nullptr, box.left, box.top, box.Width(), box.Height(),
                                    SWP_NOZORDER | SWP_NOACTIVATE));
 }
 
@@ -480,16 +480,16 @@ void CalculatorWindowWin32::SetAlwaysOnTop(bool on) {
                                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE));
 }
 
-void CalculatorWindowWin32::CopyWindowToBuffer(const Box& source) {
+void CalculatorWindowWin32::CopyWindowToBuffer(const Rect& source) {
     const WindowDc dc(window_);
-    static_cast<void>(
-        BitBlt(keyImage_.Dc(), 0, 0, source.width, source.height, dc.Get(), source.left, source.top, SRCCOPY));
+    static_cast<void>(BitBlt(keyImage_.Dc(), 0, 0, source.Width(), source.Height(), dc.Get(), source.left,
+                             source.top, SRCCOPY));
 }
 
-void CalculatorWindowWin32::CopyWithinWindow(const Box& source, Point destination) {
+void CalculatorWindowWin32::CopyWithinWindow(const Rect& source, Point destination) {
     const WindowDc dc(window_);
-    static_cast<void>(BitBlt(dc.Get(), destination.x, destination.y, source.width, source.height, dc.Get(),
-                             source.left, source.top, SRCCOPY));
+    static_cast<void>(BitBlt(dc.Get(), destination.x, destination.y, source.Width(), source.Height(),
+                             dc.Get(), source.left, source.top, SRCCOPY));
 }
 
 void CalculatorWindowWin32::CopyBufferToWindow(Size size, Point destination) {

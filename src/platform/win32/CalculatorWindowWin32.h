@@ -36,8 +36,8 @@ public:
     void ApplyFaceShape(const FaceGeometry& face) override;
     void SizeKeyImageBuffer(Size size) override;
     void SetAlwaysOnTop(bool on) override;
-    void CopyWindowToBuffer(const Box& source) override;
-    void CopyWithinWindow(const Box& source, Point destination) override;
+    void CopyWindowToBuffer(const Rect& source) override;
+    void CopyWithinWindow(const Rect& source, Point destination) override;
     void CopyBufferToWindow(Size size, Point destination) override;
     void CapturePointer() override;
     void ReleasePointer() override;

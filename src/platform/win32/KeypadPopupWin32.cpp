@@ -11,9 +11,9 @@
 #include "Handles.h"
 #include "KeypadPopupResources.h"
 #include "WideText.h"
+#include "base/Rounding.h"
 #include "popup/KeypadPopup.h"
 #include "screen/MonitorTable.h"
-#include "screen/Rounding.h"
 
 namespace zorva::win32 {
 namespace {
@@ -60,8 +60,8 @@ COLORREF ToColorRef(Rgb rgb) {
     return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-RECT ToRect(const Box& box) {
-    return {box.left, box.top, box.left + box.width, box.top + box.height};
+RECT ToRect(const Rect& box) {
+    return {box.left, box.top, box.right, box.bottom};
 }
 
 // The low-level mouse hook of one open pop-up, removed when switched off or destroyed. Its
@@ -126,7 +126,7 @@ private:
     void OnMouseUsed();
     void OnUnloadTimer();
     void Unload() { open_ = false; }
-    TwipsRect FormTwips() const;
+    Rect FormTwips() const;
 
     HINSTANCE instance_;
     HWND owner_;
@@ -185,10 +185,10 @@ bool PopupWindow::Load() {
     RegisterPopupClass(instance_, WindowProc);
     POINT pointer{};
     static_cast<void>(GetCursorPos(&pointer));
-    const TwipsRect place =
+    const Rect place =
         KeypadPopup::PlaceUnderPointer({pointer.x, pointer.y}, kArtTwipsPerPixel, kArtTwipsPerPixel, scale_);
-    const int width = PixelsFromTwips(place.width, kArtTwipsPerPixel);
-    const int height = PixelsFromTwips(place.height, kArtTwipsPerPixel);
+    const int width = PixelsFromTwips(place.Width(), kArtTwipsPerPixel);
+    const int height = PixelsFromTwips(place.Height(), kArtTwipsPerPixel);
     window_ = CreateWindowExW(0, kPopupClass, L"", WS_POPUP | WS_BORDER, 0, 0, width, height, owner_, nullptr,
                               instance_, this);
     if (window_ == nullptr) return false;
@@ -264,9 +264,9 @@ void PopupWindow::OnPaint() {
         for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
             if (!pictures_[i]) continue;  // a picture missing from the resources leaves grey
             const Selection selected(source.Get(), pictures_[i].Get());
-            const Box box = logic_.PictureBox(pictures[i]);
-            static_cast<void>(
-                BitBlt(canvas.Dc(), box.left, box.top, box.width, box.height, source.Get(), 0, 0, SRCCOPY));
+            const Rect box = logic_.PictureBox(pictures[i]);
+            static_cast<void>(BitBlt(canvas.Dc(), box.left, box.top, box.Width(), box.Height(), source.Get(),
+                                     0, 0, SRCCOPY));
         }
 
         const UniqueGdi<HBRUSH> highlight(CreateSolidBrush(ToColorRef(kHighlightColour)));
@@ -301,7 +301,7 @@ void PopupWindow::PaintSizeRow(HDC dc) const {
 }
 
 void PopupWindow::OnPointerMove(Point client) {
-    const Box before = logic_.Highlight();
+    const Rect before = logic_.Highlight();
     logic_.OnPointerMove(client);
     if (!(logic_.Highlight() == before)) InvalidateRect(window_, nullptr, FALSE);
 }
@@ -329,11 +329,11 @@ void PopupWindow::OnUnloadTimer() {
     Unload();
 }
 
-TwipsRect PopupWindow::FormTwips() const {
+Rect PopupWindow::FormTwips() const {
     RECT outer{};
     GetWindowRect(window_, &outer);
-    return {outer.left * kArtTwipsPerPixel, outer.top * kArtTwipsPerPixel,
-            (outer.right - outer.left) * kArtTwipsPerPixel, (outer.bottom - outer.top) * kArtTwipsPerPixel};
+    return {outer.left * kArtTwipsPerPixel, outer.top * kArtTwipsPerPixel, outer.right * kArtTwipsPerPixel,
+            outer.bottom * kArtTwipsPerPixel};
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ protected:
     double Unit() const { return GetParam().percent / 100.0; }
     bool InAnyKey(int x, int y) const {
         for (const KeyRow& k : Keys()) {
-            if (x >= k.rect.left && x <= k.rect.right && y >= k.rect.top && y <= k.rect.bottom) return true;
+            if (k.rect.ContainsInclusive({x, y})) return true;
         }
         return false;
     }
@@ -356,34 +356,34 @@ TEST_P(Face, EveryLegendIsCentredOnItsKey) {
 }
 
 TEST_P(Face, ExpressionLineAreaIsItsBackgroundColourInASunkFrame) {
-    const Box b = Geometry().output;
+    const Rect b = Geometry().output;
     const Rgb8 bg{static_cast<int>(Geometry().outputBackground >> 16 & 0xFF),
                   static_cast<int>(Geometry().outputBackground >> 8 & 0xFF),
                   static_cast<int>(Geometry().outputBackground & 0xFF)};
-    for (int y = b.top; y < b.top + b.height; ++y) {
-        for (int x = b.left; x < b.left + b.width; ++x) {
+    for (int y = b.top; y < b.bottom; ++y) {
+        for (int x = b.left; x < b.right; ++x) {
             ASSERT_EQ(image_.At(x, y), bg) << "(" << x << ", " << y << ")";
         }
     }
     // The frame: darker above and left, lighter below and right.
-    const int midX = b.left + b.width / 2, midY = b.top + b.height / 2;
+    const int midX = b.left + b.Width() / 2, midY = b.top + b.Height() / 2;
     EXPECT_LT(image_.At(midX, b.top - 1).Luma(), bg.Luma());
     EXPECT_LT(image_.At(b.left - 1, midY).Luma(), bg.Luma());
-    EXPECT_NE(image_.At(midX, b.top + b.height), bg);
-    EXPECT_NE(image_.At(b.left + b.width, midY), bg);
+    EXPECT_NE(image_.At(midX, b.bottom), bg);
+    EXPECT_NE(image_.At(b.right, midY), bg);
 }
 
 TEST_P(Face, NumberLineAreaIsALightPanelForBlackText) {
-    const Box b = Geometry().input;
-    const Rgb8 body = image_.At(b.left - D(4), b.top + b.height / 2);
-    for (int y = b.top; y < b.top + b.height; ++y) {
-        for (int x = b.left; x < b.left + b.width; ++x) {
+    const Rect b = Geometry().input;
+    const Rgb8 body = image_.At(b.left - D(4), b.top + b.Height() / 2);
+    for (int y = b.top; y < b.bottom; ++y) {
+        for (int x = b.left; x < b.right; ++x) {
             ASSERT_GE(image_.At(x, y).Luma(), 150) << "(" << x << ", " << y << ")";
         }
     }
-    const Rgb8 centre = image_.At(b.left + b.width / 2, b.top + b.height / 2);
+    const Rgb8 centre = image_.At(b.left + b.Width() / 2, b.top + b.Height() / 2);
     EXPECT_GE(Distance(centre, body), 20) << "the panel stands apart from the body";
-    EXPECT_LT(image_.At(b.left + b.width / 2, b.top - 1).Luma(), centre.Luma()) << "sunk: dark above";
+    EXPECT_LT(image_.At(b.left + b.Width() / 2, b.top - 1).Luma(), centre.Luma()) << "sunk: dark above";
 }
 
 TEST_P(Face, EverythingOutsideTheRoundedShapeIsOneColour) {

@@ -190,10 +190,10 @@ TEST_F(QtWindow, NumberLineTextIsDrawnInBlackOnTheFace) {
     Start(u"1#0#0");
     for (const char* key : {"8", "8", "8"}) Click(key);
     const QImage shown = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const Box& line = kFullFace.input;
+    const Rect& line = kFullFace.input;
     int dark = 0;
-    for (int y = line.top; y < line.top + line.height; ++y) {
-        for (int x = line.left; x < line.left + line.width; ++x) dark += qGray(shown.pixel(x, y)) < 60;
+    for (int y = line.top; y < line.bottom; ++y) {
+        for (int x = line.left; x < line.right; ++x) dark += qGray(shown.pixel(x, y)) < 60;
     }
     EXPECT_GT(dark, 40);
 }
@@ -253,7 +253,7 @@ TEST_F(QtWindow, ADoubleClickOnAKeyCountsTwice) {
 TEST_F(QtWindow, APressOnTheNumberLineDoesNothing) {
     Start(u"1#0#0");
     Click("6");
-    const Box& line = kFullFace.input;
+    const Rect& line = kFullFace.input;
     QTest::mouseClick(&view_, Qt::LeftButton, {}, QPoint(line.left + 20, line.top + 5));
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("6"));
     EXPECT_EQ(view_.Surface(),
@@ -283,7 +283,7 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     const QPoint topLeft = view_.pos();
     int32_t highlightLeft = 0;
     // The compact keypad's picture.
-    const Box compact = PopupPictures()[1].box;
+    const Rect compact = PopupPictures()[1].box;
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(compact.left + 10, compact.top + 10),
                                &highlightLeft);
     EXPECT_EQ(highlightLeft, PopupPictures()[0].box.left - 3);  // opened on the full keypad's picture
@@ -298,7 +298,7 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
 TEST_F(QtWindow, PickingTheKeypadInUseChangesNothing) {
     Start(u"1#100#100");
     Click("9");
-    const Box full = PopupPictures()[0].box;
+    const Rect full = PopupPictures()[0].box;
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(full.left + 10, full.top + 10), nullptr);
     EXPECT_EQ(app_->CalcType(), 1);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
@@ -308,7 +308,7 @@ TEST_F(QtWindow, APopUpSizeChoiceGrowsTheFaceWithItsArtAndKeepsTheCalculation) {
     Start(u"1#100#100");
     Click("9");
     const QPoint topLeft = view_.pos();
-    const Box choice = SizeChoices()[2].box;  // 200 %
+    const Rect choice = SizeChoices()[2].box;  // 200 %
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(choice.left + 5, choice.top + 5), nullptr);
     EXPECT_EQ(app_->Window().FaceSize(), 200);
     EXPECT_EQ(app_->CalcType(), 1);

@@ -1,0 +1,255 @@
+// The Qt window under a finger and a pen, fed through Qt's window-system interface as a touch
+// screen or a tablet would feed it: a tap presses a key once (Qt makes no mouse press of it as
+// well), a hold opens the pop-up at the point and a tap there picks, moving cancels the hold, a
+// drag off the keys moves the window from the points' own positions, a pinch steps the face
+// size, two fingers on two keys and a palm press nothing; a pen's tip does the same, its barrel
+// button is the right button.
+#include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QApplication>
+#include <QPointingDevice>
+#include <QStyleHints>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "QtCalculatorWindow.h"
+#include "QtKeypadPopup.h"
+#include "QtMonitorSource.h"
+#include "QtSettingsStore.h"
+#include "app/CalculatorApp.h"
+#include "engine/KeyNames.h"
+
+namespace zorva::qt {
+namespace {
+
+class NoKeystrokes final : public KeystrokeLibrary {
+public:
+    bool InitDll() override { return true; }
+    void UnInitDll() override {}
+    void SendKey(int16_t, uint8_t) override {}
+};
+
+constexpr int kHoldMilliseconds = 60;
+constexpr int kWaitMilliseconds = 5000;
+
+class QtTouch : public testing::Test {
+protected:
+    static QPointingDevice* TouchScreen() {
+        static QPointingDevice* device = QTest::createTouchDevice();
+        return device;
+    }
+    static QPointingDevice* Pen() {
+        static QPointingDevice* device = [] {
+            auto* pen = new QPointingDevice(
+                QStringLiteral("pen"), 4242, QInputDevice::DeviceType::Stylus,
+                QPointingDevice::PointerType::Pen,
+                QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
+            QWindowSystemInterface::registerInputDevice(pen);
+            return pen;
+        }();
+        return device;
+    }
+
+    void Start(const char16_t* commandLine) {
+        QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMilliseconds);
+        QGuiApplication::styleHints()->setStartDragDistance(4);
+        app_ = std::make_unique<CalculatorApp>(
+            PlatformPorts{keystrokes_, settings_, monitors_, view_, 2057, u'.'});
+        view_.Connect(*app_);
+        ASSERT_TRUE(app_->Start(commandLine));
+        QCoreApplication::processEvents();
+    }
+    ~QtTouch() override {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
+        QCoreApplication::processEvents();
+    }
+
+    QPoint KeyCentre(const char* name) const {
+        const Rect r = app_->Window().Engine().Keys()[KeyIndexByName(app_->CalcType(), name)].rect;
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    QTest::QTouchEventWidgetSequence Touch(QWidget* widget = nullptr) {
+        return QTest::touchEvent(widget != nullptr ? widget : &view_, TouchScreen());
+    }
+    void Tap(QPoint p) {
+        Touch().press(0, p);
+        Touch().release(0, p);
+    }
+    // A pen event at a point of the window, with the buttons held after it.
+    void PenAt(QPoint p, Qt::MouseButtons buttons) {
+        QWindowSystemInterface::handleTabletEvent(view_.windowHandle(), Pen(), QPointF(p),
+                                                  QPointF(view_.mapToGlobal(p)), buttons, buttons ? 0.5 : 0.0,
+                                                  0, 0, 0, 0, 0);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    // Once the pop-up shows, runs `inPopup` with it (its client point (0, 0) on the screen).
+    static void WhenThePopUpShows(std::function<void(QtKeypadPopup&)> inPopup) {
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, inPopup] {
+            auto* popup = qobject_cast<QtKeypadPopup*>(QApplication::activePopupWidget());
+            if (popup == nullptr) return;
+            poll->stop();
+            poll->deleteLater();
+            inPopup(*popup);
+        });
+        poll->start();
+    }
+    static QPoint PopupClient(const Rect& box) {
+        return {(box.left + box.right) / 2 + QtKeypadPopup::kBorder,
+                (box.top + box.bottom) / 2 + QtKeypadPopup::kBorder};
+    }
+
+    NoKeystrokes keystrokes_;
+    QtSettingsStore settings_;
+    QtMonitorSource monitors_;
+    QtCalculatorWindow view_;
+    std::unique_ptr<CalculatorApp> app_;
+};
+
+TEST_F(QtTouch, ATapPressesAKeyOnceAndTwoFingersOnTwoKeysOrAPalmPressNothing) {
+    Start(u"1#1500#1500");
+    for (const char* key : {"1", "2", "+", "3", "="}) Tap(KeyCentre(key));
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("15"));
+    EXPECT_EQ(view_.ExpressionLineText(), QStringLiteral("12 + 3 = 15 "));
+    Tap(KeyCentre("C"));
+    // Two fingers on two keys, one after the other, lifted together.
+    Touch().press(0, KeyCentre("7"));
+    Touch().stationary(0).press(1, KeyCentre("8"));
+    Touch().release(0, KeyCentre("7")).release(1, KeyCentre("8"));
+    // A palm: three points at once.
+    Touch().press(0, KeyCentre("4")).press(1, KeyCentre("5")).press(2, KeyCentre("6"));
+    Touch().release(0, KeyCentre("4")).release(1, KeyCentre("5")).release(2, KeyCentre("6"));
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+    EXPECT_EQ(view_.Surface(),
+              QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(QtTouch, AHeldFingerOpensThePopUpAtThePointAndATapThereSwitchesTheKeypad) {
+    Start(u"1#1500#1500");
+    Tap(KeyCentre("9"));
+    const QPoint held = KeyCentre("5");
+    QPoint popupAt;
+    WhenThePopUpShows([this, held, &popupAt](QtKeypadPopup& popup) {
+        popupAt = popup.pos();
+        Touch().release(0, held);  // the finger lifts: nothing is picked
+        const QPoint compact = PopupClient(PopupPictures()[1].box);
+        Touch(&popup).press(0, compact);
+        Touch(&popup).release(0, compact);
+    });
+    Touch().press(0, held);
+    QTRY_COMPARE_WITH_TIMEOUT(app_->CalcType(), 2, kWaitMilliseconds);
+    const QPoint global = view_.mapToGlobal(held);
+    EXPECT_EQ(popupAt, QPoint(global.x() - 188 / 2, global.y() - 20));  // centred on the point, 20 above
+    EXPECT_EQ(view_.size(), QSize(221, 251));
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+}
+
+TEST_F(QtTouch, ATapOutsideTheHeldPopUpClosesItAndTheHeldKeyIsNotPressed) {
+    Start(u"1#1500#1500");
+    Tap(KeyCentre("9"));
+    const QPoint held = KeyCentre("5");
+    WhenThePopUpShows([this, held](QtKeypadPopup& popup) {
+        Touch().release(0, held);
+        const QPoint outside = popup.mapFromGlobal(view_.mapToGlobal(KeyCentre("1")));
+        Touch(&popup).press(0, outside);
+        Touch(&popup).release(0, outside);
+    });
+    Touch().press(0, held);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr && !view_.HoldTimerRunning(),
+                             kWaitMilliseconds);
+    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+    EXPECT_EQ(view_.Surface(),
+              QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(QtTouch, AFingerMovedPastTheDragDistanceCancelsTheHoldAndItsKeyActsAtTheLift) {
+    Start(u"1#1500#1500");
+    const QPoint key = KeyCentre("5");
+    bool opened = false;
+    WhenThePopUpShows([&opened](QtKeypadPopup& popup) {
+        opened = true;
+        popup.hide();
+    });
+    Touch().press(0, key);
+    Touch().move(0, key + QPoint(6, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!view_.HoldTimerRunning(), kWaitMilliseconds);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(opened);
+    Touch().release(0, key + QPoint(6, 0));
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("5"));
+}
+
+TEST_F(QtTouch, AFingersDragOffTheKeysMovesTheWindowWithTheFinger) {
+    Start(u"1#1500#1500");
+    const QPoint start = view_.pos();
+    const QPoint offKeys(80, 58);
+    Touch().press(0, offKeys);
+    // The window moves under the finger: each point is given in the window as it is then.
+    Touch().move(0, offKeys + QPoint(2, 1));
+    EXPECT_EQ(view_.pos(), start);
+    Touch().move(0, offKeys + QPoint(30, 20));
+    EXPECT_EQ(view_.pos(), start + QPoint(30, 20));
+    Touch().move(0, offKeys + QPoint(-10, 5));
+    EXPECT_EQ(view_.pos(), start + QPoint(20, 25));
+    Touch().release(0, offKeys);
+    EXPECT_EQ(view_.pos(), start + QPoint(20, 25));
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(QtTouch, APinchStepsTheFaceSizeUpAndDownFromTheTopLeftCorner) {
+    Start(u"1#1500#1500");
+    Tap(KeyCentre("6"));
+    const QPoint topLeft = view_.pos();
+    // Two fingers on the face (as the window is at each step: it grows from its corner).
+    Touch().press(0, {40, 120}).press(1, {100, 120});
+    Touch().move(0, {40, 120}).move(1, {125, 120});  // 85 / 60: a step up
+    EXPECT_EQ(app_->Window().FaceSize(), 150);
+    Touch().move(0, {40, 120}).move(1, {160, 120});  // 120 / 85
+    EXPECT_EQ(app_->Window().FaceSize(), 200);
+    EXPECT_EQ(view_.size(), QSize(346, 422));
+    Touch().move(0, {40, 120}).move(1, {120, 120});  // 80 / 120: a step down
+    EXPECT_EQ(app_->Window().FaceSize(), 150);
+    Touch().release(0, {40, 120}).release(1, {120, 120});
+    EXPECT_EQ(view_.pos(), topLeft);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("6"));
+}
+
+TEST_F(QtTouch, APensTipTapsHoldsAndDragsLikeAFingerAndItsBarrelButtonOpensThePopUp) {
+    Start(u"1#1500#1500");
+    PenAt(KeyCentre("3"), Qt::LeftButton);
+    PenAt(KeyCentre("3"), Qt::NoButton);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("3"));
+    // Dragged off the keys, the window follows the pen.
+    const QPoint start = view_.pos();
+    PenAt({80, 58}, Qt::LeftButton);
+    PenAt({110, 78}, Qt::LeftButton);
+    EXPECT_EQ(view_.pos(), start + QPoint(30, 20));
+    PenAt({80, 58}, Qt::NoButton);
+    // Held still: the pop-up; a tap outside closes it.
+    bool opened = false;
+    const auto tapOutside = [this, &opened](QtKeypadPopup& popup) {
+        opened = true;
+        PenAt(KeyCentre("7"), Qt::NoButton);
+        const QPoint outside = popup.mapFromGlobal(view_.mapToGlobal(QPoint(2, 200)));
+        QTest::mouseClick(&popup, Qt::LeftButton, {}, outside);
+    };
+    WhenThePopUpShows(tapOutside);
+    PenAt(KeyCentre("7"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(opened && QApplication::activePopupWidget() == nullptr, kWaitMilliseconds);
+    // The barrel button: the pop-up at once, at the pen.
+    opened = false;
+    WhenThePopUpShows(tapOutside);
+    PenAt(KeyCentre("8"), Qt::RightButton);
+    QTRY_VERIFY_WITH_TIMEOUT(opened && QApplication::activePopupWidget() == nullptr, kWaitMilliseconds);
+    PenAt(KeyCentre("8"), Qt::NoButton);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("3"));
+    EXPECT_EQ(app_->CalcType(), 1);
+}
+
+}  // namespace
+}  // namespace zorva::qt
