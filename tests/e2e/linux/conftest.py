@@ -387,6 +387,7 @@ class Calculator:
     `lines()`: (number, expression) as the program last wrote them; `wait_lines(n, e)`.
     `key_point(name)`: a key's centre on the screen; `click_keys(*names)`; `face_point(x, y)`:
     a point of the face on the screen; `click_face(x, y, button=1)`.
+    `move_to(x, y)`: moves the window as the window manager would, until the program knows.
     `terminate()` (SIGTERM), `kill()` (SIGKILL), `wait_gone(timeout)`: the process has ended.
     """
 
@@ -433,6 +434,18 @@ class Calculator:
         for name in names:
             x, y = self.keys[name].centre
             self.desktop.click(g.x + x, g.y + y)
+
+    def move_to(self, x, y):
+        """Moves the window (xdotool windowmove) and waits until it stands at (x, y) and the
+        program has taken the move in: X events reach it in order, so once a click on key 1
+        sent after the move shows on its number line, the move has been handled too (a close
+        right after a move was seen to save the place before it). Types a 1: from C, the lines
+        are ("1", "1")."""
+        self.desktop.xdotool("windowmove", self.wid, str(x), str(y))
+        assert self.wait_at(x, y) == (x, y)
+        number, _ = self.lines()
+        self.click_keys("1")
+        assert wait_for(lambda: self.lines()[0] != number), "the program handled the move"
 
     def alive(self):
         return self.process.poll() is None

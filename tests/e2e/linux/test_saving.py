@@ -25,6 +25,12 @@ def move_and_close(desktop, wid, pid):
     os.kill(pid, signal.SIGTERM)
 
 
+def move_and_close_calc(c):
+    """The same for a started calculator, once it has taken the move in."""
+    c.move_to(300, 200)
+    assert c.terminate()
+
+
 @pytest.fixture
 def small_disk(desktop):
     """The settings folder on a filesystem of 16 KB (a tmpfs; root only)."""
@@ -49,8 +55,7 @@ def test_a_close_on_a_full_disk_keeps_the_saved_settings_byte_for_byte(calc, des
             pass
     c = calc.start()
     assert c.wait_at(200, 100) == (200, 100)
-    move_and_close(desktop, c.wid, c.process.pid)
-    assert c.wait_gone()
+    move_and_close_calc(c)
     assert desktop.settings_file.read_text() == OLD
     assert entries(small_disk) == ["filler", "zorvacalc.conf"], "nothing is left beside it"
     log = (desktop.folder / "calc.log").read_text()
@@ -60,8 +65,7 @@ def test_a_close_on_a_full_disk_keeps_the_saved_settings_byte_for_byte(calc, des
     filler.unlink()
     c = calc.start()
     assert c.wait_at(200, 100) == (200, 100), "the saved place is the old one"
-    move_and_close(desktop, c.wid, c.process.pid)
-    assert c.wait_gone()
+    move_and_close_calc(c)
     assert (desktop.settings()["Left"], desktop.settings()["Top"]) == ("4500", "3000")
     assert entries(small_disk) == ["zorvacalc.conf"]
 
@@ -89,8 +93,7 @@ def test_a_save_killed_halfway_leaves_the_old_file_whole(calc, desktop, call):
     # The next close saves and leaves nothing beside the file.
     c = calc.start()
     assert c.wait_at(200, 100) == (200, 100)
-    move_and_close(desktop, c.wid, c.process.pid)
-    assert c.wait_gone()
+    move_and_close_calc(c)
     assert desktop.settings_file.read_text() == OLD.replace("Left=3000", "Left=4500").replace(
         "Top=1500", "Top=3000")
     assert entries(folder) == ["zorvacalc.conf"]

@@ -1,6 +1,6 @@
 # Helpers of the end-to-end tests: start and stop the calculator, find its window, click its
 # keys at face coordinates, read its two display lines through the probe, take screenshots.
-# Needs $root, $out, $session, $bin, $e2e, $keytable, $calc_keys; sourced after session.sh.
+# Needs $root, $out, $session, $bin, $e2e, $keyrects, $calc_keys; sourced after session.sh.
 
 fail() { echo "    $*" >&2; return 1; }
 
@@ -130,9 +130,9 @@ face_scale=1
 # included). Left and top edges scale, and so do the edges just past the right and bottom.
 key_rect() {
   local line f=$face_scale
-  line=$("$keytable" "$1" | awk -v k="$2" '$1 == k')
+  line=$("$keyrects" "$1" | awk -v k="$2" '$1 == k')
   [ -n "$line" ] || fail "keypad $1 has no key $2" || return 1
-  read -r _ _ key_l key_t key_r key_b <<<"$line"
+  read -r _ key_l key_t key_r key_b <<<"$line"
   key_l=$((key_l * f)) key_t=$((key_t * f)) key_r=$(((key_r + 1) * f - 1)) key_b=$(((key_b + 1) * f - 1))
 }
 
