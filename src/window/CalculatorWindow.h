@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "engine/Calculator.h"
@@ -16,6 +17,7 @@
 #include "window/CalculatorView.h"
 #include "window/FaceGeometry.h"
 #include "window/Gestures.h"
+#include "window/KeyAccessibility.h"
 
 namespace zorva {
 
@@ -28,7 +30,7 @@ struct KeyImageCopies {
     Rect save;                 // window area copied to the buffer at (0, 0)
     Rect pressedSource;        // window area copied within the window ...
     Point pressedDestination;  // ... to here
-    Size restoreSize;       // buffer area at (0, 0) copied back ...
+    Size restoreSize;          // buffer area at (0, 0) copied back ...
     Point restoreDestination;  // ... to here
 };
 KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift = 1);
@@ -97,6 +99,9 @@ public:
     // True where a touch goes the way of a mouse press instead (the shell lets the system make
     // one of it): on the expression line, whose text a drag takes out.
     bool TouchDragsText(Point p) const;
+    // True where a press draws a key pressed: there a system's own tap feedback would hide the
+    // pressed look, so the shell turns it off there.
+    bool ShowsPressedLookAt(Point p) const;
     // The platform's own zoom gesture: begun at a distance between the fingers, then each new
     // distance; it steps the face size as a pinch does.
     void OnZoomGesture(bool begin, int32_t distance);
@@ -112,6 +117,14 @@ public:
     bool OnKeyDown(int32_t virtualKey, KeyModifiers held, bool repeated);
     // Types a pasted text when it is one number; any other text changes nothing.
     void Paste(std::u16string_view text);
+
+    // The shown keypad's keys with their accessible names and rectangles at the face's scale.
+    std::vector<KeyOnFace> KeysOnFace() const;
+    // An accessibility action's press of a key: a click in the middle of the key, press and
+    // release, exactly as the pointer gives it. An index the keypad has no key for does nothing.
+    void PressKey(int index);
+    // Opens the keypad pop-up at the face rather than under the pointer (from the keyboard).
+    void OpenKeypadPopupAtFace();
 
     // What the close key does after the engine: the program's close sequence.
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }

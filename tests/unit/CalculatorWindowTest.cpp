@@ -389,12 +389,24 @@ TEST_F(TouchWindow, APinchAndTheSystemsZoomStepTheFaceSizeFromTheTopLeftCorner) 
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "6");
 }
 
-TEST_F(TouchWindow, OnlyTheExpressionLineGivesATouchToTheMouse) {
+TEST_F(TouchWindow, TheExpressionLineGivesATouchToTheMouseAndOnlyKeysShowThePressedLook) {
     Start(1);
     const FaceGeometry face = window.Face();
-    EXPECT_TRUE(window.TouchDragsText({face.output.left + 2, face.output.top + 2}));
-    EXPECT_FALSE(window.TouchDragsText({face.input.left + 2, face.input.top + 2}));
-    EXPECT_FALSE(window.TouchDragsText(CentreOf("5")));
+    struct Place {
+        const char* name;
+        Point point;
+        bool dragsText, pressedLook;
+    };
+    const Place places[] = {
+        {"expression line", {face.output.left + 2, face.output.top + 2}, true, false},
+        {"number line", {face.input.left + 2, face.input.top + 2}, false, false},
+        {"key", CentreOf("5"), false, true},
+        {"off the keys", {80, 58}, false, false},
+    };
+    for (const Place& place : places) {
+        EXPECT_EQ(window.TouchDragsText(place.point), place.dragsText) << place.name;
+        EXPECT_EQ(window.ShowsPressedLookAt(place.point), place.pressedLook) << place.name;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // carries out what the logic asks of a real window.
 #include "CalculatorWindowWin32.h"
 
+#include <tpcshrd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -90,6 +92,27 @@ int WindowDotsPerInch(HWND window) {
     return GetDeviceCaps(WindowDc(nullptr).Get(), LOGPIXELSX);
 }
 
+// The system's gesture calls (Windows 7 and later), looked up where the system has them.
+struct GestureFunctions {
+    using GetInfo = BOOL(WINAPI*)(HGESTUREINFO, PGESTUREINFO);
+    using CloseHandle = BOOL(WINAPI*)(HGESTUREINFO);
+    GetInfo getInfo = nullptr;
+    CloseHandle closeHandle = nullptr;
+};
+
+const GestureFunctions& Gestures() {
+    static const GestureFunctions functions = [] {
+        const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+        GestureFunctions found;
+        found.getInfo = reinterpret_cast<GestureFunctions::GetInfo>(
+            reinterpret_cast<void*>(GetProcAddress(user32, "GetGestureInfo")));
+        found.closeHandle = reinterpret_cast<GestureFunctions::CloseHandle>(
+            reinterpret_cast<void*>(GetProcAddress(user32, "CloseGestureInfoHandle")));
+        return found;
+    }();
+    return functions;
+}
+
 // A monitor's scale in whole percent: 96 dots per inch are 100 %.
 int32_t ScalePercentFromDotsPerInch(int dotsPerInch) { return MulDiv(dotsPerInch, 100, kStandardDotsPerInch); }
 
@@ -120,6 +143,12 @@ HICON LoadIconResource(HMODULE library, int32_t id, int width, int height) {
 HBITMAP LoadBitmapResource(HMODULE library, int32_t id) {
     if (library == nullptr) return nullptr;
     return static_cast<HBITMAP>(LoadImageW(library, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+}
+
+std::wstring ControlText(HWND control) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
@@ -154,9 +183,13 @@ CalculatorWindowWin32::CalculatorWindowWin32(HINSTANCE instance, std::wstring pr
     text1DefaultProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(text1_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FocusHolderProc)));
     outputBackground_.Reset(CreateSolidBrush(outputBackgroundColour_));
+    accessibility_ = std::make_unique<FaceAccessibility>(window_, lblInput_, lblOutput_, [this] {
+        return app_ != nullptr ? &app_->Window() : nullptr;
+    });
 }
 
 CalculatorWindowWin32::~CalculatorWindowWin32() {
+    accessibility_.reset();
     if (window_ != nullptr) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);  // the window frees its region with it
@@ -236,6 +269,10 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
         case WM_MOUSEMOVE:
             if ((wParam & MK_LBUTTON) != 0) OnPointerMove(PointFromLParam(lParam));
             return 0;
+        case WM_GESTURE:
+            if (OnGesture(reinterpret_cast<HGESTUREINFO>(lParam))) return 0;
+            break;  // the system's handling closes the gesture's handle
+        case WM_TABLET_QUERYSYSTEMGESTURESTATUS: return OnTabletGestureQuery(PointFromLParam(lParam));
         case WM_KEYDOWN:
             if (OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
             break;
@@ -254,6 +291,9 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
         case WM_SETFOCUS:
             OnSetFocus();
             return 0;
+        case WM_GETOBJECT:
+            if (const LRESULT answer = accessibility_->Answer(wParam, lParam)) return answer;
+            break;
         case WM_CLOSE:
             OnClose();
             return 0;
@@ -342,6 +382,29 @@ void CalculatorWindowWin32::OnPointerMove(Point facePoint) {
     if (app_ != nullptr) app_->Window().OnPointerMove(facePoint);
 }
 
+// Two fingers apart or together: the logic steps the face size by the distance between them.
+// A touch's press and hold needs nothing here: the system turns it into a right click.
+bool CalculatorWindowWin32::OnGesture(HGESTUREINFO gesture) {
+    const GestureFunctions& functions = Gestures();
+    if (app_ == nullptr || functions.getInfo == nullptr || functions.closeHandle == nullptr) return false;
+    GESTUREINFO info{};
+    info.cbSize = sizeof info;
+    if (!functions.getInfo(gesture, &info) || info.dwID != GID_ZOOM) return false;
+    app_->Window().OnZoomGesture((info.dwFlags & GF_BEGIN) != 0,
+                                 static_cast<int32_t>(info.ullArguments & 0xFFFFFFFF));
+    static_cast<void>(functions.closeHandle(gesture));
+    return true;
+}
+
+// Over a key the pen's tap and barrel feedback would cover the key's pressed look: it is left
+// out there, and nowhere else (the press-and-hold feedback stays everywhere).
+LRESULT CalculatorWindowWin32::OnTabletGestureQuery(Point screenPoint) {
+    POINT p{screenPoint.x, screenPoint.y};
+    static_cast<void>(ScreenToClient(window_, &p));
+    if (app_ == nullptr || !app_->Window().ShowsPressedLookAt({p.x, p.y})) return 0;
+    return TABLET_DISABLE_PENTAPFEEDBACK | TABLET_DISABLE_PENBARRELFEEDBACK;
+}
+
 void CalculatorWindowWin32::OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld) {
     if (app_ != nullptr) app_->Window().OnKeyUp(virtualKey, shiftCtrlOrAltHeld);
 }
@@ -406,8 +469,11 @@ void CalculatorWindowWin32::RepaintAll(bool now) {
 // ---- CalculatorView ----
 
 void CalculatorWindowWin32::ShowLines(std::u16string_view number, std::u16string_view expression) {
+    const bool numberChanged = ControlText(lblInput_) != ToWide(number);
+    const bool expressionChanged = ControlText(lblOutput_) != ToWide(expression);
     static_cast<void>(SetWindowTextW(lblInput_, ToWide(number).c_str()));
     static_cast<void>(SetWindowTextW(lblOutput_, ToWide(expression).c_str()));
+    accessibility_->LinesChanged(numberChanged, expressionChanged);
     // A transparent label does not wipe its old text: the face under it is painted again first.
     RECT area{};
     GetWindowRect(lblInput_, &area);
@@ -458,6 +524,7 @@ void CalculatorWindowWin32::LoadFaceResources(const FaceResources& resources) {
 }
 
 void CalculatorWindowWin32::ApplyFaceShape(const FaceGeometry& face) {
+    accessibility_->KeysChanged();
     UniqueGdi<HRGN> region(
         CreateRoundRectRgn(0, 0, face.window.width, face.window.height, face.cornerEllipse.width,
                            face.cornerEllipse.height));

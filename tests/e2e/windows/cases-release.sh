@@ -256,3 +256,27 @@ case_installer_repairs_an_install_whose_calculator_shows_its_start_error() {
   expect_installed HKLM "$folder" "$machine_link" || return 1
   uninstall HKLM
 }
+
+# Started with its pages the installer shows the licence first, with the box that must be ticked
+# before it goes on; cancelled there, it installs nothing.
+nsis_licence_page_shown() {
+  probe dialog "ZORVAcalc $release_version Setup: License Agreement" | grep -q 'click the check box below'
+}
+
+case_installer_with_its_pages_shows_the_licence_first() {
+  local status_file="$session/setup-status" wid
+  rm -f "$status_file"
+  session_spawn bash -c 'wine "$1"; echo $? >"$2"' _ "$installer" "$status_file"
+  poll 30 nsis_licence_page_shown || {
+    screenshot "$out/artifacts/setup-licence.png"
+    fail "no licence page; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+    return 1
+  }
+  wid=$(xdotool search --onlyvisible --name "^ZORVAcalc $release_version Setup: License Agreement\$" | head -1)
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  screenshot "$out/artifacts/setup-licence.png"
+  xdotool key Escape
+  poll 30 file_not_empty "$status_file" || fail "the installer did not end at Escape" || return 1
+  [ "$(cat "$status_file")" != 0 ] || fail "the cancelled installer ended with 0" || return 1
+  [ ! -e "$(unix_path "$machine_folder")" ] || fail "the cancelled installer left $machine_folder"
+}

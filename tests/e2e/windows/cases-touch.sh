@@ -42,3 +42,19 @@ case_quick_taps_on_the_face_leave_the_window_in_place_and_keys_working() {
   expect_position 200 200 || return 1
   close_calc
 }
+
+# The system asks which pen feedback it may show where the pen touches: none of its tap ripples
+# over a key (they would cover the key's pressed look), everything elsewhere.
+case_pen_tap_feedback_is_left_out_over_the_keys_only() {
+  start_calc "$bin" '1#3000#3000'
+  wait_calc || return 1
+  local answers="" place
+  key_centre 1 5 || return 1
+  for place in "$key_x $key_y" "285 275" "$((calc_x + 60)) $((calc_y + 40))"; do
+    answers+="$(popupprobe tablet-feedback $place | sed -n 's/^feedback //p') "
+  done
+  # 24: no pen tap and no barrel feedback; on the key, then off the keys and on the number line.
+  [ "$answers" = "24 0 0 " ] || fail "feedback answers over a key, off the keys, on the number line: $answers" ||
+    return 1
+  close_calc
+}

@@ -12,6 +12,10 @@
 //                      a release of that button at once, marked as touch input (the marking
 //                      Windows gives mouse messages made from touch; a press and hold arrives
 //                      as such a right click when the finger lifts)
+//   popupprobe tablet-feedback X Y
+//                      what the calculator's window answers the system's question which pen
+//                      feedback it may show at that screen point (WM_TABLET_QUERYSYSTEMGESTURESTATUS):
+//                      "feedback N"
 #include <windows.h>
 
 #include <cstdio>
@@ -85,6 +89,16 @@ int Touch(const std::wstring& button, int x, int y) {
     return SendInput(2, inputs, sizeof(INPUT)) == 2 ? 0 : 1;
 }
 
+int TabletFeedback(int x, int y) {
+    HWND calculator = FindWindowW(nullptr, L"ZORVAcalculator");
+    if (calculator == nullptr) return 1;
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(calculator, 0x02CC, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 2000, &answer))
+        return 1;
+    std::printf("feedback %lu\n", static_cast<unsigned long>(answer));
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -92,6 +106,8 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"popup") return Popup();
     if (command == L"focus" && argc > 2) return Focus(argv[2]);
     if (command == L"touch" && argc > 4) return Touch(argv[2], _wtoi(argv[3]), _wtoi(argv[4]));
-    std::fprintf(stderr, "usage: popupprobe popup | focus CAPTION | touch left|right X Y\n");
+    if (command == L"tablet-feedback" && argc > 3) return TabletFeedback(_wtoi(argv[2]), _wtoi(argv[3]));
+    std::fprintf(stderr,
+                 "usage: popupprobe popup | focus CAPTION | touch left|right X Y | tablet-feedback X Y\n");
     return 2;
 }
