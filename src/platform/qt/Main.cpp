@@ -22,6 +22,7 @@
 #include "QtSettingsStore.h"
 #include "SingleInstanceLock.h"
 #include "X11KeyRelay.h"
+#include "X11WindowWatch.h"
 #include "app/CalculatorApp.h"
 #include "app/DisplayChoice.h"
 #include "locale/LocaleLcid.h"
@@ -91,10 +92,13 @@ int main(int argc, char* argv[]) {
     }
 
     using namespace zorva;
-    qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"));
+    qt::QtCalculatorWindow view;
+    // The host of the relay and the board to stay above, followed from here on.
+    qt::X11WindowWatch windows(view);
+    qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"),
+                               [&windows] { return static_cast<unsigned long>(windows.Host()); });
     qt::QtSettingsStore settings;
     qt::QtMonitorSource monitors;
-    qt::QtCalculatorWindow view;
     const int32_t userLcid = LcidForLocaleName(QLocale::system().name().toStdString());
     CalculatorApp app(
         PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});
