@@ -1,6 +1,7 @@
 // The keypad-type pop-up's behaviour.
 #include "popup/KeypadPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "window/FaceScale.h"
@@ -22,7 +23,42 @@ constexpr SizeChoice kSizeChoices[] = {
     {Rect::OfSize(141, 110, 42, 22), 300},
 };
 
+constexpr int kPictureCount = static_cast<int>(std::size(kPictures));
+
+// The pictures' accessible names, by keypad type.
+constexpr std::u16string_view kPictureNames[] = {u"full keypad", u"compact keypad"};
+
+struct PopupKeyRow {
+    int32_t virtualKey;
+    PopupKey key;
+};
+constexpr PopupKeyRow kPopupKeys[] = {
+    {0x25, PopupKey::Left}, {0x26, PopupKey::Up},   {0x27, PopupKey::Right},   {0x28, PopupKey::Down},
+    {0x0D, PopupKey::Pick}, {0x20, PopupKey::Pick}, {0x1B, PopupKey::Dismiss},
+};
+
+int PictureItem(int32_t calcType) {
+    return calcType == 1 ? 0 : 1;
+}
+
 }  // namespace
+
+int PopupItemCount() {
+    return kPictureCount + static_cast<int>(std::size(kSizeChoices));
+}
+
+std::u16string PopupItemName(int item) {
+    if (item < 0 || item >= PopupItemCount()) return {};
+    if (item < kPictureCount) return std::u16string(kPictureNames[item]);
+    return u"size " + SizeChoiceLabel(kSizeChoices[item - kPictureCount].faceSize);
+}
+
+std::optional<PopupKey> PopupKeyFor(int32_t virtualKey) {
+    for (const PopupKeyRow& row : kPopupKeys) {
+        if (row.virtualKey == virtualKey) return row.key;
+    }
+    return std::nullopt;
+}
 
 std::span<const PopupPicture> PopupPictures() {
     return kPictures;
@@ -55,7 +91,57 @@ KeypadPopup::KeypadPopup(int32_t calcType, int32_t percent, int32_t faceSize)
     : percent_(percent > 0 ? percent : 100),
       highlight_(HighlightAround(PictureBox(kPictures[calcType == 1 ? 0 : 1]), percent_)),
       calcType_(calcType),
-      faceSize_(faceSize) {}
+      faceSize_(faceSize),
+      focused_(PictureItem(calcType)),
+      lastPicture_(focused_) {}
+
+Rect KeypadPopup::ItemBox(int item) const {
+    if (item < 0 || item >= PopupItemCount()) return {};
+    if (item < kPictureCount) return PictureBox(kPictures[item]);
+    return ChoiceBox(kSizeChoices[item - kPictureCount]);
+}
+
+bool KeypadPopup::ItemInUse(int item) const {
+    if (item < 0 || item >= PopupItemCount()) return false;
+    if (item < kPictureCount) return item == PictureItem(calcType_);
+    return kSizeChoices[item - kPictureCount].faceSize == faceSize_;
+}
+
+bool KeypadPopup::PickItem(int item) {
+    if (item < 0 || item >= PopupItemCount()) return false;
+    const Rect box = ItemBox(item);
+    return OnClick({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+}
+
+void KeypadPopup::FocusItem(int item) {
+    focused_ = item;
+    if (item < kPictureCount) lastPicture_ = item;
+    highlight_ = HighlightAround(ItemBox(item), percent_);
+}
+
+bool KeypadPopup::OnKey(PopupKey key) {
+    const bool onPictures = focused_ < kPictureCount;
+    const int first = onPictures ? 0 : kPictureCount;
+    const int last = onPictures ? kPictureCount - 1 : PopupItemCount() - 1;
+    switch (key) {
+        case PopupKey::Left: FocusItem(std::max(first, focused_ - 1)); return false;
+        case PopupKey::Right: FocusItem(std::min(last, focused_ + 1)); return false;
+        case PopupKey::Down:
+            // Into the size row at the size in use.
+            if (onPictures) {
+                for (int item = kPictureCount; item < PopupItemCount(); ++item) {
+                    if (ItemInUse(item)) FocusItem(item);
+                }
+            }
+            return false;
+        case PopupKey::Up:
+            if (!onPictures) FocusItem(lastPicture_);
+            return false;
+        case PopupKey::Pick: return PickItem(focused_);
+        case PopupKey::Dismiss: return true;
+    }
+    return false;
+}
 
 Rect KeypadPopup::PictureBox(const PopupPicture& picture) const {
     return ScaleBox(picture.box, percent_);
@@ -81,8 +167,7 @@ Rect KeypadPopup::PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32
 }
 
 void KeypadPopup::OnPointerMove(Point client) {
-    if (const PopupPicture* picture = PictureAt(client))
-        highlight_ = HighlightAround(PictureBox(*picture), percent_);
+    if (const PopupPicture* picture = PictureAt(client)) FocusItem(static_cast<int>(picture - kPictures));
 }
 
 bool KeypadPopup::OnClick(Point client) {

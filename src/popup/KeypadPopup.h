@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "base/Geometry.h"
 #include "screen/MovableWindow.h"
@@ -46,6 +47,17 @@ std::span<const SizeChoice> SizeChoices();
 // A size choice's label: "150%".
 std::u16string SizeChoiceLabel(int32_t faceSize);
 
+// The pop-up's items, in the order the keyboard and assistive technology walk them: the two
+// pictures (0 and 1), then the face sizes, smallest first.
+int PopupItemCount();
+// An item's accessible name: "full keypad", "compact keypad", "size 150%".
+std::u16string PopupItemName(int item);
+
+// What a key does in the pop-up: move between the pictures and the size row, pick, dismiss.
+enum class PopupKey { Left, Right, Up, Down, Pick, Dismiss };
+// The pop-up's key for a virtual key pressed without Ctrl or Alt (arrows, Enter, Space, Esc).
+std::optional<PopupKey> PopupKeyFor(int32_t virtualKey);
+
 // The highlight rectangle around a picture, 3 pixels (at 1x) out on every side.
 Rect HighlightAround(const Rect& picture, int32_t percent = 100);
 
@@ -79,6 +91,19 @@ public:
     // Mouse use seen by the hook: true when the pop-up must close (pointer outside it).
     bool OnMouseHook(Point pointer, const Rect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
 
+    // An item's box in client pixels at the pop-up's scale.
+    Rect ItemBox(int item) const;
+    // The item the keyboard is on: the picture the highlight is on, or a size choice.
+    int FocusedItem() const { return focused_; }
+    // True for the picture of the keypad in use and the choice of the face size in use.
+    bool ItemInUse(int item) const;
+    // Picks an item as a click in its middle does; true when the pop-up then closes.
+    bool PickItem(int item);
+    // A key pressed while the pop-up is open: arrows move the highlight between the pictures
+    // and along the size row, Enter and Space pick the item it is on, Esc dismisses. True when
+    // the pop-up then closes (with a pick, or unchanged after Esc).
+    bool OnKey(PopupKey key);
+
     Rect Highlight() const { return highlight_; }
     // The keypad type the pop-up leaves: the picked one, or the one it was opened with.
     int32_t CalcType() const { return calcType_; }
@@ -88,12 +113,15 @@ public:
 
 private:
     const PopupPicture* PictureAt(Point client) const;
+    void FocusItem(int item);
 
     int32_t percent_;
     Rect highlight_;
     int32_t calcType_;
     int32_t faceSize_;
     bool picked_ = false;
+    int focused_;
+    int lastPicture_;
 };
 
 }  // namespace zorva

@@ -14,7 +14,8 @@
 namespace zorva {
 
 // What the keypad pop-up opens with: the keypad in use, the face size (whole percent) whose
-// choice is marked, and the art scale it is drawn at.
+// choice is marked, the art scale it is drawn at, and the screen pixel it opens at (where the
+// pointer is when none is given).
 struct PopupRequest {
     int32_t calcType;
     int32_t faceSize;
@@ -39,7 +40,8 @@ public:
 
     // Places lblInput and sets the bold fonts (points, already scaled) of both lines and
     // lblOutput's background colour.
-    virtual void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints, float outputFontPoints) = 0;
+    virtual void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
+                                       float outputFontPoints) = 0;
     // Loads the face bitmap at the given art scale and the window icons (icons also to the
     // owner chain). A missing resource library leaves the window without them; nothing is
     // reported.

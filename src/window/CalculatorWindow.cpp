@@ -55,7 +55,8 @@ int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
     return -1;
 }
 
-CalculatorWindow::CalculatorWindow(CalculatorView& view, KeystrokeLibrary& keystrokes, char16_t regionalDecimal)
+CalculatorWindow::CalculatorWindow(CalculatorView& view, KeystrokeLibrary& keystrokes,
+                                   char16_t regionalDecimal)
     : view_(view), engine_(keystrokes, regionalDecimal) {
     engine_.SetCloseHandler([this] {
         if (onClose_) onClose_();
@@ -67,11 +68,17 @@ void CalculatorWindow::SetTwipsPerPixel(int32_t x, int32_t y) {
     twipsPerPixelY_ = y > 0 ? y : 15;
 }
 
-void CalculatorWindow::SizeKeyImageBuffer() { view_.SizeKeyImageBuffer(KeyImageBufferSize(Scale())); }
+void CalculatorWindow::SizeKeyImageBuffer() {
+    view_.SizeKeyImageBuffer(KeyImageBufferSize(Scale()));
+}
 
-FaceGeometry CalculatorWindow::Face() const { return ScaleFace(FaceGeometryFor(calcType_), Scale()); }
+FaceGeometry CalculatorWindow::Face() const {
+    return ScaleFace(FaceGeometryFor(calcType_), Scale());
+}
 
-int32_t CalculatorWindow::Scale() const { return SnapToArtScale(monitorScale_, faceSize_); }
+int32_t CalculatorWindow::Scale() const {
+    return SnapToArtScale(monitorScale_, faceSize_);
+}
 
 void CalculatorWindow::SetMonitorScale(int32_t percent) {
     const int32_t before = Scale();
@@ -86,9 +93,13 @@ void CalculatorWindow::SetFaceSize(int32_t faceSize) {
     Rescale(before);
 }
 
-void CalculatorWindow::GrowFace() { SetFaceSize(StepFaceSize(faceSize_, 1)); }
+void CalculatorWindow::GrowFace() {
+    SetFaceSize(StepFaceSize(faceSize_, 1));
+}
 
-void CalculatorWindow::ShrinkFace() { SetFaceSize(StepFaceSize(faceSize_, -1)); }
+void CalculatorWindow::ShrinkFace() {
+    SetFaceSize(StepFaceSize(faceSize_, -1));
+}
 
 void CalculatorWindow::Rescale(int32_t scaleBefore) {
     if (!built_ || Scale() == scaleBefore) return;
@@ -129,9 +140,13 @@ void CalculatorWindow::LoadFaceResources() {
     view_.LoadFaceResources(FaceResourcesFor(calcType_, separator, Scale()));
 }
 
-void CalculatorWindow::ApplyFaceShape() { view_.ApplyFaceShape(Face()); }
+void CalculatorWindow::ApplyFaceShape() {
+    view_.ApplyFaceShape(Face());
+}
 
-void CalculatorWindow::SetAlwaysOnTop(bool on) { view_.SetAlwaysOnTop(on); }
+void CalculatorWindow::SetAlwaysOnTop(bool on) {
+    view_.SetAlwaysOnTop(on);
+}
 
 void CalculatorWindow::OnPointerPress(PointerButton button, Point p, std::optional<Point> screen) {
     const FaceGeometry face = Face();
@@ -351,6 +366,34 @@ void CalculatorWindow::Paste(std::u16string_view text) {
     ShowLines();
 }
 
+std::vector<KeyOnFace> CalculatorWindow::KeysOnFace() const {
+    const auto keys = engine_.Keys();
+    std::vector<KeyOnFace> onFace;
+    onFace.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        onFace.push_back({static_cast<int16_t>(i), AccessibleKeyName(keys[i].action, keys[i].keyCode),
+                          ScaleKeyRect(keys[i].rect, Scale())});
+    }
+    return onFace;
+}
+
+void CalculatorWindow::PressKey(int index) {
+    const auto keys = engine_.Keys();
+    if (index < 0 || static_cast<std::size_t>(index) >= keys.size()) return;
+    const Rect r = ScaleKeyRect(keys[index].rect, Scale());
+    const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    // The middle of a key lies on no other key: the click lands on this one.
+    if (HitTest(keys, middle, Scale()) != index) return;
+    OnPointerPress(PointerButton::Primary, middle);
+    OnPointerRelease(PointerButton::Primary, middle);
+}
+
+void CalculatorWindow::OpenKeypadPopupAtFace() {
+    // The pop-up opens as under a pointer in the middle of the face.
+    const Rect window = view_.WindowRect();
+    SwitchKeypad(Point{(window.left + window.right) / 2, (window.top + window.bottom) / 2});
+}
+
 void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
     const int32_t before = calcType_;
     const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at});
@@ -388,7 +431,9 @@ void CalculatorWindow::RestoreKeyImage() {
     view_.CopyBufferToWindow(copies.restoreSize, copies.restoreDestination);
 }
 
-void CalculatorWindow::ShowLines() { view_.ShowLines(engine_.NumberLine(), engine_.ExpressionLine()); }
+void CalculatorWindow::ShowLines() {
+    view_.ShowLines(engine_.NumberLine(), engine_.ExpressionLine());
+}
 
 Rect CalculatorWindow::Bounds() const {
     const Rect r = view_.WindowRect();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/Geometry.h"
 #include "engine/Calculator.h"
@@ -16,6 +17,7 @@
 #include "window/CalculatorView.h"
 #include "window/FaceGeometry.h"
 #include "window/Gestures.h"
+#include "window/KeyAccessibility.h"
 
 namespace zorva {
 
@@ -28,7 +30,7 @@ struct KeyImageCopies {
     Rect save;                 // window area copied to the buffer at (0, 0)
     Rect pressedSource;        // window area copied within the window ...
     Point pressedDestination;  // ... to here
-    Size restoreSize;       // buffer area at (0, 0) copied back ...
+    Size restoreSize;          // buffer area at (0, 0) copied back ...
     Point restoreDestination;  // ... to here
 };
 KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift = 1);
@@ -115,6 +117,14 @@ public:
     bool OnKeyDown(int32_t virtualKey, KeyModifiers held, bool repeated);
     // Types a pasted text when it is one number; any other text changes nothing.
     void Paste(std::u16string_view text);
+
+    // The shown keypad's keys with their accessible names and rectangles at the face's scale.
+    std::vector<KeyOnFace> KeysOnFace() const;
+    // An accessibility action's press of a key: a click in the middle of the key, press and
+    // release, exactly as the pointer gives it. An index the keypad has no key for does nothing.
+    void PressKey(int index);
+    // Opens the keypad pop-up at the face rather than under the pointer (from the keyboard).
+    void OpenKeypadPopupAtFace();
 
     // What the close key does after the engine: the program's close sequence.
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }

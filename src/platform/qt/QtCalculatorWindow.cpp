@@ -19,6 +19,7 @@
 #include <cmath>
 #include <optional>
 
+#include "QtAccessibility.h"
 #include "QtArtImages.h"
 #include "QtKeyMap.h"
 #include "QtKeypadPopup.h"
@@ -179,7 +180,10 @@ QtCalculatorWindow::QtCalculatorWindow()
       lblOutput_(new QLabel(this)),
       text1_(new QWidget(this)) {
     InitArtResources();
+    InstallAccessibility();
     setWindowTitle(QString::fromLatin1(kCaption));
+    lblInput_->setObjectName(QString::fromLatin1(kNumberLineName));
+    lblOutput_->setObjectName(QString::fromLatin1(kExpressionLineName));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The number line: transparent, right-aligned.
     lblInput_->setTextFormat(Qt::PlainText);
@@ -193,14 +197,17 @@ QtCalculatorWindow::QtCalculatorWindow()
     lblOutput_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Presses on both lines reach the window in face coordinates: the logic decides.
     text1_->setGeometry(0, 0, kText1Width, kText1Height);
-    // The focus holder only takes the keys for the window: a plain widget, no text of its own.
-    text1_->setFocusPolicy(Qt::StrongFocus);
+    // The face itself holds the keyboard focus (screen readers announce it); the old focus
+    // holder beside it takes none.
+    setFocusPolicy(Qt::StrongFocus);
+    text1_->setFocusPolicy(Qt::NoFocus);
     // The controls are shown just after the window (see Show).
     for (QWidget* control : Controls()) control->hide();
     text1_->installEventFilter(this);
     installEventFilter(this);
     // The face-size keys are seen first, wherever the focus is.
-    auto* faceSizeKeys = new KeyPressFilter(this, [this](const QKeyEvent& key) { return OnFaceSizeKeyPress(key); });
+    auto* faceSizeKeys =
+        new KeyPressFilter(this, [this](const QKeyEvent& key) { return OnFaceSizeKeyPress(key); });
     text1_->installEventFilter(faceSizeKeys);
     installEventFilter(faceSizeKeys);
     // A finger's touch arrives as such, not as a mouse press Qt makes of it (which would press a
@@ -229,6 +236,16 @@ void QtCalculatorWindow::Connect(CalculatorApp& app) {
 
 std::array<QWidget*, 3> QtCalculatorWindow::Controls() const {
     return {lblInput_, lblOutput_, text1_};
+}
+
+CalculatorWindow* QtCalculatorWindow::Logic() {
+    return app_ != nullptr ? &app_->Window() : nullptr;
+}
+
+QRect QtCalculatorWindow::ScreenRectOfFace(const Rect& face) const {
+    const QRect logical =
+        Logical({face.left, face.top, face.right + 1, face.bottom + 1});
+    return {mapToGlobal(logical.topLeft()), logical.size()};
 }
 
 QString QtCalculatorWindow::NumberLineText() const {
@@ -346,6 +363,9 @@ bool QtCalculatorWindow::OnTouch(QTouchEvent& event) {
         window.OnTouchCancel();
         return true;
     }
+    // A new touch: no point is down before it. One whose lift went elsewhere (to the pop-up a
+    // hold opened) is dropped.
+    if (event.type() == QEvent::TouchBegin) window.OnTouchCancel();
     std::vector<TouchPoint> points;
     for (const QEventPoint& point : event.points()) {
         const QPoint screen = point.globalPosition().toPoint();
@@ -383,6 +403,8 @@ void QtCalculatorWindow::tabletEvent(QTabletEvent* event) {
                 penAsMouse_ = true;
                 event->ignore();
             } else if (tip) {
+                // The pen was up: a press left of an earlier touch (lifted over the pop-up) goes.
+                window.OnTouchCancel();
                 window.OnTouchPoints({&pen, 1});
             } else if (const auto button = ButtonOf(event->button())) {
                 window.OnPointerPress(*button, face, pen.screen);
@@ -463,8 +485,12 @@ void QtCalculatorWindow::ShowLines(std::u16string_view number, std::u16string_vi
 }
 
 void QtCalculatorWindow::SetLines(const QString& number, const QString& expression) {
+    const QString numberBefore = lblInput_->text();
+    const QString expressionBefore = lblOutput_->text();
     lblInput_->setText(number);
     lblOutput_->setText(expression);
+    AnnounceLineChange(lblInput_, numberBefore, number);
+    AnnounceLineChange(lblOutput_, expressionBefore, expression);
     if (linesObserver_) linesObserver_(lblInput_->text(), lblOutput_->text());
 }
 
@@ -489,8 +515,11 @@ void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
     // A missing picture leaves the window without a face; nothing is reported.
     const QImage face = ArtImage(FacePath(resources.bitmapId, resources.scale));
     surface_ = face.isNull() ? QImage() : face.convertToFormat(QImage::Format_RGB32);
-    const QIcon icon = ArtIcon(ArtPath(resources.iconId));
-    setWindowIcon(icon);
+    // The icon depends on the keypad alone: a new face size keeps it.
+    if (resources.iconId != iconId_) {
+        iconId_ = resources.iconId;
+        setWindowIcon(ArtIcon(ArtPath(resources.iconId)));
+    }
     update();
 }
 
@@ -572,7 +601,10 @@ PopupChoice QtCalculatorWindow::ShowKeypadPopup(const PopupRequest& request) {
     const int32_t tppX = app_ != nullptr ? app_->Monitors().TwipsPerPixelX() : 15;
     const int32_t tppY = app_ != nullptr ? app_->Monitors().TwipsPerPixelY() : 15;
     QtKeypadPopup popup(request, tppX, tppY);
-    return popup.Run();
+    openPopup_ = &popup;
+    const PopupChoice choice = popup.Run();
+    openPopup_ = nullptr;
+    return choice;
 }
 
 // Qt draws the window at the screen's device pixel ratio (QT_SCALE_FACTOR or the screen's own).
@@ -647,7 +679,7 @@ void QtCalculatorWindow::HideFocusHolder() {
 }
 
 void QtCalculatorWindow::FocusFocusHolder() {
-    text1_->setFocus();
+    setFocus();
 }
 
 void QtCalculatorWindow::StartHoldTimer(int32_t milliseconds) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -17,7 +18,8 @@ class QTouchEvent;
 
 namespace zorva {
 class CalculatorApp;
-}
+class CalculatorWindow;
+}  // namespace zorva
 
 namespace zorva::qt {
 
@@ -34,6 +36,12 @@ public:
     QString NumberLineText() const;
     QString ExpressionLineText() const;
     const QImage& Surface() const { return surface_; }
+    // The window logic, once connected (for the accessible face).
+    CalculatorWindow* Logic();
+    // The keypad pop-up while it is open (a child of the face for assistive technology).
+    QWidget* OpenPopup() const { return openPopup_; }
+    // A rectangle in face pixels (right and bottom included) on the screen, in logical pixels.
+    QRect ScreenRectOfFace(const Rect& face) const;
     // Whether a held finger's or pen's hold time is running.
     bool HoldTimerRunning() const { return holdTimer_.isActive(); }
     // Called after the display controls changed, with the texts read back from them.
@@ -104,6 +112,7 @@ private:
     void ShowAgainUntilExposed();
 
     CalculatorApp* app_ = nullptr;
+    QPointer<QWidget> openPopup_;
     QLabel* lblInput_;
     QLabel* lblOutput_;
     QWidget* text1_;
@@ -111,6 +120,8 @@ private:
     QImage surface_;
     // The key image buffer: the pixels under a pressed key from press to release.
     QImage keyImage_;
+    // The icon's resource id, once one is set.
+    int32_t iconId_ = 0;
     // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
     std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;

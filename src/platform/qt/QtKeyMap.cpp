@@ -45,6 +45,9 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_Escape, Pad::Either, 27},     // VK_ESCAPE
     {Qt::Key_Up, Pad::Either, 38},         // VK_UP
     {Qt::Key_Down, Pad::Either, 40},       // VK_DOWN
+    {Qt::Key_Left, Pad::Either, 37},       // VK_LEFT
+    {Qt::Key_Right, Pad::Either, 39},      // VK_RIGHT
+    {Qt::Key_Space, Pad::Either, 32},      // VK_SPACE
     {Qt::Key_Equal, Pad::Main, 187},       // VK_OEM_PLUS
     {Qt::Key_Plus, Pad::Main, 187},        // the same key with Shift
     {Qt::Key_Minus, Pad::Main, 189},       // VK_OEM_MINUS

@@ -5,11 +5,14 @@
 
 #include <QCursor>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
+#include "QtAccessibility.h"
 #include "QtArtImages.h"
+#include "QtKeyMap.h"
 #include "base/Rounding.h"
 #include "window/FaceScale.h"
 
@@ -86,6 +89,7 @@ PopupChoice QtKeypadPopup::Run() {
     QEventLoop loop;
     QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     show();
+    AnnouncePopupOpened(this);
     // The loop ends when the pop-up hides, whoever closed it.
     while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
     return {logic_.CalcType(), logic_.FaceSize()};
@@ -100,7 +104,8 @@ void QtKeypadPopup::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
         // The art at the face's scale fills the picture's box: pixel for pixel where the
         // screen's ratio times the face size is the art's scale.
-        if (!pictures_[i].isNull()) painter.drawImage(QRectF(ToRect(logic_.PictureBox(pictures[i]))), pictures_[i]);
+        if (!pictures_[i].isNull())
+            painter.drawImage(QRectF(ToRect(logic_.PictureBox(pictures[i]))), pictures_[i]);
     }
     FrameBox(painter, ToRect(logic_.Highlight()), ToColor(kHighlightColour));
     PaintSizeRow(painter);
@@ -154,6 +159,44 @@ void QtKeypadPopup::mouseReleaseEvent(QMouseEvent* event) {
         unloading_ = true;
         hide();
     }
+}
+
+QRect QtKeypadPopup::ScreenRectOfItem(int item) const {
+    const QRect box = ToRect(logic_.ItemBox(item)).translated(kBorder, kBorder);
+    return {mapToGlobal(box.topLeft()), box.size()};
+}
+
+void QtKeypadPopup::PickItem(int item) {
+    if (unloading_ || !logic_.PickItem(item)) return;
+    unloading_ = true;
+    hide();
+}
+
+std::optional<PopupKey> QtKeypadPopup::PopupKeyOf(const QKeyEvent& event) const {
+    if (unloading_ || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return std::nullopt;
+    const auto virtualKey =
+        VirtualKeyFor(event.key(), event.modifiers().testFlag(Qt::KeypadModifier), event.nativeScanCode());
+    return virtualKey ? PopupKeyFor(*virtualKey) : std::nullopt;
+}
+
+// The arrows move as they go down (and repeat); Enter, Space and Esc act as they come up, so
+// that their release does not reach the face after the pop-up has closed.
+void QtKeypadPopup::keyPressEvent(QKeyEvent* event) {
+    const auto key = PopupKeyOf(*event);
+    if (!key || *key == PopupKey::Pick || *key == PopupKey::Dismiss) return;
+    const Rect before = logic_.Highlight();
+    logic_.OnKey(*key);
+    if (logic_.Highlight() == before) return;
+    update();
+    AnnouncePopupFocus(this);
+}
+
+void QtKeypadPopup::keyReleaseEvent(QKeyEvent* event) {
+    const auto key = PopupKeyOf(*event);
+    if (event->isAutoRepeat() || !key || (*key != PopupKey::Pick && *key != PopupKey::Dismiss)) return;
+    if (!logic_.OnKey(*key)) return;
+    unloading_ = true;
+    hide();
 }
 
 void QtKeypadPopup::OnMouseUsed(QPointF global) {

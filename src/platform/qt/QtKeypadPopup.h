@@ -27,6 +27,10 @@ public:
     // Where the client area starts inside the one-pixel border.
     static constexpr int kBorder = 1;
     const KeypadPopup& Logic() const { return logic_; }
+    // An item (picture or size) on the screen, in logical pixels.
+    QRect ScreenRectOfItem(int item) const;
+    // Picks an item as a click on it does (an accessibility action).
+    void PickItem(int item);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,11 +39,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     // The mouse was used: outside the pop-up it closes on the next turn, picking nothing.
     void OnMouseUsed(QPointF global);
     Rect FormTwips() const;
+    // The pop-up's key of a key event (none with Ctrl or Alt held, or once it is closing).
+    std::optional<PopupKey> PopupKeyOf(const QKeyEvent& event) const;
     QPoint ClientPoint(const QPointF& position) const;
 
     void PaintSizeRow(QPainter& painter) const;

@@ -145,6 +145,12 @@ HBITMAP LoadBitmapResource(HMODULE library, int32_t id) {
     return static_cast<HBITMAP>(LoadImageW(library, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
 }
 
+std::wstring ControlText(HWND control) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -177,9 +183,13 @@ CalculatorWindowWin32::CalculatorWindowWin32(HINSTANCE instance, std::wstring pr
     text1DefaultProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(text1_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FocusHolderProc)));
     outputBackground_.Reset(CreateSolidBrush(outputBackgroundColour_));
+    accessibility_ = std::make_unique<FaceAccessibility>(window_, lblInput_, lblOutput_, [this] {
+        return app_ != nullptr ? &app_->Window() : nullptr;
+    });
 }
 
 CalculatorWindowWin32::~CalculatorWindowWin32() {
+    accessibility_.reset();
     if (window_ != nullptr) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);  // the window frees its region with it
@@ -281,6 +291,9 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
         case WM_SETFOCUS:
             OnSetFocus();
             return 0;
+        case WM_GETOBJECT:
+            if (const LRESULT answer = accessibility_->Answer(wParam, lParam)) return answer;
+            break;
         case WM_CLOSE:
             OnClose();
             return 0;
@@ -456,8 +469,11 @@ void CalculatorWindowWin32::RepaintAll(bool now) {
 // ---- CalculatorView ----
 
 void CalculatorWindowWin32::ShowLines(std::u16string_view number, std::u16string_view expression) {
+    const bool numberChanged = ControlText(lblInput_) != ToWide(number);
+    const bool expressionChanged = ControlText(lblOutput_) != ToWide(expression);
     static_cast<void>(SetWindowTextW(lblInput_, ToWide(number).c_str()));
     static_cast<void>(SetWindowTextW(lblOutput_, ToWide(expression).c_str()));
+    accessibility_->LinesChanged(numberChanged, expressionChanged);
     // A transparent label does not wipe its old text: the face under it is painted again first.
     RECT area{};
     GetWindowRect(lblInput_, &area);
@@ -508,6 +524,7 @@ void CalculatorWindowWin32::LoadFaceResources(const FaceResources& resources) {
 }
 
 void CalculatorWindowWin32::ApplyFaceShape(const FaceGeometry& face) {
+    accessibility_->KeysChanged();
     UniqueGdi<HRGN> region(
         CreateRoundRectRgn(0, 0, face.window.width, face.window.height, face.cornerEllipse.width,
                            face.cornerEllipse.height));

@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
+#include "AccessibleFaceWin32.h"
 #include "Handles.h"
 #include "TextDragWin32.h"
 #include "window/CalculatorView.h"
@@ -31,7 +33,8 @@ public:
 
     // CalculatorView: what the logic asks of a real window.
     void ShowLines(std::u16string_view number, std::u16string_view expression) override;
-    void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints, float outputFontPoints) override;
+    void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
+                               float outputFontPoints) override;
     void LoadFaceResources(const FaceResources& resources) override;
     void ApplyFaceShape(const FaceGeometry& face) override;
     void SizeKeyImageBuffer(Size size) override;
@@ -117,6 +120,8 @@ private:
     MemoryImage keyImage_;
     // The region last given to the window. The window owns it: it is never deleted here.
     HRGN faceRegion_ = nullptr;
+    // The face for screen readers, made at their first request.
+    std::unique_ptr<FaceAccessibility> accessibility_;
 };
 
 }  // namespace zorva::win32

@@ -85,8 +85,9 @@ protected:
         QWindowSystemInterface::flushWindowSystemEvents();
     }
     // Once the pop-up shows, runs `inPopup` with it (its client point (0, 0) on the screen).
-    static void WhenThePopUpShows(std::function<void(QtKeypadPopup&)> inPopup) {
-        auto* poll = new QTimer;
+    // The poll ends with the test (it belongs to pollers_).
+    void WhenThePopUpShows(std::function<void(QtKeypadPopup&)> inPopup) {
+        auto* poll = new QTimer(&pollers_);
         poll->setInterval(5);
         QObject::connect(poll, &QTimer::timeout, [poll, inPopup] {
             auto* popup = qobject_cast<QtKeypadPopup*>(QApplication::activePopupWidget());
@@ -97,11 +98,16 @@ protected:
         });
         poll->start();
     }
+    // Polls Qt's events until the condition holds; false when it did not within the wait.
+    static bool WaitFor(const std::function<bool()>& condition) {
+        return QTest::qWaitFor(condition, kWaitMilliseconds);
+    }
     static QPoint PopupClient(const Rect& box) {
         return {(box.left + box.right) / 2 + QtKeypadPopup::kBorder,
                 (box.top + box.bottom) / 2 + QtKeypadPopup::kBorder};
     }
 
+    QObject pollers_;
     NoKeystrokes keystrokes_;
     QtSettingsStore settings_;
     QtMonitorSource monitors_;
@@ -140,11 +146,15 @@ TEST_F(QtTouch, AHeldFingerOpensThePopUpAtThePointAndATapThereSwitchesTheKeypad)
         Touch(&popup).release(0, compact);
     });
     Touch().press(0, held);
-    QTRY_COMPARE_WITH_TIMEOUT(app_->CalcType(), 2, kWaitMilliseconds);
+    EXPECT_TRUE(WaitFor([this] { return app_->CalcType() == 2; }));
     const QPoint global = view_.mapToGlobal(held);
     EXPECT_EQ(popupAt, QPoint(global.x() - 188 / 2, global.y() - 20));  // centred on the point, 20 above
     EXPECT_EQ(view_.size(), QSize(221, 251));
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+    // The finger lifted over the pop-up; the next taps press keys again.
+    Tap(KeyCentre("7"));
+    Tap(KeyCentre("2"));
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("72"));
 }
 
 TEST_F(QtTouch, ATapOutsideTheHeldPopUpClosesItAndTheHeldKeyIsNotPressed) {
@@ -158,8 +168,8 @@ TEST_F(QtTouch, ATapOutsideTheHeldPopUpClosesItAndTheHeldKeyIsNotPressed) {
         Touch(&popup).release(0, outside);
     });
     Touch().press(0, held);
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr && !view_.HoldTimerRunning(),
-                             kWaitMilliseconds);
+    EXPECT_TRUE(WaitFor(
+        [this] { return QApplication::activePopupWidget() == nullptr && !view_.HoldTimerRunning(); }));
     EXPECT_EQ(app_->CalcType(), 1);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
     EXPECT_EQ(view_.Surface(),
@@ -176,7 +186,7 @@ TEST_F(QtTouch, AFingerMovedPastTheDragDistanceCancelsTheHoldAndItsKeyActsAtTheL
     });
     Touch().press(0, key);
     Touch().move(0, key + QPoint(6, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!view_.HoldTimerRunning(), kWaitMilliseconds);
+    EXPECT_TRUE(WaitFor([this] { return !view_.HoldTimerRunning(); }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(opened);
     Touch().release(0, key + QPoint(6, 0));
@@ -235,20 +245,26 @@ TEST_F(QtTouch, APensTipTapsHoldsAndDragsLikeAFingerAndItsBarrelButtonOpensThePo
     const auto tapOutside = [this, &opened](QtKeypadPopup& popup) {
         opened = true;
         PenAt(KeyCentre("7"), Qt::NoButton);
-        const QPoint outside = popup.mapFromGlobal(view_.mapToGlobal(QPoint(2, 200)));
+        // Above the pop-up, which opens with its top 20 pixels above the pen.
+        const QPoint outside = popup.mapFromGlobal(view_.mapToGlobal(QPoint(40, 5)));
         QTest::mouseClick(&popup, Qt::LeftButton, {}, outside);
     };
     WhenThePopUpShows(tapOutside);
     PenAt(KeyCentre("7"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(opened && QApplication::activePopupWidget() == nullptr, kWaitMilliseconds);
+    EXPECT_TRUE(WaitFor([&opened] { return opened && QApplication::activePopupWidget() == nullptr; }));
     // The barrel button: the pop-up at once, at the pen.
     opened = false;
     WhenThePopUpShows(tapOutside);
     PenAt(KeyCentre("8"), Qt::RightButton);
-    QTRY_VERIFY_WITH_TIMEOUT(opened && QApplication::activePopupWidget() == nullptr, kWaitMilliseconds);
+    EXPECT_TRUE(WaitFor([&opened] { return opened && QApplication::activePopupWidget() == nullptr; }));
     PenAt(KeyCentre("8"), Qt::NoButton);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("3"));
+    // The pen taps keys again.
+    PenAt(KeyCentre("1"), Qt::LeftButton);
+    PenAt(KeyCentre("1"), Qt::NoButton);
+    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("31"));
     EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->Window().FaceSize(), 100);
 }
 
 }  // namespace

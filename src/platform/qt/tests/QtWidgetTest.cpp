@@ -154,7 +154,7 @@ TEST_F(QtWindow, AHeldPasteKeyPastesOnce) {
     send(QEvent::KeyPress, 800, true);
     send(QEvent::KeyRelease, 830, false);  // the real release
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("7"));
-    send(QEvent::KeyPress, 1500, false);   // and the next press pastes again
+    send(QEvent::KeyPress, 1500, false);  // and the next press pastes again
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("77"));
 }
 
@@ -281,6 +281,7 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     Start(u"1#100#100");
     Click("9");
     const QPoint topLeft = view_.pos();
+    const qint64 fullIcon = view_.windowIcon().cacheKey();
     int32_t highlightLeft = 0;
     // The compact keypad's picture.
     const Rect compact = PopupPictures()[1].box;
@@ -293,6 +294,7 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
     EXPECT_EQ(view_.Surface(),
               QImage(QStringLiteral(":/art/face-compact-dot.bmp")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(view_.windowIcon().cacheKey(), fullIcon);  // the compact keypad's icon
 }
 
 TEST_F(QtWindow, PickingTheKeypadInUseChangesNothing) {
@@ -319,22 +321,61 @@ TEST_F(QtWindow, APopUpSizeChoiceGrowsTheFaceWithItsArtAndKeepsTheCalculation) {
               QImage(QStringLiteral(":/art/face-full-dot@200.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
+// The pop-up from the keyboard: keys pressed in it once it shows, and what it leaves.
+struct PopupKeysCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    int32_t calcType;
+    int32_t faceSize;
+};
+
+class QtPopupKeys : public QtWindow, public testing::WithParamInterface<PopupKeysCase> {};
+
+TEST_P(QtPopupKeys, MoveAndPickOrCloseUnchanged) {
+    Start(u"1#100#100");
+    Click("9");
+    QTimer::singleShot(0, [] {
+        auto* popup = qobject_cast<QtKeypadPopup*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        for (const Qt::Key key : GetParam().keys) QTest::keyClick(popup, key);
+    });
+    QCursor::setPos(view_.mapToGlobal(QPoint(3, 120)));
+    QTest::mousePress(&view_, Qt::RightButton, {}, QPoint(3, 120));
+    QTest::mouseRelease(&view_, Qt::RightButton, {}, QPoint(3, 120));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(app_->CalcType(), GetParam().calcType);
+    EXPECT_EQ(app_->Window().FaceSize(), GetParam().faceSize);
+    // A size or the keypad in use keeps the calculation.
+    if (GetParam().calcType == 1) EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QtPopupKeys,
+    testing::Values(
+        PopupKeysCase{"RightEnterPicksCompact", {Qt::Key_Right, Qt::Key_Return}, 2, 100},
+        PopupKeysCase{"DownRightSpacePicksASize", {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space}, 1, 150},
+        PopupKeysCase{"EscapeClosesUnchanged", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}, 1, 100}),
+    [](const testing::TestParamInfo<PopupKeysCase>& info) { return std::string(info.param.name); });
+
 TEST_F(QtWindow, CtrlWheelStepsTheFaceSizeAndAPlainWheelDoesNot) {
     Start(u"2#100#100");
     const QPointF at(60, 150);
     const auto wheel = [this, at](Qt::KeyboardModifiers modifiers, int delta) {
-        QWheelEvent event(at, view_.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers, Qt::NoScrollPhase,
-                          false);
+        QWheelEvent event(at, view_.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(&view_, &event);
     };
     wheel(Qt::NoModifier, 120);
     EXPECT_EQ(view_.size(), QSize(221, 251));
+    // The icon belongs to the keypad: a new face size sets none (each one set kept memory).
+    const qint64 icon = view_.windowIcon().cacheKey();
     wheel(Qt::ControlModifier, 120);
     EXPECT_EQ(view_.size(), QSize(332, 377));
     EXPECT_EQ(view_.Surface(),
               QImage(QStringLiteral(":/art/face-compact-dot@150.bmp")).convertToFormat(QImage::Format_RGB32));
     wheel(Qt::ControlModifier, -120);
     EXPECT_EQ(view_.size(), QSize(221, 251));
+    EXPECT_EQ(view_.windowIcon().cacheKey(), icon);
 }
 
 TEST_F(QtWindow, AClickOutsideThePopUpClosesItWithoutAPick) {

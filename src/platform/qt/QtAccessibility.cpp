@@ -1,0 +1,335 @@
+// The calculator's accessible objects on Qt. The names, the keys and what a press does come
+// from the core; this file only hands them to Qt's accessibility interfaces.
+#include "QtAccessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <vector>
+
+#include "QtCalculatorWindow.h"
+#include "QtKeypadPopup.h"
+#include "popup/KeypadPopup.h"
+#include "window/CalculatorWindow.h"
+
+namespace zorva::qt {
+namespace {
+
+constexpr char kFaceName[] = "ZORVAcalc";
+constexpr char kPopupName[] = "keypad";
+
+QString ToQString(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+// A widget whose parts are items without widgets of their own (the keys of the face, the
+// pictures and sizes of the pop-up): what the items ask of it.
+class ItemOwner {
+public:
+    virtual ~ItemOwner() = default;
+    virtual int ItemCount() const = 0;
+    virtual QString ItemName(int item) const = 0;
+    // Screen rectangle in logical pixels.
+    virtual QRect ItemRect(int item) const = 0;
+    virtual QAccessible::State ItemState(int item) const = 0;
+    virtual void PressItem(int item) = 0;
+};
+
+ItemOwner* OwnerOf(QWidget* widget) {
+    return widget != nullptr ? dynamic_cast<ItemOwner*>(QAccessible::queryAccessibleInterface(widget))
+                             : nullptr;
+}
+
+// One item: a push button (a key) or a menu item (in the pop-up) with a press action. It asks
+// its owner for everything, so that it always tells what the widget shows now.
+class ItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    ItemAccessible(QWidget* owner, int item, QAccessible::Role role)
+        : owner_(owner), item_(item), role_(role) {}
+
+    bool isValid() const override {
+        const ItemOwner* owner = OwnerOf(owner_);
+        return owner != nullptr && item_ < owner->ItemCount();
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_ ? owner_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return owner_ ? QAccessible::queryAccessibleInterface(owner_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid()) return {};
+        return OwnerOf(owner_)->ItemName(item_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return isValid() ? OwnerOf(owner_)->ItemRect(item_) : QRect(); }
+    QAccessible::Role role() const override { return role_; }
+    QAccessible::State state() const override {
+        if (!isValid()) {
+            QAccessible::State gone;
+            gone.invalid = true;
+            return gone;
+        }
+        return OwnerOf(owner_)->ItemState(item_);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && isValid()) OwnerOf(owner_)->PressItem(item_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QWidget> owner_;
+    int item_;
+    QAccessible::Role role_;
+};
+
+// A widget with item children: the items are made on first use, registered with Qt (which
+// then owns them) and removed again with the widget.
+class ItemOwnerWidget : public QAccessibleWidget, public ItemOwner {
+public:
+    ItemOwnerWidget(QWidget* widget, QAccessible::Role role, const QString& name, QAccessible::Role itemRole)
+        : QAccessibleWidget(widget, role, name), itemRole_(itemRole) {}
+    ~ItemOwnerWidget() override {
+        for (const QAccessible::Id id : items_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? name_ : QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return ItemCount() + static_cast<int>(OtherChildren().size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0) return nullptr;
+        if (index < ItemCount()) return Item(index);
+        const auto others = OtherChildren();
+        const auto other = static_cast<std::size_t>(index - ItemCount());
+        return other < others.size() ? others[other] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            if (this->child(i) == child) return i;
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface* candidate = child(i);
+            if (candidate != nullptr && candidate->rect().contains(x, y)) return candidate;
+        }
+        return nullptr;
+    }
+
+protected:
+    // Children after the items (the display lines).
+    virtual std::vector<QAccessibleInterface*> OtherChildren() const { return {}; }
+    void SetName(const QString& name) { name_ = name; }
+
+private:
+    QAccessibleInterface* Item(int index) const {
+        while (static_cast<int>(items_.size()) <= index) {
+            auto* item = new ItemAccessible(widget(), static_cast<int>(items_.size()), itemRole_);
+            items_.push_back(QAccessible::registerAccessibleInterface(item));
+        }
+        return QAccessible::accessibleInterface(items_[static_cast<std::size_t>(index)]);
+    }
+
+    QAccessible::Role itemRole_;
+    QString name_;
+    mutable std::vector<QAccessible::Id> items_;
+};
+
+// The face: a window named "ZORVAcalc" whose children are the keys of the shown keypad, then
+// the number line and the expression line.
+class FaceAccessible final : public ItemOwnerWidget {
+public:
+    explicit FaceAccessible(QtCalculatorWindow* face)
+        : ItemOwnerWidget(face, QAccessible::Window, QString::fromLatin1(kFaceName), QAccessible::PushButton),
+          face_(face) {
+        SetName(QString::fromLatin1(kFaceName));
+    }
+
+    int ItemCount() const override {
+        const CalculatorWindow* logic = face_->Logic();
+        return logic != nullptr ? static_cast<int>(logic->Engine().Keys().size()) : 0;
+    }
+    QString ItemName(int item) const override { return ToQString(Key(item).name); }
+    QRect ItemRect(int item) const override { return face_->ScreenRectOfFace(Key(item).rect); }
+    QAccessible::State ItemState(int) const override {
+        QAccessible::State state;
+        state.invisible = !face_->isVisible();
+        return state;
+    }
+    void PressItem(int item) override {
+        if (CalculatorWindow* logic = face_->Logic()) logic->PressKey(item);
+    }
+
+protected:
+    // The lines, and the pop-up while it is open: Qt lists no pop-up among the application's
+    // windows, so it is found under the face that opened it.
+    std::vector<QAccessibleInterface*> OtherChildren() const override {
+        std::vector<QAccessibleInterface*> others;
+        for (const char* name : {kNumberLineName, kExpressionLineName}) {
+            if (auto* line = face_->findChild<QLabel*>(QString::fromLatin1(name))) {
+                others.push_back(QAccessible::queryAccessibleInterface(line));
+            }
+        }
+        if (QWidget* popup = face_->OpenPopup())
+            others.push_back(QAccessible::queryAccessibleInterface(popup));
+        return others;
+    }
+
+private:
+    KeyOnFace Key(int item) const {
+        const auto keys = face_->Logic()->KeysOnFace();
+        return keys.at(static_cast<std::size_t>(item));
+    }
+
+    QtCalculatorWindow* face_;
+};
+
+// A display line: read-only text with the text interface; its changes are announced (see
+// AnnounceLineChange).
+class LineAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    LineAccessible(QLabel* line, const QString& description)
+        : QAccessibleWidget(line, QAccessible::StaticText), line_(line), description_(description) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name:
+            case QAccessible::Value: return line_->text();
+            case QAccessible::Description: return description_;
+            default: return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.focusable = false;
+        state.multiLine = line_->wordWrap();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Nothing can be selected; the caret stays at the start.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return line_->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(line_->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QLabel* line_;
+    QString description_;
+};
+
+// The keypad pop-up: its two pictures and its sizes as menu items that pick when pressed.
+class PopupAccessible final : public ItemOwnerWidget {
+public:
+    explicit PopupAccessible(QtKeypadPopup* popup)
+        : ItemOwnerWidget(popup, QAccessible::PopupMenu, QString::fromLatin1(kPopupName),
+                          QAccessible::MenuItem),
+          popup_(popup) {
+        SetName(QString::fromLatin1(kPopupName));
+    }
+
+    int ItemCount() const override { return PopupItemCount(); }
+    QString ItemName(int item) const override { return ToQString(PopupItemName(item)); }
+    QRect ItemRect(int item) const override { return popup_->ScreenRectOfItem(item); }
+    QAccessible::State ItemState(int item) const override {
+        QAccessible::State state;
+        state.checkable = true;
+        state.checked = popup_->Logic().ItemInUse(item);
+        state.focusable = true;
+        state.focused = popup_->Logic().FocusedItem() == item;
+        return state;
+    }
+    void PressItem(int item) override { popup_->PickItem(item); }
+    int FocusedItem() const { return popup_->Logic().FocusedItem(); }
+    QAccessibleInterface* parent() const override {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* face = qobject_cast<QtCalculatorWindow*>(window);
+            if (face != nullptr && face->OpenPopup() == popup_)
+                return QAccessible::queryAccessibleInterface(face);
+        }
+        return QAccessibleWidget::parent();
+    }
+
+private:
+    QtKeypadPopup* popup_;
+};
+
+QAccessibleInterface* CalculatorAccessibleFactory(const QString& /*className*/, QObject* object) {
+    if (auto* face = qobject_cast<QtCalculatorWindow*>(object)) return new FaceAccessible(face);
+    if (auto* popup = qobject_cast<QtKeypadPopup*>(object)) return new PopupAccessible(popup);
+    if (auto* line = qobject_cast<QLabel*>(object)) {
+        if (line->objectName() == QLatin1String(kNumberLineName))
+            return new LineAccessible(line, QStringLiteral("number"));
+        if (line->objectName() == QLatin1String(kExpressionLineName)) {
+            return new LineAccessible(line, QStringLiteral("calculation"));
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(CalculatorAccessibleFactory);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+void AnnouncePopupOpened(QWidget* popup) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(popup, QAccessible::PopupMenuStart);
+    QAccessible::updateAccessibility(&event);
+    AnnouncePopupFocus(popup);
+}
+
+void AnnouncePopupFocus(QWidget* popup) {
+    if (!QAccessible::isActive()) return;
+    auto* owner = dynamic_cast<PopupAccessible*>(QAccessible::queryAccessibleInterface(popup));
+    if (owner == nullptr) return;
+    QAccessibleInterface* item = owner->child(owner->FocusedItem());
+    if (item == nullptr) return;
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceLineChange(QLabel* line, const QString& before, const QString& after) {
+    if (before == after || !QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent event(line, 0, before, after);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace zorva::qt

@@ -1,0 +1,140 @@
+// Reads and drives the calculator through Microsoft Active Accessibility from outside, as a
+// screen reader does: AccessibleObjectFromWindow on the calculator's client area, then its
+// children by id.
+//
+//   accprobe tree          "face NAME|ROLE|CHILDREN", then one line per child:
+//                          "ID|NAME|ROLE|L T W H|DEFAULT ACTION|VALUE" (ROLE as a number)
+//   accprobe press NAME... the default action of each child of that name, in order; exit 1
+//                          when one is missing or its action fails
+//   accprobe events MS     listens MS milliseconds for name and value changes of the
+//                          calculator's children: "namechange ID" / "valuechange ID"
+#include <fcntl.h>
+#include <io.h>
+#include <ole2.h>
+#include <oleacc.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "../Utf8Text.h"
+
+namespace {
+
+constexpr wchar_t kCalculatorCaption[] = L"ZORVAcalculator";
+
+VARIANT Child(LONG id) {
+    VARIANT child{};
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+std::wstring Take(BSTR text) {
+    std::wstring taken = text != nullptr ? std::wstring(text, SysStringLen(text)) : L"";
+    SysFreeString(text);
+    return taken;
+}
+
+std::wstring NameOf(IAccessible* face, LONG id) {
+    BSTR name = nullptr;
+    face->get_accName(Child(id), &name);
+    return Take(name);
+}
+
+IAccessible* Face() {
+    const HWND window = FindWindowW(nullptr, kCalculatorCaption);
+    if (window == nullptr) return nullptr;
+    IAccessible* face = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&face)))) {
+        return nullptr;
+    }
+    return face;
+}
+
+int Tree(IAccessible* face) {
+    LONG count = 0;
+    face->get_accChildCount(&count);
+    VARIANT role{};
+    face->get_accRole(Child(CHILDID_SELF), &role);
+    PrintLine(L"face " + NameOf(face, CHILDID_SELF) + L"|" + std::to_wstring(role.lVal) + L"|" +
+              std::to_wstring(count));
+    for (LONG id = 1; id <= count; ++id) {
+        VARIANT childRole{};
+        face->get_accRole(Child(id), &childRole);
+        LONG left = 0, top = 0, width = 0, height = 0;
+        face->accLocation(&left, &top, &width, &height, Child(id));
+        BSTR action = nullptr, value = nullptr;
+        face->get_accDefaultAction(Child(id), &action);
+        face->get_accValue(Child(id), &value);
+        PrintLine(std::to_wstring(id) + L"|" + NameOf(face, id) + L"|" + std::to_wstring(childRole.lVal) +
+                  L"|" + std::to_wstring(left) + L" " + std::to_wstring(top) + L" " + std::to_wstring(width) +
+                  L" " + std::to_wstring(height) + L"|" + Take(action) + L"|" + Take(value));
+    }
+    return 0;
+}
+
+int Press(IAccessible* face, int count, wchar_t** names) {
+    for (int i = 0; i < count; ++i) {
+        LONG children = 0;
+        face->get_accChildCount(&children);
+        LONG found = 0;
+        for (LONG id = 1; id <= children && found == 0; ++id) {
+            if (NameOf(face, id) == names[i]) found = id;
+        }
+        if (found == 0 || FAILED(face->accDoDefaultAction(Child(found)))) {
+            PrintLine(std::wstring(L"cannot press ") + names[i]);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+DWORD calculatorProcess = 0;
+
+void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != calculatorProcess || object != OBJID_CLIENT || child == CHILDID_SELF) return;
+    PrintLine((event == EVENT_OBJECT_NAMECHANGE ? L"namechange " : L"valuechange ") + std::to_wstring(child));
+}
+
+int Events(DWORD milliseconds) {
+    const HWND window = FindWindowW(nullptr, kCalculatorCaption);
+    if (window == nullptr) return 1;
+    GetWindowThreadProcessId(window, &calculatorProcess);
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                                               OnEvent, calculatorProcess, 0, WINEVENT_OUTOFCONTEXT);
+    if (hook == nullptr) return 1;
+    PrintLine(L"listening");
+    const DWORD until = GetTickCount() + milliseconds;
+    while (GetTickCount() < until) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: accprobe tree | press NAME... | events MS\n");
+        return 2;
+    }
+    const std::wstring command = argv[1];
+    if (command == L"events" && argc > 2) return Events(static_cast<DWORD>(_wtoi(argv[2])));
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IAccessible* face = Face();
+    if (face == nullptr) return 1;
+    int result = 2;
+    if (command == L"tree") result = Tree(face);
+    if (command == L"press") result = Press(face, argc - 2, argv + 2);
+    face->Release();
+    CoUninitialize();
+    return result;
+}
