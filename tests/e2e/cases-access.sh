@@ -14,6 +14,10 @@ tree_child() {  # TREE NAME
 case_access_face_keys_and_lines_through_msaa() {
   start_calc "$bin" 1#1500#1500
   wait_calc || return 1
+  # The face itself holds the keyboard focus.
+  xdotool windowactivate --sync "$calc_wid"
+  face_has_focus() { [[ "$(popupprobe focus ZORVAcalculator)" =~ ^focus\ ZORVAcalculatorWindow\  ]]; }
+  poll 10 face_has_focus || fail "focus: $(popupprobe focus ZORVAcalculator)" || return 1
   local tree
   tree=$(accprobe tree) || fail "no accessible face: $tree" || return 1
   # The face (ROLE_SYSTEM_CLIENT 10) with 28 keys and the two lines.

@@ -333,12 +333,11 @@ case_expression_line_drags_into_a_copy_target_exactly() {
   drop_log_has 'drop 1' || fail "not dropped as a copy: $(tr '\n' '|' <"$drop_log")" || return 1
   drop_log_has "unicode $dragged_text" || fail "Unicode text: $(grep '^unicode' "$drop_log")" || return 1
   drop_log_has "ansi $dragged_text" || fail "ANSI text: $(grep '^ansi' "$drop_log")" || return 1
-  # The calculator still shows it, and the focus is back on the hidden focus holder.
+  # The calculator still shows it, and the focus is back on the face.
   expect_core_lines 8 / 2 5 = || return 1
   local focus
   focus=$(popupprobe focus ZORVAcalculator)
-  [[ "$focus" =~ ^focus\ Edit\ -([0-9]+)\ [0-9-]+\ ([0-9]+)\ [0-9]+$ ]] &&
-    [ "${BASH_REMATCH[1]}" = "${BASH_REMATCH[2]}" ] || fail "focus after the drag: $focus" || return 1
+  [[ "$focus" =~ ^focus\ ZORVAcalculatorWindow\  ]] || fail "focus after the drag: $focus" || return 1
   close_calc
 }
 

@@ -67,17 +67,25 @@ close_calc() {
   fail "the calculator did not end after WM_CLOSE"
 }
 
-# Starts the host window, which logs every key it receives to $host_log, and gives it the focus;
-# sets host_pid and host_wid. The caller declares the three local.
-start_host() {
-  host_log="$session/host-keys.log"
-  rm -f "$host_log"
-  session_spawn wine "$e2e/host.exe" "$(winepath -w "$host_log")"
-  host_pid=$spawned_pid
-  host_shown() { host_wid=$(xdotool search --onlyvisible --name '^ZORVAhost$' 2>/dev/null | head -1); [ -n "$host_wid" ]; }
-  poll 30 host_shown || fail "the host window did not appear" || return 1
-  xdotool windowactivate --sync "$host_wid"
+# start_key_window NAME CAPTION [--board]: starts host.exe, which logs every key it receives to
+# $session/NAME-keys.log, waits for its window CAPTION and gives it the focus; sets NAME_log,
+# NAME_pid and NAME_wid. The caller declares the three local.
+start_key_window() {
+  local name=$1 caption=$2 log wid
+  shift 2
+  log="$session/$name-keys.log"
+  rm -f "$log"
+  session_spawn wine "$e2e/host.exe" "$@" "$(winepath -w "$log")"
+  printf -v "${name}_log" '%s' "$log"
+  printf -v "${name}_pid" '%s' "$spawned_pid"
+  key_window_shown() { wid=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1); [ -n "$wid" ]; }
+  poll 30 key_window_shown || fail "the $caption window did not appear" || return 1
+  printf -v "${name}_wid" '%s' "$wid"
+  xdotool windowactivate --sync "$wid"
 }
+
+# The host window: host_log, host_pid, host_wid.
+start_host() { start_key_window host ZORVAhost; }
 
 # Whatever a test left running ends before the next test starts.
 stop_leftovers() {

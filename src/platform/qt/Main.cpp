@@ -1,6 +1,7 @@
-// The program's entry on Linux: the display to run on, one copy at a time, 1:1 pixels, the
-// platform's ports, then the calculator's start and the event loop. SIGTERM, SIGINT and SIGHUP
-// are close requests, so the position and keypad are saved as at any other close.
+// The program's entry on Linux: the display to run on, one copy at a time, the platform's ports,
+// then the calculator's start and the event loop. Qt follows the desktop's scale (Xft.dpi and
+// its own variables) and the face draws the art for it. SIGTERM, SIGINT and SIGHUP are close
+// requests, so the position and keypad are saved as at any other close.
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include "QtSettingsStore.h"
 #include "SingleInstanceLock.h"
 #include "X11KeyRelay.h"
+#include "X11WindowWatch.h"
 #include "app/CalculatorApp.h"
 #include "app/DisplayChoice.h"
 #include "locale/LocaleLcid.h"
@@ -71,8 +73,6 @@ int main(int argc, char* argv[]) {
     // Qt ends the process when no platform plugin loads: decide before it starts. Under a
     // Wayland session X is taken through XWayland, as the core's rule says.
     if (!zorva::qt::ApplyDisplayDecision(zorva::ChooseDisplay(zorva::qt::ProbeDisplaySession()))) return 1;
-    // The face is pixel art: one face pixel is one screen pixel, whatever the screen's scale.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -92,10 +92,13 @@ int main(int argc, char* argv[]) {
     }
 
     using namespace zorva;
-    qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"));
+    qt::QtCalculatorWindow view;
+    // The host of the relay and the board to stay above, followed from here on.
+    qt::X11WindowWatch windows(view);
+    qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"),
+                               [&windows] { return static_cast<unsigned long>(windows.Host()); });
     qt::QtSettingsStore settings;
     qt::QtMonitorSource monitors;
-    qt::QtCalculatorWindow view;
     const int32_t userLcid = LcidForLocaleName(QLocale::system().name().toStdString());
     CalculatorApp app(
         PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});

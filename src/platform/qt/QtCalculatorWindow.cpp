@@ -515,8 +515,11 @@ void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
     // A missing picture leaves the window without a face; nothing is reported.
     const QImage face = ArtImage(FacePath(resources.bitmapId, resources.scale));
     surface_ = face.isNull() ? QImage() : face.convertToFormat(QImage::Format_RGB32);
-    const QIcon icon = ArtIcon(ArtPath(resources.iconId));
-    setWindowIcon(icon);
+    // The icon depends on the keypad alone: a new face size keeps it.
+    if (resources.iconId != iconId_) {
+        iconId_ = resources.iconId;
+        setWindowIcon(ArtIcon(ArtPath(resources.iconId)));
+    }
     update();
 }
 

@@ -120,6 +120,8 @@ private:
     QImage surface_;
     // The key image buffer: the pixels under a pressed key from press to release.
     QImage keyImage_;
+    // The icon's resource id, once one is set.
+    int32_t iconId_ = 0;
     // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
     std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;

@@ -1,21 +1,21 @@
-// XTest key presses into the host window. The host is the topmost window of another program
-// in the window manager's stacking order (windows rise as they are activated, so that is the
-// one the user worked in last). It is asked to become the active window first, and the key is
-// sent only once the window manager reports it active, so that a key never lands in the
-// calculator or in a window the user did not work in.
+// XTest key presses into the host window, the one the user worked in last before the
+// calculator. It is asked to become the active window first, and the key is sent only once the
+// window manager reports it active and the X server has given it the keyboard focus: the
+// manager can still be giving the focus to the calculator for the tap that pressed the key,
+// and a key sent before then lands in the calculator.
 #include "X11KeyRelay.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zorva::qt {
@@ -50,13 +50,6 @@ struct X11KeyRelay::Connection {
     Display* display = nullptr;
     Window root = 0;
     Atom activeWindow = 0;
-    Atom stacking = 0;
-    Atom pid = 0;
-    Atom state = 0;
-    Atom hidden = 0;
-    Atom windowType = 0;
-    Atom typeNormal = 0;
-    Atom typeDialog = 0;
     Window host = 0;  // the window the current key press went to
 
     ~Connection() {
@@ -87,29 +80,28 @@ struct X11KeyRelay::Connection {
         return values.empty() ? 0 : static_cast<Window>(values[0]);
     }
 
-    // An ordinary window of another program that the user can see.
-    bool IsHostCandidate(Window window) const {
-        const auto owner = Property(window, pid, XA_CARDINAL);
-        if (owner.empty() || owner[0] == static_cast<unsigned long>(getpid())) return false;
-        for (unsigned long s : Property(window, state, XA_ATOM)) {
-            if (s == hidden) return false;
+    // The keyboard focus is in the window or one of its children.
+    bool HasFocus(Window window) const {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(display, &focus, &revert);
+        while (focus != 0 && focus != PointerRoot && focus != root) {
+            if (focus == window) return true;
+            Window rootReturn = 0;
+            Window parent = 0;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(display, focus, &rootReturn, &parent, &children, &count) == 0) return false;
+            if (children != nullptr) XFree(children);
+            focus = parent;
         }
-        const auto types = Property(window, windowType, XA_ATOM);
-        if (!types.empty() && types[0] != typeNormal && types[0] != typeDialog) return false;
-        XWindowAttributes attributes{};
-        return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+        return false;
     }
 
-    Window FindHost() const {
-        const auto windows = Property(root, stacking, XA_WINDOW);  // bottom to top
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-            if (IsHostCandidate(static_cast<Window>(*it))) return static_cast<Window>(*it);
-        }
-        return 0;
-    }
+    bool IsActive(Window window) const { return ActiveWindow() == window && HasFocus(window); }
 
     bool Activate(Window window) const {
-        if (ActiveWindow() == window) return true;
+        if (IsActive(window)) return true;
         XEvent event{};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
@@ -121,14 +113,14 @@ struct X11KeyRelay::Connection {
         XFlush(display);
         const auto until = std::chrono::steady_clock::now() + kActivationWait;
         while (std::chrono::steady_clock::now() < until) {
-            if (ActiveWindow() == window) return true;
+            if (IsActive(window)) return true;
             std::this_thread::sleep_for(kActivationCheck);
         }
         return false;
     }
 };
 
-X11KeyRelay::X11KeyRelay(bool useX11) : useX11_(useX11) {}
+X11KeyRelay::X11KeyRelay(bool useX11, HostSource host) : useX11_(useX11), hostSource_(std::move(host)) {}
 
 X11KeyRelay::Connection* X11KeyRelay::Connect() {
     if (connectTried_) return connection_.get();
@@ -154,13 +146,6 @@ X11KeyRelay::Connection* X11KeyRelay::Connect() {
     };
     static constexpr AtomRow kAtoms[] = {
         {"_NET_ACTIVE_WINDOW", &Connection::activeWindow},
-        {"_NET_CLIENT_LIST_STACKING", &Connection::stacking},
-        {"_NET_WM_PID", &Connection::pid},
-        {"_NET_WM_STATE", &Connection::state},
-        {"_NET_WM_STATE_HIDDEN", &Connection::hidden},
-        {"_NET_WM_WINDOW_TYPE", &Connection::windowType},
-        {"_NET_WM_WINDOW_TYPE_NORMAL", &Connection::typeNormal},
-        {"_NET_WM_WINDOW_TYPE_DIALOG", &Connection::typeDialog},
     };
     // All in one round trip to the server.
     char* names[std::size(kAtoms)];
@@ -195,7 +180,7 @@ void X11KeyRelay::SendKey(int16_t virtualKey, uint8_t up) {
     if (keyCode == 0) return;
     if (up == 0) {
         // A key goes down only into a host that is active now.
-        c.host = c.FindHost();
+        c.host = hostSource_ ? static_cast<Window>(hostSource_()) : 0;
         if (c.host == 0 || !c.Activate(c.host)) {
             c.host = 0;
             return;

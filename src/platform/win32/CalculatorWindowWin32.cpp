@@ -361,10 +361,8 @@ void CalculatorWindowWin32::OnPaint() {
     }
 }
 
-void CalculatorWindowWin32::OnSetFocus() {
-    // Like a form, the window passes the focus on to its first control.
-    FocusFocusHolder();
-}
+// The window keeps the focus it is given: the face holds it, not a control.
+void CalculatorWindowWin32::OnSetFocus() {}
 
 void CalculatorWindowWin32::OnPointerPress(PointerButton button, Point facePoint) {
     if (app_ != nullptr) app_->Window().OnPointerPress(button, facePoint);
@@ -588,7 +586,7 @@ PopupChoice CalculatorWindowWin32::ShowKeypadPopup(const PopupRequest& request) 
 // The program draws at its monitor's scale itself (its manifest says so).
 int32_t CalculatorWindowWin32::DisplayScalePercent() { return ScalePercentFromDotsPerInch(WindowDotsPerInch(window_)); }
 
-void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) { textDrag_.Run(text, text1_); }
+void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) { textDrag_.Run(text, window_); }
 
 void CalculatorWindowWin32::SetClipboardText(std::u16string_view text) { WriteClipboardText(window_, text); }
 
@@ -618,7 +616,9 @@ void CalculatorWindowWin32::HideFocusHolder() {
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
 }
 
-void CalculatorWindowWin32::FocusFocusHolder() { SetFocus(text1_); }
+// The face itself holds the keyboard focus (screen readers announce it); the old focus holder
+// beside it takes none.
+void CalculatorWindowWin32::FocusFocusHolder() { SetFocus(window_); }
 
 void CalculatorWindowWin32::EndProgram() {
     static_cast<void>(SetTimer(window_, kExitTimer, kExitTimerMilliseconds, nullptr));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "ArtResources.h"
@@ -103,7 +104,8 @@ public:
           owner_(owner),
           resourceLibrary_(resourceLibrary),
           scale_(request.scale > 0 ? request.scale : 100),
-          logic_(request.calcType, scale_, request.faceSize) {}
+          logic_(request.calcType, scale_, request.faceSize),
+          at_(request.at) {}
     PopupWindow(const PopupWindow&) = delete;
     PopupWindow& operator=(const PopupWindow&) = delete;
     ~PopupWindow() {
@@ -124,6 +126,7 @@ private:
     void OnPointerMove(Point client);
     void OnClick(Point client);
     void OnMouseUsed();
+    void OnKey(UINT message, WPARAM virtualKey);
     void OnUnloadTimer();
     void Unload() { open_ = false; }
     Rect FormTwips() const;
@@ -133,6 +136,7 @@ private:
     std::wstring resourceLibrary_;
     int32_t scale_;
     KeypadPopup logic_;
+    std::optional<Point> at_;  // where it opens when not under the pointer
     HWND window_ = nullptr;
     bool open_ = false;
     std::unique_ptr<MouseHook> hook_;
@@ -185,6 +189,7 @@ bool PopupWindow::Load() {
     RegisterPopupClass(instance_, WindowProc);
     POINT pointer{};
     static_cast<void>(GetCursorPos(&pointer));
+    if (at_) pointer = {at_->x, at_->y};
     const Rect place =
         KeypadPopup::PlaceUnderPointer({pointer.x, pointer.y}, kArtTwipsPerPixel, kArtTwipsPerPixel, scale_);
     const int width = PixelsFromTwips(place.Width(), kArtTwipsPerPixel);
@@ -238,6 +243,8 @@ LRESULT PopupWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEMOVE: OnPointerMove(client); return 0;
         case WM_LBUTTONUP: OnClick(client); return 0;
         case kMouseUsed: OnMouseUsed(); return 0;
+        case WM_KEYDOWN:
+        case WM_KEYUP: OnKey(message, wParam); return 0;
         case WM_TIMER:
             if (wParam == kUnloadTimer) OnUnloadTimer();
             return 0;
@@ -322,6 +329,23 @@ void PopupWindow::OnMouseUsed() {
     if (!logic_.OnMouseHook({pointer.x, pointer.y}, FormTwips(), kArtTwipsPerPixel, kArtTwipsPerPixel)) return;
     hook_->SwitchOff();
     static_cast<void>(SetTimer(window_, kUnloadTimer, kUnloadTimerMilliseconds, nullptr));
+}
+
+// The arrows move as they go down (and repeat); Enter, Space and Esc act as they come up, so
+// that their release does not reach the face after the pop-up has closed.
+void PopupWindow::OnKey(UINT message, WPARAM virtualKey) {
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return;
+    const auto key = PopupKeyFor(static_cast<int32_t>(virtualKey));
+    if (!key || !open_) return;
+    const bool acts = *key == PopupKey::Pick || *key == PopupKey::Dismiss;
+    if (acts != (message == WM_KEYUP)) return;
+    const Rect before = logic_.Highlight();
+    if (logic_.OnKey(*key)) {
+        hook_.reset();
+        Unload();
+        return;
+    }
+    if (!(logic_.Highlight() == before)) InvalidateRect(window_, nullptr, FALSE);
 }
 
 void PopupWindow::OnUnloadTimer() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "BoardWatchWin32.h"
 #include "CalculatorWindowWin32.h"
 #include "Handles.h"
 #include "KeyrelayLibrary.h"
@@ -69,5 +70,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
                                                   RegionalDecimalSeparator()});
     view.Connect(app);
     if (!app.Start(FromWide(commandLine != nullptr ? commandLine : L""))) return 0;
+    const BoardWatch boards(view.Handle());
     return RunMessageLoop();
 }

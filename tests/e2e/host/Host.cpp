@@ -1,10 +1,14 @@
 // A stand-in for the host application: a plain window captioned "ZORVAhost" that writes every
-// key it receives to a file, one line each ("down 13", "up 13").
+// key it receives to a file, one line each ("down 13", "up 13"). With "--board" it stands in
+// for a whiteboard program's board instead: "ZORVAboard", borderless, as large as the primary
+// monitor, in the topmost band, and bringing itself to the front at every click on it, as such
+// programs do at a page turn.
 //
-//   host LOGFILE
+//   host [--board] LOGFILE
 #include <windows.h>
 
 #include <cstdio>
+#include <cwchar>
 
 namespace {
 
@@ -19,24 +23,26 @@ void Record(const char* what, WPARAM virtualKey) {
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            Record("down", wParam);
-            return 0;
+        case WM_SYSKEYDOWN: Record("down", wParam); return 0;
         case WM_KEYUP:
-        case WM_SYSKEYUP:
-            Record("up", wParam);
+        case WM_SYSKEYUP: Record("up", wParam); return 0;
+        case WM_LBUTTONDOWN:
+            if (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) {
+                static_cast<void>(SetForegroundWindow(window));
+                static_cast<void>(SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+            }
             return 0;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProcW(window, message, wParam, lParam);
+        case WM_DESTROY: PostQuitMessage(0); return 0;
+        default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+    constexpr wchar_t kBoardOption[] = L"--board ";
+    const bool board = std::wcsncmp(commandLine, kBoardOption, std::wcslen(kBoardOption)) == 0;
+    if (board) commandLine += std::wcslen(kBoardOption);
     keyLog = _wfopen(commandLine, L"w");
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = HostProc;
@@ -45,8 +51,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     windowClass.hbrBackground = CreateSolidBrush(RGB(40, 80, 160));
     windowClass.lpszClassName = L"ZORVAhostWindow";
     RegisterClassW(&windowClass);
-    HWND window = CreateWindowW(L"ZORVAhostWindow", L"ZORVAhost", WS_OVERLAPPEDWINDOW, 500, 300, 500, 400, nullptr,
-                                nullptr, instance, nullptr);
+    HWND window = board ? CreateWindowExW(WS_EX_TOPMOST, L"ZORVAhostWindow", L"ZORVAboard", WS_POPUP, 0, 0,
+                                          GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                          nullptr, nullptr, instance, nullptr)
+                        : CreateWindowW(L"ZORVAhostWindow", L"ZORVAhost", WS_OVERLAPPEDWINDOW, 500, 300, 500,
+                                        400, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -1,5 +1,7 @@
-"""The face under a German locale, at 120 dots per inch, at Qt's scale factor 2 and at a saved
-face size."""
+"""The face under a German locale, at the desktop's scale (Xft.dpi, Qt's scale factors), at
+Qt's scale factor 2 and at a saved face size."""
+
+import pytest
 
 from conftest import GREEN, area_difference, settle
 
@@ -21,12 +23,34 @@ def test_german_locale_types_and_shows_a_comma(calc, desktop, tools):
                   0) == 0
 
 
-def test_120_dpi_keeps_the_face_one_to_one(calc, desktop):
-    # Qt must not scale the pixel-art face; twips per pixel become 12.
-    desktop.set_xft_dpi(120)
-    c = calc.start("1#1200#1200")
-    assert c.wait_size(173, 211) == (173, 211)
-    assert c.wait_at(100, 100) == (100, 100), "(1200, 1200) twips at 12 twips per pixel"
+# The desktop's scale: GNOME's Xft.dpi, Plasma's QT_SCREEN_SCALE_FACTORS, a user's own
+# QT_SCALE_FACTOR. The face takes the nearest art; (1200, 1200) twips are 80 logical pixels.
+DESKTOP_SCALES = [
+    # id, Xft.dpi, environment, art scale, window size, place (device pixels)
+    ("xft-96", 96, {}, 100, (173, 211), (80, 80)),
+    ("xft-120", 120, {}, 125, (216, 265), (100, 100)),
+    ("xft-144", 144, {}, 150, (261, 318), (120, 120)),
+    ("gnome-200", 192, {}, 200, (346, 422), (160, 160)),
+    ("plasma-200", None, {"QT_SCREEN_SCALE_FACTORS": "2"}, 200, (346, 422), (160, 160)),
+    ("user-150", None, {"QT_SCALE_FACTOR": "1.5"}, 150, (261, 318), (120, 120)),
+]
+
+
+@pytest.mark.parametrize("dpi, env, scale, size, place", [row[1:] for row in DESKTOP_SCALES],
+                         ids=[row[0] for row in DESKTOP_SCALES])
+def test_the_face_follows_the_desktops_scale(calc, desktop, tools, dpi, env, scale, size, place):
+    if dpi:
+        desktop.set_xft_dpi(dpi)
+    c = calc.start("1#1200#1200", env=env)
+    c.aim(1, scale)
+    assert c.wait_size(*size) == size
+    assert c.wait_at(*place) == place
+    # The art one to one below the display lines, corners and the cut edges left out.
+    g = c.geometry()
+    art = tools.art("face-full-dot.bmp" if scale == 100 else f"face-full-dot@{scale}.bmp")
+    top, width, height = 56 * scale // 100, art.width - 1, 140 * scale // 100
+    assert settle(lambda: area_difference(desktop.screenshot(f"scale-{scale}"), g.x, g.y + top,
+                                          art, 0, top, width, height), 0) == 0
     c.click_keys("7", "x", "8", "=")
     assert c.wait_lines("56", "7 x 8 = 56 ") == ("56", "7 x 8 = 56 ")
 

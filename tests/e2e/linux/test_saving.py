@@ -12,17 +12,14 @@ from conftest import WINDOW_NAME, wait_for
 
 # Saved before the test: the window opens at (200, 100), compact keypad, 100 %.
 OLD = "; the teacher's note\n[Calc]\nLeft=3000\nTop=1500\nType=2\nScale=100\n\n[Other]\nKept=yes\n"
+# A start at another place, which the close saves (the program placed the window itself, so
+# it knows the place without waiting for the window manager's word).
+ELSEWHERE = "2#4500#3000"
+NEW = OLD.replace("Left=3000", "Left=4500").replace("Top=1500", "Top=3000")
 
 
 def entries(folder):
     return sorted(os.listdir(folder))
-
-
-def move_and_close(desktop, wid, pid):
-    """Moves the shown window to (300, 200) and asks its process to close with SIGTERM."""
-    desktop.xdotool("windowmove", wid, "300", "200")
-    assert wait_for(lambda: desktop.geometry(wid).at == (300, 200))
-    os.kill(pid, signal.SIGTERM)
 
 
 @pytest.fixture
@@ -47,10 +44,8 @@ def test_a_close_on_a_full_disk_keeps_the_saved_settings_byte_for_byte(calc, des
                 out.write(b"x" * 1024)
         except OSError:
             pass
-    c = calc.start()
-    assert c.wait_at(200, 100) == (200, 100)
-    move_and_close(desktop, c.wid, c.process.pid)
-    assert c.wait_gone()
+    c = calc.start(ELSEWHERE)
+    assert c.terminate()
     assert desktop.settings_file.read_text() == OLD
     assert entries(small_disk) == ["filler", "zorvacalc.conf"], "nothing is left beside it"
     log = (desktop.folder / "calc.log").read_text()
@@ -60,9 +55,9 @@ def test_a_close_on_a_full_disk_keeps_the_saved_settings_byte_for_byte(calc, des
     filler.unlink()
     c = calc.start()
     assert c.wait_at(200, 100) == (200, 100), "the saved place is the old one"
-    move_and_close(desktop, c.wid, c.process.pid)
-    assert c.wait_gone()
-    assert (desktop.settings()["Left"], desktop.settings()["Top"]) == ("4500", "3000")
+    assert c.terminate()
+    assert calc.start(ELSEWHERE).terminate()
+    assert desktop.settings_file.read_text() == NEW
     assert entries(small_disk) == ["zorvacalc.conf"]
 
 
@@ -76,21 +71,21 @@ def test_a_save_killed_halfway_leaves_the_old_file_whole(calc, desktop, call):
     folder = desktop.settings_file.parent
     calls = "rename,renameat,renameat2" if call == "rename" else call
     strace = desktop.spawn(["strace", "-f", "-qq", "-o", "/dev/null", "-e", f"trace={calls}",
-                            "-e", f"inject={calls}:signal=KILL:when=1", calc.program],
+                            "-e", f"inject={calls}:signal=KILL:when=1", calc.program, ELSEWHERE],
                            log="calc.log")
     wid = desktop.wait_window(WINDOW_NAME)
     assert wid, "the calculator shows under strace"
-    pid = int(desktop.xdotool("getwindowpid", wid))
-    move_and_close(desktop, wid, pid)
+    os.kill(int(desktop.xdotool("getwindowpid", wid)), signal.SIGTERM)
     assert wait_for(lambda: strace.poll() is not None, 10), "killed in the save"
     assert desktop.settings_file.read_text() == OLD
     assert set(entries(folder)) <= {"zorvacalc.conf", "zorvacalc.conf.saving"}
 
-    # The next close saves and leaves nothing beside the file.
+    # The next start opens at the old place, and its close saves and leaves nothing beside the
+    # file.
     c = calc.start()
     assert c.wait_at(200, 100) == (200, 100)
-    move_and_close(desktop, c.wid, c.process.pid)
-    assert c.wait_gone()
-    assert desktop.settings_file.read_text() == OLD.replace("Left=3000", "Left=4500").replace(
-        "Top=1500", "Top=3000")
+    assert c.terminate()
+    c = calc.start(ELSEWHERE)
+    assert c.terminate()
+    assert desktop.settings_file.read_text() == NEW
     assert entries(folder) == ["zorvacalc.conf"]

@@ -281,6 +281,7 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     Start(u"1#100#100");
     Click("9");
     const QPoint topLeft = view_.pos();
+    const qint64 fullIcon = view_.windowIcon().cacheKey();
     int32_t highlightLeft = 0;
     // The compact keypad's picture.
     const Rect compact = PopupPictures()[1].box;
@@ -293,6 +294,7 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
     EXPECT_EQ(view_.Surface(),
               QImage(QStringLiteral(":/art/face-compact-dot.bmp")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_NE(view_.windowIcon().cacheKey(), fullIcon);  // the compact keypad's icon
 }
 
 TEST_F(QtWindow, PickingTheKeypadInUseChangesNothing) {
@@ -365,12 +367,15 @@ TEST_F(QtWindow, CtrlWheelStepsTheFaceSizeAndAPlainWheelDoesNot) {
     };
     wheel(Qt::NoModifier, 120);
     EXPECT_EQ(view_.size(), QSize(221, 251));
+    // The icon belongs to the keypad: a new face size sets none (each one set kept memory).
+    const qint64 icon = view_.windowIcon().cacheKey();
     wheel(Qt::ControlModifier, 120);
     EXPECT_EQ(view_.size(), QSize(332, 377));
     EXPECT_EQ(view_.Surface(),
               QImage(QStringLiteral(":/art/face-compact-dot@150.bmp")).convertToFormat(QImage::Format_RGB32));
     wheel(Qt::ControlModifier, -120);
     EXPECT_EQ(view_.size(), QSize(221, 251));
+    EXPECT_EQ(view_.windowIcon().cacheKey(), icon);
 }
 
 TEST_F(QtWindow, AClickOutsideThePopUpClosesItWithoutAPick) {

@@ -1,6 +1,10 @@
 // A small native window for the end-to-end tests: it takes dropped text and key presses and
 // appends what it got to a file, one line each: "drop <actions> <text as hex of UTF-8>" and
-// "key <Qt key code>". With "--move-only" it accepts a drop only as a move.
+// "key <Qt key code>". With "--move-only" it accepts a drop only as a move. With "--board" it
+// stands in for a whiteboard program's board: captioned "ZORVA board", frameless and shown
+// full-screen, so that its window-type list reads _KDE_NET_WM_WINDOW_TYPE_OVERRIDE, then
+// _NET_WM_WINDOW_TYPE_NORMAL, as OpenBoard's does; H hides it and shows it again a moment later,
+// as OpenBoard's desktop mode and its way back do.
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -8,16 +12,22 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
 
 class DropTarget final : public QWidget {
 public:
-    DropTarget(QString log, bool moveOnly) : log_(std::move(log)), moveOnly_(moveOnly) {
-        setWindowTitle(QStringLiteral("ZORVA drop target"));
+    DropTarget(QString log, bool moveOnly, bool board)
+        : log_(std::move(log)), moveOnly_(moveOnly), board_(board) {
+        setWindowTitle(board ? QStringLiteral("ZORVA board") : QStringLiteral("ZORVA drop target"));
         setAcceptDrops(true);
-        setFixedSize(200, 120);
+        if (board) {
+            setWindowFlag(Qt::FramelessWindowHint);
+        } else {
+            setFixedSize(200, 120);
+        }
     }
 
 protected:
@@ -32,7 +42,16 @@ protected:
                event->mimeData()->text().toUtf8().toHex());
     }
 
-    void keyPressEvent(QKeyEvent* event) override { Append("key " + QByteArray::number(event->key())); }
+    void keyPressEvent(QKeyEvent* event) override {
+        Append("key " + QByteArray::number(event->key()));
+        if (board_ && event->key() == Qt::Key_H) {
+            hide();
+            QTimer::singleShot(kHiddenMilliseconds, this, [this] {
+                showFullScreen();
+                activateWindow();
+            });
+        }
+    }
 
 private:
     bool Offer(QDropEvent* event) {
@@ -51,8 +70,11 @@ private:
         if (file.open(QIODevice::Append)) file.write(line + "\n");
     }
 
+    static constexpr int kHiddenMilliseconds = 300;
+
     QString log_;
     bool moveOnly_;
+    bool board_;
 };
 
 }  // namespace
@@ -61,7 +83,12 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) return 2;
-    DropTarget target(args.at(1), args.contains(QStringLiteral("--move-only")));
-    target.show();
+    const bool board = args.contains(QStringLiteral("--board"));
+    DropTarget target(args.at(1), args.contains(QStringLiteral("--move-only")), board);
+    if (board) {
+        target.showFullScreen();
+    } else {
+        target.show();
+    }
     return QApplication::exec();
 }

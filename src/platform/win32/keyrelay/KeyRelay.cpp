@@ -1,43 +1,92 @@
-// keyrelay.dll, the keystroke library: presses keys in the window that was active before the
-// calculator (the host application), never in the calculator itself.
+// keyrelay.dll, the keystroke library: presses keys in the window the user worked in last
+// before the calculator (the host application), never in the calculator itself, and leaves
+// the host in the foreground.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #include <windows.h>
 
+#include "window/OtherWindows.h"
+
 namespace {
 
-bool ready = false;
+using zorva::WindowFacts;
+using zorva::WindowId;
 
-bool IsOtherProgramsWindow(HWND window, DWORD ownProcess) {
+bool ready = false;
+zorva::RelayHostTracker hosts;
+HWND pressedIn = nullptr;  // the window the key last went down in
+HWINEVENTHOOK foregroundHook = nullptr;
+HWINEVENTHOOK focusHook = nullptr;
+UINT_PTR foregroundTimer = 0;
+// How often the foreground is looked at where no event tells of it (Wine reports no other
+// program's activation to a hook): far shorter than a user works in a window.
+constexpr UINT kForegroundCheckMilliseconds = 100;
+
+WindowId IdOf(HWND window) {
+    return static_cast<WindowId>(reinterpret_cast<UINT_PTR>(window));
+}
+HWND WindowOf(WindowId id) {
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(id));
+}
+
+// A window is of the ordinary application kind when it is an enabled, captioned window that
+// can be activated; tool windows, windows that refuse activation and the desktop are of other
+// kinds. A window of this program (the calculator, its pop-up) is ours.
+WindowFacts FactsOf(HWND window) {
+    WindowFacts facts;
+    facts.hasTypeList = true;
+    if (window == nullptr || !IsWindow(window)) {
+        facts.hidden = true;
+        return facts;
+    }
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    return process != ownProcess;
-}
-
-// A window the user can have worked in: a visible, enabled, captioned application window that
-// can be activated. Tool windows, the always-on-top band (task bar, the calculator itself and
-// its like) and the desktop are not.
-bool IsApplicationWindow(HWND window) {
-    if (!IsWindowVisible(window) || !IsWindowEnabled(window) || IsIconic(window)) return false;
-    if (window == GetShellWindow() || GetWindowTextLengthW(window) == 0) return false;
+    facts.ours = process == GetCurrentProcessId();
+    facts.hidden = !IsWindowVisible(window) || IsIconic(window);
     const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    return (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TOPMOST)) == 0;
+    facts.typeListHasNormal = IsWindowEnabled(window) && window != GetShellWindow() &&
+                              GetWindowTextLengthW(window) > 0 &&
+                              (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) == 0;
+    return facts;
 }
 
-// The window of another program that the user worked in last. While that program is in the
-// foreground, it is its window. Otherwise (the calculator took the foreground) the z-order
-// tells: windows come to the top as they are activated, so the first application window from
-// the top is the one active last. (Foreground-change hooks would tell as well, but not every
-// system reports them.)
-HWND FindHostWindow() {
-    const DWORD ownProcess = GetCurrentProcessId();
-    HWND foreground = GetForegroundWindow();
-    if (foreground != nullptr && IsOtherProgramsWindow(foreground, ownProcess)) return foreground;
+void FollowActiveWindow(HWND window) {
+    if (window == nullptr) return;
+    window = GetAncestor(window, GA_ROOT);
+    hosts.OnActiveWindow(IdOf(window), FactsOf(window));
+}
+
+// Called as the foreground (or the focus) moves to another window. The window is the one the
+// event names, not the one in the foreground when the event arrives, which may already be the
+// calculator.
+void CALLBACK OnActivation(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
+    if (object == OBJID_WINDOW || object == OBJID_CLIENT) FollowActiveWindow(window);
+}
+
+void CALLBACK OnForegroundCheck(HWND, UINT, UINT_PTR, DWORD) {
+    FollowActiveWindow(GetForegroundWindow());
+}
+
+// The window activated last before any was followed: windows come to the top of the z-order as
+// they are activated, so the first one from the top that may host keys. The system can report
+// a window's activation to this program after a moment (Wine does), and the start's Enter
+// comes before that.
+HWND TopmostHostWindow() {
     for (HWND window = GetTopWindow(nullptr); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
-        if (IsOtherProgramsWindow(window, ownProcess) && IsApplicationWindow(window)) return window;
+        if (zorva::MayHostKeys(FactsOf(window))) return window;
     }
     return nullptr;
+}
+
+// The host as of now: the window in the foreground counts first, as at the start, before any
+// event arrived. A host closed or minimised since takes no keys.
+HWND CurrentHost() {
+    FollowActiveWindow(GetForegroundWindow());
+    const WindowId host = hosts.Host();
+    if (host != 0 && !zorva::MayHostKeys(FactsOf(WindowOf(host)))) hosts.Forget(host);
+    if (hosts.Host() == 0) FollowActiveWindow(TopmostHostWindow());
+    return WindowOf(hosts.Host());
 }
 
 // How long a window that was asked to come to the foreground gets to take it.
@@ -72,27 +121,62 @@ void InjectKey(WORD virtualKey, bool up) {
     static_cast<void>(SendInput(1, &input, sizeof input));
 }
 
+void Unhook(HWINEVENTHOOK& hook) {
+    if (hook != nullptr) static_cast<void>(UnhookWinEvent(hook));
+    hook = nullptr;
+}
+
 }  // namespace
 
 extern "C" {
 
-// Non-zero when the library is ready to press keys.
+// Non-zero when the library is ready to press keys. From here on it follows the foreground, on
+// the calling thread (the calculator's, whose message loop delivers the hooks' events and the
+// checks); the window in the foreground now (the calculator is not shown yet) is the first host.
 unsigned char __stdcall InitDll() {
     ready = true;
+    FollowActiveWindow(GetForegroundWindow());
+    constexpr DWORD kFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
+    if (foregroundHook == nullptr) {
+        foregroundHook = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
+                                         OnActivation, 0, 0, kFlags);
+    }
+    if (focusHook == nullptr) {
+        focusHook =
+            SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnActivation, 0, 0, kFlags);
+    }
+    if (foregroundTimer == 0) {
+        foregroundTimer = SetTimer(nullptr, 0, kForegroundCheckMilliseconds, OnForegroundCheck);
+    }
     return 1;
 }
 
 void __stdcall UnInitDll() {
     ready = false;
+    Unhook(foregroundHook);
+    Unhook(focusHook);
+    if (foregroundTimer != 0) static_cast<void>(KillTimer(nullptr, foregroundTimer));
+    foregroundTimer = 0;
 }
 
-// One key event into the host window: up = 0 presses the key down, 1 lets it up. With no
-// host window, or one that does not come to the foreground, nothing happens.
+// One key event into the host window: up = 0 presses the key down, 1 lets it up where it went
+// down. With no host window, or one that does not come to the foreground, no key goes down.
 void __stdcall SendKey(short virtualKey, unsigned char up) {
     if (!ready) return;
-    HWND host = FindHostWindow();
-    if (host == nullptr || !BringToForeground(host)) return;
-    InjectKey(static_cast<WORD>(virtualKey), up != 0);
+    if (up == 0) {
+        pressedIn = nullptr;
+        HWND host = CurrentHost();
+        if (host == nullptr || !BringToForeground(host)) return;
+        pressedIn = host;
+        InjectKey(static_cast<WORD>(virtualKey), false);
+    } else {
+        // A key that went down always comes up, into the host brought back to the front if it
+        // lost it meanwhile: a key left down would repeat in whatever window has the focus.
+        if (pressedIn == nullptr) return;
+        static_cast<void>(BringToForeground(pressedIn));
+        InjectKey(static_cast<WORD>(virtualKey), true);
+        pressedIn = nullptr;
+    }
 }
 
 }  // extern "C"

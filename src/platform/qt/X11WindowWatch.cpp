@@ -1,0 +1,229 @@
+// The active window of the X desktop, followed through the root window's property changes.
+#include "X11WindowWatch.h"
+
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+namespace zorva::qt {
+namespace {
+
+// The longest property list read: far more entries than any window carries.
+constexpr std::uint32_t kMaxListEntries = 64;
+// How long no window may be active before the calculator lets go of the board.
+constexpr int kNoActiveWindowMilliseconds = 300;
+// _NET_ACTIVE_WINDOW's source indication: a pager or other tool acting for the user.
+constexpr std::uint32_t kSourceTool = 2;
+
+struct ReplyFree {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, ReplyFree>;
+
+}  // namespace
+
+struct X11WindowWatch::Atoms {
+    xcb_atom_t activeWindow = 0;
+    xcb_atom_t pid = 0;
+    xcb_atom_t state = 0;
+    xcb_atom_t hidden = 0;
+    xcb_atom_t fullScreen = 0;
+    xcb_atom_t windowType = 0;
+    xcb_atom_t typeNormal = 0;
+};
+
+X11WindowWatch::X11WindowWatch(QWidget& calculator) : calculator_(calculator) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    connection_ = x11->connection();
+    // Qt already listens to the root window's property changes.
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11WindowWatch::~X11WindowWatch() {
+    if (connection_ != nullptr && QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+}
+
+bool X11WindowWatch::ReadAtoms() {
+    if (atomsTried_) return atoms_ != nullptr;
+    atomsTried_ = true;
+    struct AtomRow {
+        const char* name;
+        xcb_atom_t Atoms::*atom;
+    };
+    static constexpr AtomRow kAtoms[] = {
+        {"_NET_ACTIVE_WINDOW", &Atoms::activeWindow},
+        {"_NET_WM_PID", &Atoms::pid},
+        {"_NET_WM_STATE", &Atoms::state},
+        {"_NET_WM_STATE_HIDDEN", &Atoms::hidden},
+        {"_NET_WM_STATE_FULLSCREEN", &Atoms::fullScreen},
+        {"_NET_WM_WINDOW_TYPE", &Atoms::windowType},
+        {"_NET_WM_WINDOW_TYPE_NORMAL", &Atoms::typeNormal},
+    };
+    // All asked for at once, then all answers read.
+    xcb_intern_atom_cookie_t cookies[std::size(kAtoms)];
+    for (std::size_t i = 0; i < std::size(kAtoms); ++i) {
+        cookies[i] = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(kAtoms[i].name)),
+                                     kAtoms[i].name);
+    }
+    auto atoms = std::make_unique<Atoms>();
+    bool complete = true;
+    for (std::size_t i = 0; i < std::size(kAtoms); ++i) {
+        ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookies[i], nullptr));
+        if (reply == nullptr) {
+            complete = false;
+            continue;
+        }
+        (*atoms).*kAtoms[i].atom = reply->atom;
+    }
+    if (complete) atoms_ = std::move(atoms);
+    return atoms_ != nullptr;
+}
+
+bool X11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    if (change->window != root_ || !ReadAtoms() || change->atom != atoms_->activeWindow) return false;
+    FollowActiveWindow();
+    return false;  // Qt sees it as well
+}
+
+WindowId X11WindowWatch::Host() {
+    if (connection_ == nullptr || !ReadAtoms()) return 0;
+    // At the start the event loop has not run yet: the window active now counts.
+    FollowActiveWindow();
+    // A host closed or minimised since takes no keys.
+    const WindowId host = hosts_.Host();
+    if (host != 0 && !MayHostKeys(Facts(host))) hosts_.Forget(host);
+    return hosts_.Host();
+}
+
+WindowId X11WindowWatch::ActiveWindow() {
+    ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, atoms_->activeWindow, XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (reply == nullptr || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) return 0;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+// The window's program, kinds and state, asked for at once. A window that is gone reads as
+// another program's hidden window.
+WindowFacts X11WindowWatch::Facts(WindowId window) {
+    const auto id = static_cast<xcb_window_t>(window);
+    const auto ask = [&](xcb_atom_t property, xcb_atom_t type) {
+        return xcb_get_property(connection_, 0, id, property, type, 0, kMaxListEntries);
+    };
+    const xcb_get_property_cookie_t pid = ask(atoms_->pid, XCB_ATOM_CARDINAL);
+    const xcb_get_property_cookie_t types = ask(atoms_->windowType, XCB_ATOM_ATOM);
+    const xcb_get_property_cookie_t states = ask(atoms_->state, XCB_ATOM_ATOM);
+    const auto values = [&](xcb_get_property_cookie_t cookie, bool* answered = nullptr) {
+        xcb_generic_error_t* error = nullptr;
+        ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, &error));
+        std::free(error);
+        if (answered != nullptr) *answered = reply != nullptr;
+        std::vector<std::uint32_t> list;
+        if (reply != nullptr && reply->format == 32) {
+            const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+            list.assign(first, first + xcb_get_property_value_length(reply.get()) / 4);
+        }
+        return list;
+    };
+    bool answered = false;
+    const std::vector<std::uint32_t> owner = values(pid, &answered);
+    const std::vector<std::uint32_t> typeList = values(types);
+    const std::vector<std::uint32_t> stateList = values(states);
+
+    WindowFacts facts;
+    if (!answered) {
+        facts.hidden = true;
+        return facts;
+    }
+    facts.ours = !owner.empty() && owner[0] == static_cast<std::uint32_t>(getpid());
+    for (const QWindow* own : QGuiApplication::allWindows()) {
+        if (own->handle() != nullptr && static_cast<WindowId>(own->winId()) == window) facts.ours = true;
+    }
+    facts.hasTypeList = !typeList.empty();
+    for (std::uint32_t type : typeList) {
+        if (type == atoms_->typeNormal) facts.typeListHasNormal = true;
+    }
+    for (std::uint32_t state : stateList) {
+        if (state == atoms_->hidden) facts.hidden = true;
+        if (state == atoms_->fullScreen) facts.fullScreen = true;
+    }
+    return facts;
+}
+
+void X11WindowWatch::FollowActiveWindow() {
+    const WindowId active = ActiveWindow();
+    const WindowFacts facts = active != 0 ? Facts(active) : WindowFacts{};
+    hosts_.OnActiveWindow(active, facts);
+    KeepAbove(KeepAboveWindow(active, facts, above_), active);
+    // No window active a while later (a board minimised with nothing else to take the focus):
+    // the calculator lets go of the board, and so comes back if it went along.
+    if (active == 0 && above_ != 0) {
+        QTimer::singleShot(kNoActiveWindowMilliseconds, &calculator_, [this] {
+            if (above_ != 0 && ActiveWindow() == 0) KeepAbove(0, 0);
+        });
+    }
+}
+
+// The calculator becomes a transient of the board: window managers keep a transient above the
+// window it belongs to, in that window's layer, also when the board is raised or tapped, and
+// do not give it the focus for that. It is said again at each activation of the board: a board
+// that hid itself (a whiteboard program's desktop mode) and shows again is a new window to the
+// window manager, which no longer knows its old transients.
+void X11WindowWatch::KeepAbove(WindowId board, WindowId active) {
+    const QWindow* window = calculator_.windowHandle();
+    if (window == nullptr || window->handle() == nullptr) return;
+    if (board == 0 ? above_ == 0 : board != active) return;
+    const auto calculator = static_cast<xcb_window_t>(window->winId());
+    if (board != 0) {
+        const auto parent = static_cast<xcb_window_t>(board);
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, calculator, XCB_ATOM_WM_TRANSIENT_FOR,
+                            XCB_ATOM_WINDOW, 32, 1, &parent);
+        // Raised at once within the board's layer, not at the board's next raise.
+        const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(connection_, calculator, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    } else {
+        xcb_delete_property(connection_, calculator, XCB_ATOM_WM_TRANSIENT_FOR);
+        // A board minimised takes its transients along: the calculator comes back, and the
+        // window manager's activation of it on the way is handed back to the active window.
+        if (Facts(calculator).hidden) {
+            xcb_map_window(connection_, calculator);
+            if (active != 0) RequestActivation(active);
+        }
+    }
+    xcb_flush(connection_);
+    above_ = board;
+}
+
+// Asks the window manager to activate the window, as a tool acting for the user.
+void X11WindowWatch::RequestActivation(WindowId window) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window);
+    message.type = atoms_->activeWindow;
+    message.data.data32[0] = kSourceTool;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
+}  // namespace zorva::qt

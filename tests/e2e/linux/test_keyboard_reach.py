@@ -1,0 +1,35 @@
+"""The keyboard alone: the keypad pop-up's keys (arrows, Enter, Space, Esc), whose releases
+never reach the face once the pop-up has closed."""
+
+import pytest
+
+from conftest import settle
+
+# A point of the face outside every key, for the right button that opens the pop-up.
+OFF_KEYS = (80, 58)
+FULL, COMPACT = (173, 211), (221, 251)
+
+
+@pytest.mark.parametrize("keys, size, lines, then", [
+    # Right to the compact picture and Enter: the keypad switches and clears; the release of
+    # Enter, which the pop-up took, presses no equals on the new face.
+    (["Right", "Return"], COMPACT, ("0", "0"), ("3", "3")),
+    # Down into the size row at 100 %, Right to 150 %, Space picks it: the calculation stays.
+    (["Down", "Right", "space"], (260, 317), ("12", "12"), ("123", "123")),
+    # Esc closes without a change; its release is no clear entry on the face.
+    (["Right", "Down", "Escape"], FULL, ("12", "12"), ("123", "123")),
+])
+def test_popup_keys_move_pick_and_dismiss(calc, desktop, keys, size, lines, then):
+    c = calc.start("1#1500#1500")
+    c.click_keys("1", "2")
+    assert c.wait_lines("12", "12") == ("12", "12")
+    popups_before = set(desktop.windows(""))
+    c.click_face(*OFF_KEYS, button=3)
+    # The pop-up is up when a new window shows.
+    assert settle(lambda: bool(set(desktop.windows("")) - popups_before), True) is True
+    desktop.keys(*keys)
+    assert c.wait_size(*size) == size
+    assert c.wait_lines(*lines) == lines
+    # The face takes keys again: the pop-up has gone.
+    desktop.keys("3")
+    assert c.wait_lines(*then) == then
