@@ -1,4 +1,4 @@
-// Cost of one key press through DispatchKey and RefreshDisplay, per kind of key, and the heap
+// Cost of one key press through Press and RefreshDisplay, per kind of key, and the heap
 // allocations a press makes (counted by replacing the global operator new).
 #include <benchmark/benchmark.h>
 
@@ -57,16 +57,13 @@ public:
     Bench() : calc_(keystrokes_, u'.') {
         LanguageState language;
         SetCurrentLanguage(language, 2057);
-        calc_.BuildKeypad(kFullKeypad, language);
+        calc_.BuildKeypad(KeypadType::Full, language);
         calc_.SetDecimalSeparator(FaceDecimalSeparator(language));
     }
 
-    int16_t Key(std::string_view name) const { return static_cast<int16_t>(KeyIndexByName(kFullKeypad, name)); }
+    int16_t Key(std::string_view name) const { return static_cast<int16_t>(KeyIndexByName(KeypadType::Full, name)); }
 
-    void Press(int16_t index) {
-        calc_.SetCurrentKey(index);
-        calc_.DispatchKey();
-    }
+    void Press(int16_t index) { calc_.Press(index); }
 
     // Presses the keys and adds their time and allocations to the totals.
     template <typename Keys>

@@ -42,7 +42,7 @@ void FuzzCommandLine(FuzzedDataProvider& data) {
 
     const CommandLine line = SplitCommandLine(commandLine);
     Check(line.calcType != 0);
-    const int32_t calcType = NormaliseCalcType(line.calcType);
+    const int32_t calcType = KeypadNumber(KeypadTypeFromNumber(line.calcType));
     Check(calcType == 1 || calcType == 2);
 
     const int32_t lcid = LcidFromCommandLine(commandLine, userDefault);

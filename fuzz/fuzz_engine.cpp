@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/Calculator.h"
@@ -36,7 +37,7 @@ public:
     bool InitDll() override { return true; }
     void UnInitDll() override {}
     void SendKey(int16_t virtualKey, uint8_t up) override {
-        if (virtualKey != kVkReturn || up != (down_ ? 1 : 0)) Fail("unexpected SendKey", u"");
+        if (virtualKey != Code(VirtualKey::Return) || up != (down_ ? 1 : 0)) Fail("unexpected SendKey", u"");
         down_ = !down_;
         if (!down_) ++presses;
     }
@@ -54,6 +55,7 @@ constexpr int32_t kLcids[] = {2057, 1033, 1036, 1031, 1034, 1049, 1025, 4105, 30
                               1028, 1053, 1048, 1045, 1057, 1035, 1044, 1082, 1066, 1037, 2058, 3076,
                               2068, 1039, 2077, 1054, 3082, 0,    1024, 1050, -1};
 constexpr char16_t kRegionals[] = {u'.', u',', u'.', u',', u'\'', u'1', u'-', 0};
+// Keypad numbers as the settings or the command line may give them.
 constexpr int32_t kCalcTypes[] = {1, 2, 0, 3, -7, 1, 2, 2};
 
 class Reader {
@@ -85,9 +87,16 @@ bool EndsWith(std::u16string_view text, std::u16string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-void CheckExpression(const Calculator& calc, const ExpressionBefore& before) {
-    if (calc.CurrentKey() < 0 || calc.CurrentKey() >= calc.KeyCount()) return;
-    const KeyAction action = calc.Keys()[static_cast<std::size_t>(calc.CurrentKey())].action;
+// The action of the key at an index of the current keypad, or nothing.
+std::optional<KeyAction> ActionAt(const Calculator& calc, int index) {
+    if (index < 0 || index >= calc.KeyCount()) return std::nullopt;
+    return calc.Keys()[static_cast<std::size_t>(index)].action;
+}
+
+void CheckExpression(const Calculator& calc, int pressed, const ExpressionBefore& before) {
+    const std::optional<KeyAction> pressedAction = ActionAt(calc, pressed);
+    if (!pressedAction) return;
+    const KeyAction action = *pressedAction;
     const std::u16string_view expression = calc.ExpressionLine();
     if (expression == before.text) return;
     const std::u16string_view number = calc.NumberLine();
@@ -131,7 +140,7 @@ void CheckExpression(const Calculator& calc, const ExpressionBefore& before) {
 void RunKeys(Reader& in) {
     EnterCounter keystrokes;
     LanguageState language;
-    const int32_t calcType = kCalcTypes[in.Next() % std::size(kCalcTypes)];
+    const KeypadType calcType = KeypadTypeFromNumber(kCalcTypes[in.Next() % std::size(kCalcTypes)]);
     const int32_t lcid = kLcids[in.Next() % std::size(kLcids)];
     const char16_t regional = kRegionals[in.Next() % std::size(kRegionals)];
 
@@ -141,51 +150,50 @@ void RunKeys(Reader& in) {
     calc.BuildKeypad(calcType, language);
     calc.SetDecimalSeparator(FaceDecimalSeparator(language));
     CheckNumberLine(calc);
-    if (keystrokes.presses != (calcType == kCompactKeypad ? 1 : 0)) Fail("Enter at start-up", u"");
+    if (keystrokes.presses != (calcType == KeypadType::Compact ? 1 : 0)) Fail("Enter at start-up", u"");
 
     int keys = 0;
     while (!in.Empty() && keys++ < 4096) {
         const int pressesBefore = keystrokes.presses;
         const ExpressionBefore before{std::u16string(calc.ExpressionLine()),
-                                      std::u16string(calc.NumberLine()), calc.StartNewNumber()};
+                                      std::u16string(calc.NumberLine()), calc.State().startNewNumber};
         bool dispatched = false;
+        int pressed = -1;
         const uint8_t op = in.Next();
         if (op < 0xE0) {
             // A key index, including some below and beyond every keypad.
-            calc.SetCurrentKey(static_cast<int16_t>(op % 34 - 3));
-            calc.DispatchKey();
+            pressed = op % 34 - 3;
+            calc.Press(pressed);
             dispatched = true;
         } else if (op < 0xE8) {
             // The pop-up switching keypads.
             calc.SetKeypadSwitched();
-            calc.SetCurrentKey(-1);
-            calc.BuildKeypad(kCalcTypes[op & 7], language);
+            calc.BuildKeypad(KeypadTypeFromNumber(kCalcTypes[op & 7]), language);
             calc.SetDecimalSeparator(FaceDecimalSeparator(language));
         } else if (op < 0xF0) {
             // A keyboard key release.
-            const int32_t virtualKey = in.Next();
-            const auto index = KeyIndexForKeyUp(virtualKey, (op & 1) != 0);
+            const VirtualKey key = VirtualKeyFromCode(in.Next());
+            const auto index = KeyIndexForKeyUp(key, (op & 1) != 0 ? Modifier::Shift : Modifiers{});
             if (index && *index < calc.KeyCount()) {
-                calc.SetCurrentKey(*index);
-                calc.DispatchKey();
+                pressed = *index;
+                calc.Press(pressed);
                 dispatched = true;
             }
         } else {
-            // An arbitrary CurrentKey.
+            // An arbitrary key index.
             const uint8_t low = in.Next();
             const uint8_t high = in.Next();
-            calc.SetCurrentKey(static_cast<int16_t>(low | (high << 8)));
-            calc.DispatchKey();
+            pressed = static_cast<int16_t>(low | (high << 8));
+            calc.Press(pressed);
             dispatched = true;
         }
         CheckNumberLine(calc);
-        if (dispatched) CheckExpression(calc, before);
-        // Enter goes out only when the clear key of a compact keypad of type 2 is pressed,
+        if (dispatched) CheckExpression(calc, pressed, before);
+        // Enter goes out only when the clear key of the compact keypad is pressed,
         // before any switch of keypads.
         if (!keystrokes.Complete()) Fail("Enter pressed but not released", u"");
-        const bool clearKey = calc.CurrentKey() >= 0 && calc.CurrentKey() < calc.KeyCount() &&
-                              calc.Keys()[static_cast<std::size_t>(calc.CurrentKey())].action == KeyAction::Clear;
-        const bool enterDue = dispatched && clearKey && !calc.KeypadSwitched() && calc.CalcType() == kCompactKeypad;
+        const bool clearKey = ActionAt(calc, pressed) == KeyAction::Clear;
+        const bool enterDue = dispatched && clearKey && !calc.KeypadSwitched() && calc.CalcType() == KeypadType::Compact;
         if (keystrokes.presses - pressesBefore != (enterDue ? 1 : 0)) Fail("Enter pressed out of place", u"");
     }
 }
@@ -249,7 +257,7 @@ double PastedValue(std::u16string_view text) {
 void RunPaste(Reader& in) {
     static constexpr char16_t kAlphabet[] = u"0123456789012345678901234567890123456789.,.,--  \t\r\n\u00A0eE+x";
     const uint8_t setup = in.Next();
-    const int32_t calcType = (setup & 1) != 0 ? kFullKeypad : kCompactKeypad;
+    const KeypadType calcType = (setup & 1) != 0 ? KeypadType::Full : KeypadType::Compact;
     std::u16string text;
     while (!in.Empty()) {
         const uint8_t b = in.Next();
@@ -263,10 +271,7 @@ void RunPaste(Reader& in) {
     calc.SetDecimalSeparator(FaceDecimalSeparator(language));
     const auto keys = PasteKeys(calcType, text);
     if (!keys) return;
-    for (const int16_t key : *keys) {
-        calc.SetCurrentKey(key);
-        calc.DispatchKey();
-    }
+    for (const int16_t key : *keys) calc.Press(key);
     CheckNumberLine(calc);
     const double shown = calc.Format().TextToNumber(calc.NumberLine());
     const double pasted = PastedValue(text);

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     CalculatorApp app({keystrokes, settings, monitors, view, in.Int(), in.Byte() & 1 ? u',' : u'.'});
     if (!app.Start(commandLine)) std::abort();  // the keystroke library is ready: the start must succeed
-    if (app.CalcType() != 1 && app.CalcType() != 2) std::abort();
+    if (KeypadNumber(app.CalcType()) != 1 && KeypadNumber(app.CalcType()) != 2) std::abort();
 
     // The window overlaps the virtual screen.
     const MonitorTable& table = app.Monitors();

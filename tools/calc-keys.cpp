@@ -4,7 +4,8 @@
 //   calc-keys [--keypad N] [--lcid N] [--regional-decimal C] [--trace] KEY...
 //
 // KEY: a face key by name (0-9 . + - x / = % sqrt 1/x +/- MS MR MC M+ CE C BS close),
-// #N (dispatch key index N), vk:N or vk:N:mod (a key release, with Shift/Ctrl/Alt held),
+// #N (press key index N), vk:N or vk:N:mod (a key release, with Shift/Ctrl/Alt held; N is a
+// virtual-key code or its name: vk:13 or vk:Return),
 // switch:N (the keypad switch when the pop-up picks keypad N), copy and copy-number (Ctrl+C and
 // Ctrl+Shift+C onto the driver's own clipboard), paste (Ctrl+V from it) and paste:TEXT (TEXT put
 // on it, then Ctrl+V).
@@ -36,7 +37,7 @@ public:
 // clipboard is a text of its own.
 class HeadlessView final : public CalculatorView {
 public:
-    int32_t popupChoice = 0;
+    KeypadType popupChoice = KeypadType::Full;
     std::u16string clipboard;
     void ShowLines(std::u16string_view, std::u16string_view) override {}
     void LayoutDisplayControls(const FaceGeometry&, float, float) override {}
@@ -112,13 +113,12 @@ void PrintState(const CalculatorWindow& window, const RecordingKeystrokes& keys,
 // The clipboard tokens as the key presses that carry them out.
 struct ClipboardToken {
     std::string_view name;
-    int32_t virtualKey;
-    KeyModifiers held;
+    KeyEvent press;
 };
 constexpr ClipboardToken kClipboardTokens[] = {
-    {"copy", 'C', kCtrlHeld},
-    {"copy-number", 'C', kCtrlHeld | kShiftHeld},
-    {"paste", 'V', kCtrlHeld},
+    {"copy", KeyEvent::Down(VirtualKey::C, Modifier::Ctrl)},
+    {"copy-number", KeyEvent::Down(VirtualKey::C, Modifier::Ctrl | Modifier::Shift)},
+    {"paste", KeyEvent::Down(VirtualKey::V, Modifier::Ctrl)},
 };
 
 const ClipboardToken* FindClipboardToken(std::string_view name) {
@@ -137,7 +137,7 @@ int Usage(const char* message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int32_t calcType = kFullKeypad;
+    int32_t keypadNumber = KeypadNumber(KeypadType::Full);
     int32_t lcid = 2057;
     char16_t regionalDecimal = u'.';
     bool trace = false;
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
             } else {
                 const auto number = ParseInt32(value);
                 if (!number) return Usage("--keypad and --lcid take a whole number");
-                (arg == "--keypad" ? calcType : lcid) = *number;
+                (arg == "--keypad" ? keypadNumber : lcid) = *number;
             }
         } else if (arg == "--") {
             ++first;
@@ -174,7 +174,8 @@ int main(int argc, char** argv) {
     LanguageState language;
     SetCurrentLanguage(language, lcid);
     window.SetLanguage(language);
-    window.SetCalcType(calcType);
+    // As the program reads a keypad number: 1 the full keypad, any other the compact one.
+    window.SetCalcType(KeypadTypeFromNumber(keypadNumber));
     window.BuildKeypad();
 
     for (int i = first; i < argc; ++i) {
@@ -184,8 +185,7 @@ int main(int argc, char** argv) {
             const auto index = ParseInteger(key.substr(1));
             if (!index) return Usage("#N takes a whole number");
             const bool fits = *index >= INT16_MIN && *index <= INT16_MAX;
-            window.Engine().SetCurrentKey(fits ? static_cast<int16_t>(*index) : int16_t{-1});
-            window.Engine().DispatchKey();
+            window.Engine().Press(fits ? static_cast<int>(*index) : -1);
         } else if (key.starts_with("vk:")) {
             std::string_view rest = key.substr(3);
             bool modifier = false;
@@ -195,17 +195,19 @@ int main(int argc, char** argv) {
                 rest = rest.substr(0, colon);
             }
             const auto code = ParseInt32(rest);
-            if (!code) return Usage("vk:N takes a whole number");
-            window.OnKeyUp(*code, modifier);
+            const auto named = VirtualKeyByName(rest);
+            if (!code && !named) return Usage("vk:N takes a whole number or a key's name");
+            const VirtualKey released = named ? *named : VirtualKeyFromCode(*code);
+            window.OnKey(KeyEvent::Up(released, modifier ? Modifier::Shift : Modifiers{}));
         } else if (key.starts_with("paste:")) {
             view.clipboard = FromUtf8(key.substr(6));
-            window.OnKeyDown('V', kCtrlHeld, false);
+            window.OnKey(FindClipboardToken("paste")->press);
         } else if (const ClipboardToken* token = FindClipboardToken(key)) {
-            window.OnKeyDown(token->virtualKey, token->held, false);
+            window.OnKey(token->press);
         } else if (key.starts_with("switch:")) {
             const auto type = ParseInt32(key.substr(7));
             if (!type) return Usage("switch:N takes a whole number");
-            view.popupChoice = *type;
+            view.popupChoice = KeypadTypeFromNumber(*type);
             window.OnPointerPress(PointerButton::Secondary, {0, 0});
         } else {
             const int index = KeyIndexByName(window.CalcType(), key);
@@ -213,8 +215,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "error: no key %.*s in this keypad\n", static_cast<int>(key.size()), key.data());
                 return 2;
             }
-            window.Engine().SetCurrentKey(static_cast<int16_t>(index));
-            window.Engine().DispatchKey();
+            window.Engine().Press(index);
         }
         if (trace) PrintState(window, keystrokes, closed);
     }

@@ -139,8 +139,8 @@ constexpr FacePalette kCompactPalette{
     },
 };
 
-const FacePalette& PaletteFor(int32_t calcType) {
-    return IsFullKeypad(calcType) ? kFullPalette : kCompactPalette;
+const FacePalette& PaletteFor(KeypadType calcType) {
+    return calcType == KeypadType::Full ? kFullPalette : kCompactPalette;
 }
 
 // Face pixels to picture pixels: identity for the 1x face bitmaps, the core's scale function
@@ -188,7 +188,7 @@ PixelBox CapOf(const PixelBox& tile, const KeyMetrics& k) {
     return tile.Inset(k.outline, k.outline, k.shadow, k.shadow);
 }
 
-KeyMetrics MetricsFor(int32_t calcType, const Mapping& m) {
+KeyMetrics MetricsFor(KeypadType calcType, const Mapping& m) {
     KeyMetrics k;
     k.outline = m.D(1);
     k.shadow = m.Small() ? m.D(1) : m.D(2);
@@ -430,10 +430,10 @@ struct BrandPlace {
     double pixelSize;
 };
 
-BrandPlace BrandPlaceFor(int32_t calcType) {
+BrandPlace BrandPlaceFor(KeypadType calcType) {
     const FaceGeometry& g = FaceGeometryFor(calcType);
     const auto rows = KeypadRows(calcType);
-    if (IsFullKeypad(calcType)) {
+    if (calcType == KeypadType::Full) {
         const Rect back = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Backspace))].rect;
         const Rect entry = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::ClearEntry))].rect;
         return {(back.right + 1 + entry.left) / 2.0, (back.top + back.bottom + 1) / 2.0, true, 11};
@@ -444,7 +444,7 @@ BrandPlace BrandPlaceFor(int32_t calcType) {
 }
 
 // The maker's name, engraved: dark letters with a light edge below them.
-void DrawBrand(cairo_t* cr, const LegendFont& font, const FacePalette& pal, int32_t calcType,
+void DrawBrand(cairo_t* cr, const LegendFont& font, const FacePalette& pal, KeypadType calcType,
                const Mapping& m) {
     constexpr const char* kBrand = "ZORVA";
     const BrandPlace place = BrandPlaceFor(calcType);
@@ -462,7 +462,7 @@ void DrawBrand(cairo_t* cr, const LegendFont& font, const FacePalette& pal, int3
 // How the face is shown: cut by the window region (the face bitmaps) or whole on the pop-up.
 enum class Showing : uint8_t { InWindow, InPopup };
 
-void DrawFace(cairo_t* cr, const LegendFont& font, int32_t calcType, char16_t separator, const Mapping& m,
+void DrawFace(cairo_t* cr, const LegendFont& font, KeypadType calcType, char16_t separator, const Mapping& m,
               Colour outside, Showing showing) {
     const bool inWindow = showing == Showing::InWindow;
     const FaceGeometry& g = FaceGeometryFor(calcType);
@@ -507,11 +507,11 @@ void DrawFace(cairo_t* cr, const LegendFont& font, int32_t calcType, char16_t se
 
 }  // namespace
 
-Colour OutsideColour(int32_t calcType) {
+Colour OutsideColour(KeypadType calcType) {
     return PaletteFor(calcType).outside;
 }
 
-Surface FaceImage(const LegendFont& font, int32_t calcType, char16_t separator, int32_t percent) {
+Surface FaceImage(const LegendFont& font, KeypadType calcType, char16_t separator, int32_t percent) {
     const FaceGeometry g = ScaleFace(FaceGeometryFor(calcType), percent);
     Surface s = NewSurface(g.window.width, g.window.height);
     Context cr = NewContext(s);
@@ -521,23 +521,23 @@ Surface FaceImage(const LegendFont& font, int32_t calcType, char16_t separator, 
     return s;
 }
 
-Surface PopupPicture(const LegendFont& font, int32_t calcType, int32_t percent) {
+Surface PopupPicture(const LegendFont& font, KeypadType calcType, int32_t percent) {
     const FaceGeometry& g = FaceGeometryFor(calcType);
     const Size size = PopupPictureSize(calcType, percent);
     Surface s = NewSurface(size.width, size.height);
     Context cr = NewContext(s);
     const Mapping m{static_cast<double>(size.width) / g.window.width,
-                    static_cast<double>(size.height) / g.window.height, !IsFullKeypad(calcType),
+                    static_cast<double>(size.height) / g.window.height, calcType != KeypadType::Full,
                     percent / 100.0};
     DrawFace(cr.get(), font, calcType, u'.', m, kPopupBackground, Showing::InPopup);
     return s;
 }
 
-Size PopupPictureSize(int32_t calcType, int32_t percent) {
-    return ScaleSize(IsFullKeypad(calcType) ? kPopupPictureFull : kPopupPictureCompact, percent);
+Size PopupPictureSize(KeypadType calcType, int32_t percent) {
+    return ScaleSize(calcType == KeypadType::Full ? kPopupPictureFull : kPopupPictureCompact, percent);
 }
 
-Surface WithKeysPressed(const Surface& face, int32_t calcType, std::span<const int> keys, int32_t percent) {
+Surface WithKeysPressed(const Surface& face, KeypadType calcType, std::span<const int> keys, int32_t percent) {
     const int w = cairo_image_surface_get_width(face.get());
     const int h = cairo_image_surface_get_height(face.get());
     Surface s = NewSurface(w, h);

@@ -25,26 +25,26 @@ constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 
 // The four faces: keypad type, separator and file name.
 struct FaceFile {
-    int32_t calcType;
+    KeypadType calcType;
     char16_t separator;
     const char* name;
 };
 
 constexpr FaceFile kFaceFiles[] = {
-    {kFullKeypad, u'.', "face-full-dot"},
-    {kCompactKeypad, u'.', "face-compact-dot"},
-    {kFullKeypad, u',', "face-full-comma"},
-    {kCompactKeypad, u',', "face-compact-comma"},
+    {KeypadType::Full, u'.', "face-full-dot"},
+    {KeypadType::Compact, u'.', "face-compact-dot"},
+    {KeypadType::Full, u',', "face-full-comma"},
+    {KeypadType::Compact, u',', "face-compact-comma"},
 };
 
 struct IconFile {
-    int32_t calcType;
+    KeypadType calcType;
     const char* name;
 };
 
 constexpr IconFile kIconFiles[] = {
-    {kCompactKeypad, "icon-compact"},
-    {kFullKeypad, "icon-full"},
+    {KeypadType::Compact, "icon-compact"},
+    {KeypadType::Full, "icon-full"},
 };
 
 // The large icon first: asked for no particular size, LoadImage takes the first image.
@@ -73,8 +73,8 @@ void WriteScaledPictures(const LegendFont& font, const std::filesystem::path& ou
         for (const FaceFile& f : kFaceFiles) {
             WriteBmp(FaceImage(font, f.calcType, f.separator, percent), (out / ScaledName(f.name, percent)).string());
         }
-        WriteBmp(PopupPicture(font, kFullKeypad, percent), (out / ScaledName("popup-full", percent)).string());
-        WriteBmp(PopupPicture(font, kCompactKeypad, percent), (out / ScaledName("popup-compact", percent)).string());
+        WriteBmp(PopupPicture(font, KeypadType::Full, percent), (out / ScaledName("popup-full", percent)).string());
+        WriteBmp(PopupPicture(font, KeypadType::Compact, percent), (out / ScaledName("popup-compact", percent)).string());
         for (int i = 0; i < 2; ++i) {
             WriteBmp(AddToPageImage(font, i, percent),
                      (out / ScaledName("addtopage-" + std::to_string(i), percent)).string());
@@ -112,14 +112,14 @@ int Run(const std::filesystem::path& out, const std::string& fontPath, bool prev
         const Surface face = FaceImage(font, f.calcType, f.separator);
         WritePicture(face, out, f.name, previews);
         if (previews) {
-            const std::vector<int>& keys = IsFullKeypad(f.calcType) ? kPressedFull : kPressedCompact;
+            const std::vector<int>& keys = f.calcType == KeypadType::Full ? kPressedFull : kPressedCompact;
             WritePng(Enlarged(WithKeysPressed(face, f.calcType, keys), kPreviewFactor),
                      (out / "preview" / (std::string(f.name) + "-pressed-3x.png")).string());
         }
     }
     WriteScaledPictures(font, out);
-    WritePicture(PopupPicture(font, kFullKeypad), out, "popup-full", previews);
-    WritePicture(PopupPicture(font, kCompactKeypad), out, "popup-compact", previews);
+    WritePicture(PopupPicture(font, KeypadType::Full), out, "popup-full", previews);
+    WritePicture(PopupPicture(font, KeypadType::Compact), out, "popup-compact", previews);
     for (int i = 0; i < 2; ++i) WritePicture(AddToPageImage(font, i), out, "addtopage-" + std::to_string(i), previews);
     for (const IconFile& f : kIconFiles) {
         std::vector<Surface> images;

@@ -31,8 +31,8 @@ PixelBox Cell(const PixelBox& box, int gap, int cols, int rows, int col, int row
 
 }  // namespace
 
-Surface IconImage(int32_t calcType, int size) {
-    const bool full = IsFullKeypad(calcType);
+Surface IconImage(KeypadType calcType, int size) {
+    const bool full = calcType == KeypadType::Full;
     const IconPalette& pal = full ? kFullIcon : kCompactIcon;
     Surface s = NewSurface(size, size);
     Context ctx = NewContext(s);
@@ -82,7 +82,7 @@ Surface AddToPageImage(const LegendFont& font, int index, int32_t percent) {
     const bool pressed = index != 0;
     const Size size = ScaleSize(kAddToPageSize, percent);
     // The images stand on the compact face beside the number line: take its pixels as ground.
-    Surface face = FaceImage(font, kCompactKeypad, u'.', percent);
+    Surface face = FaceImage(font, KeypadType::Compact, u'.', percent);
     Surface s = NewSurface(size.width, size.height);
     Context ctx = NewContext(s);
     cairo_t* cr = ctx.get();

@@ -45,7 +45,7 @@ void DrawCentred(cairo_t* cr, const LegendFont& font, double px, std::string_vie
 }  // namespace
 
 Surface ThemeIcon(const LegendFont& font, int size) {
-    if (size < kLegendSize) return IconImage(kFullKeypad, size);
+    if (size < kLegendSize) return IconImage(KeypadType::Full, size);
     Surface s = NewSurface(size, size);
     Context ctx = NewContext(s);
     cairo_t* cr = ctx.get();

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(BothKeypads, IconFile, testing::Values("icon-compact.ic
 
 struct FaceCase {
     const char* name;
-    int32_t calcType;
+    KeypadType calcType;
     int32_t percent = 100;
 };
 
@@ -442,10 +442,10 @@ TEST_P(Face, TheRegionsEdgeRunsAlongTheRim) {
 std::vector<FaceCase> EveryFaceAtEveryScale() {
     std::vector<FaceCase> cases;
     for (int32_t percent : kArtScales) {
-        cases.push_back({"face-full-dot", kFullKeypad, percent});
-        cases.push_back({"face-full-comma", kFullKeypad, percent});
-        cases.push_back({"face-compact-dot", kCompactKeypad, percent});
-        cases.push_back({"face-compact-comma", kCompactKeypad, percent});
+        cases.push_back({"face-full-dot", KeypadType::Full, percent});
+        cases.push_back({"face-full-comma", KeypadType::Full, percent});
+        cases.push_back({"face-compact-dot", KeypadType::Compact, percent});
+        cases.push_back({"face-compact-comma", KeypadType::Compact, percent});
     }
     return cases;
 }
@@ -458,8 +458,8 @@ class FacePair : public testing::TestWithParam<int32_t> {};
 TEST_P(FacePair, DotAndCommaFacesDifferOnlyOnTheDecimalKey) {
     const int32_t percent = GetParam();
     for (const auto& [dot, comma, calcType] :
-         {std::tuple{"face-full-dot", "face-full-comma", kFullKeypad},
-          std::tuple{"face-compact-dot", "face-compact-comma", kCompactKeypad}}) {
+         {std::tuple{"face-full-dot", "face-full-comma", KeypadType::Full},
+          std::tuple{"face-compact-dot", "face-compact-comma", KeypadType::Compact}}) {
         const Image a = ReadBmp(FileAt(dot, percent)), b = ReadBmp(FileAt(comma, percent));
         ASSERT_EQ(a.pixels.size(), b.pixels.size());
         const Rect key = ScaleKeyRect(

@@ -61,7 +61,7 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     // The window's load.
     if (!ports_.keystrokes.InitDll()) return false;
 
-    int32_t calcType = fields.calcType;
+    int32_t typeNumber = fields.calcType;
     int32_t faceSize = kDefaultFaceSize;
     std::optional<int32_t> left;
     std::optional<int32_t> top;
@@ -73,10 +73,11 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
         SettingsStore& settings = ports_.settings;
         left = ReadUserOrMachine(settings, u"Left", TryReadSavedNumber);
         top = ReadUserOrMachine(settings, u"Top", TryReadSavedNumber);
-        calcType = ReadUserOrMachine(settings, u"Type", TryReadSavedNumber).value_or(kFullKeypad);
+        typeNumber =
+            ReadUserOrMachine(settings, u"Type", TryReadSavedNumber).value_or(KeypadNumber(KeypadType::Full));
         faceSize = ReadUserOrMachine(settings, u"Scale", TrySavedFaceSize).value_or(kDefaultFaceSize);
     }
-    calcType = NormaliseCalcType(calcType);
+    const KeypadType calcType = KeypadTypeFromNumber(typeNumber);
     SetCurrentLanguage(language_, LcidFromCommandLine(commandLine, ports_.userDefaultLcid));
 
     const Size primary = screen.PrimaryScreenSize();
@@ -122,7 +123,7 @@ void CalculatorApp::OnCloseRequest() {
         values.push_back({u"Left", DecimalText(bounds.left)});
         values.push_back({u"Top", DecimalText(bounds.top)});
     }
-    values.push_back({u"Type", DecimalText(window_.CalcType())});
+    values.push_back({u"Type", DecimalText(KeypadNumber(window_.CalcType()))});
     values.push_back({u"Scale", DecimalText(window_.FaceSize())});
     ports_.settings.WriteValues(kSettingsApplication, kSettingsSection, values);
     ports_.view.EndProgram();

@@ -52,7 +52,7 @@ public:
     const CalculatorWindow& Window() const { return window_; }
     const MonitorTable& Monitors() const { return monitors_; }
     const LanguageState& Language() const { return language_; }
-    int32_t CalcType() const { return window_.CalcType(); }
+    KeypadType CalcType() const { return window_.CalcType(); }
     int32_t CalcLeft() const { return calcLeft_; }
     int32_t CalcTop() const { return calcTop_; }
     float FontScale() const { return fontScale_; }

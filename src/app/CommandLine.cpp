@@ -203,7 +203,7 @@ CommandLine SplitCommandLine(std::u16string_view commandLine) {
     result.top = ReadNumber(NextToken(rest));
     result.text = NextToken(rest);
     result.flag = ReadNumber(NextToken(rest)) != 0;
-    if (result.calcType == 0) result.calcType = kFullKeypad;
+    if (result.calcType == 0) result.calcType = KeypadNumber(KeypadType::Full);
     return result;
 }
 
@@ -232,14 +232,6 @@ std::optional<int32_t> TryReadSavedNumber(const std::optional<std::u16string>& s
 
 int32_t ReadSavedNumber(const std::optional<std::u16string>& saved, int32_t defaultValue) {
     return TryReadSavedNumber(saved).value_or(defaultValue);
-}
-
-// One rule for the keypad type wherever it comes from (command line, saved "Type"): 0, what an
-// empty field reads as, is the full keypad, as the command line's own step makes it; every
-// other type but 1 is drawn by the keypad builder and the face as the compact keypad, so it
-// becomes 2 and the keypad, face, pop-up and the "Type" saved at close all agree on it.
-int32_t NormaliseCalcType(int32_t calcType) {
-    return calcType == kFullKeypad || calcType == 0 ? kFullKeypad : kCompactKeypad;
 }
 
 }  // namespace zorva

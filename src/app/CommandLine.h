@@ -25,7 +25,7 @@ std::u16string NextToken(std::u16string& text);
 int32_t ReadNumber(std::u16string_view field);
 
 // The five fields of the command line. calcType is field 1 with 0 replaced by 1; other
-// keypad types are left for NormaliseCalcType.
+// numbers are left for KeypadTypeFromNumber.
 struct CommandLine {
     int32_t calcType = 1;
     int32_t left = 0;
@@ -47,9 +47,5 @@ std::optional<int32_t> TryReadSavedNumber(const std::optional<std::u16string>& s
 // As TryReadSavedNumber, with defaultValue for an absent or unreadable value.
 int32_t ReadSavedNumber(const std::optional<std::u16string>& saved, int32_t defaultValue);
 
-
-// The keypad type the calculator works with: 0 and 1 are the full keypad, every other value
-// becomes 2, the compact keypad.
-int32_t NormaliseCalcType(int32_t calcType);
 
 }  // namespace zorva

@@ -1,7 +1,7 @@
 // The calculation engine: key dispatch, the key handlers and the display refresh.
 //
 // Failing steps (division by zero, overflow, a text that is not a number, a negative length)
-// throw EngineFailure. DispatchKey and ClearCalc catch it: the rest of the handler is skipped,
+// throw EngineFailure. Press and ClearCalc catch it: the rest of the handler is skipped,
 // texts already staged are still shown.
 #include "engine/Calculator.h"
 
@@ -32,7 +32,6 @@ double Finite(double x) {
     return x;
 }
 
-constexpr int32_t Code(KeyAction a) { return static_cast<int32_t>(a); }
 
 // Keys after which a cleared entry that the expression does not show is still unwritten:
 // they neither read the number line as an operand nor put a number there.
@@ -50,19 +49,20 @@ bool KeepsUnwrittenEntry(KeyAction action) {
 Calculator::Calculator(KeystrokeLibrary& keystrokes, char16_t regionalDecimal)
     : keystrokes_(keystrokes), format_(regionalDecimal) {}
 
-void Calculator::BuildKeypad(int32_t calcType, const LanguageState& language) {
+void Calculator::BuildKeypad(KeypadType calcType, const LanguageState& language) {
     calcType_ = calcType;
     keys_ = BuildKeyTable(calcType, language);
     ClearCalc();
 }
 
-void Calculator::DispatchKey() {
-    if (!CurrentKeyIsValid()) return;
-    const KeyAction action = CurrentKeyRecord().action;
+void Calculator::Press(int index) {
+    if (index < 0 || index >= KeyCount()) return;
+    const CalculatorKey& key = keys_[static_cast<std::size_t>(index)];
+    const KeyAction action = key.action;
     bool failed = false;
     try {
         switch (action) {
-            case KeyAction::Digit: DigitKey(); break;
+            case KeyAction::Digit: DigitKey(key); break;
             case KeyAction::Clear:
             case KeyAction::ClearAll: ClearCalc(); break;
             case KeyAction::Close:
@@ -72,17 +72,17 @@ void Calculator::DispatchKey() {
             case KeyAction::MemoryStore:
             case KeyAction::MemoryRecall:
             case KeyAction::MemoryClear:
-            case KeyAction::MemoryAdd: MemoryKey(); break;
+            case KeyAction::MemoryAdd: MemoryKey(key); break;
             case KeyAction::Negate:
             case KeyAction::Percent:
             case KeyAction::SquareRoot:
-            case KeyAction::Reciprocal: FunctionKey(); break;
+            case KeyAction::Reciprocal: FunctionKey(key); break;
             case KeyAction::ClearEntry: ClearEntry(); break;
             case KeyAction::Add:
             case KeyAction::Multiply:
             case KeyAction::Subtract:
-            case KeyAction::Divide: OperatorKey(); break;
-            case KeyAction::Equals: EqualsKey(); break;
+            case KeyAction::Divide: OperatorKey(key); break;
+            case KeyAction::Equals: EqualsKey(key); break;
             case KeyAction::DecimalPoint: AddDecimalPoint(); break;
         }
     } catch (const EngineFailure&) {
@@ -96,20 +96,25 @@ void Calculator::DispatchKey() {
         action != KeyAction::Backspace) {
         startNewNumber_ = true;
     }
-    if (action != KeyAction::Clear && action != KeyAction::ClearAll) RefreshDisplay();
+    if (action != KeyAction::Clear && action != KeyAction::ClearAll) RefreshDisplay(action);
+}
+
+CalculationState Calculator::State() const {
+    return {accumulator_, lastOperand_,     memory_,         pendingOp_,
+            lastOp_,      awaitingOperand_, startNewNumber_, signToggled_};
 }
 
 void Calculator::ClearCalc() {
     signToggled_ = false;
     accumulator_ = 0;
     lastOperand_ = 0;
-    pendingOp_ = 0;
+    pendingOp_.reset();
     unwrittenEntry_ = false;
-    newInputText_ = u"0";
-    newOutputText_ = u"0";
+    stagedNumber_ = u"0";
+    stagedExpression_ = u"0";
     startNewNumber_ = true;
     // The compact keypad presses Enter in the host application, until the first switch.
-    if (calcType_ == kCompactKeypad && !keypadSwitched_) PressVirtualKey(keystrokes_, kVkReturn);
+    if (calcType_ == KeypadType::Compact && !keypadSwitched_) PressVirtualKey(keystrokes_, VirtualKey::Return);
     try {
         RefreshDisplay();
     } catch (const EngineFailure&) {
@@ -117,18 +122,18 @@ void Calculator::ClearCalc() {
     }
 }
 
-void Calculator::DigitKey() {
-    const char16_t digit = static_cast<char16_t>(CurrentKeyRecord().keyCode);
+void Calculator::DigitKey(const CalculatorKey& key) {
+    const char16_t digit = static_cast<char16_t>(key.keyCode);
     if (startNewNumber_) {
         signToggled_ = false;
         if (TrimSpaces(expressionLine_) == u"0") expressionLine_.clear();
         numberLine_.clear();
         startNewNumber_ = false;
-        newOutputText_.assign(expressionLine_).append(GapBeforeNewNumber(expressionLine_)).push_back(digit);
+        stagedExpression_.assign(expressionLine_).append(GapBeforeNewNumber(expressionLine_)).push_back(digit);
     } else {
-        newOutputText_.assign(expressionLine_).push_back(digit);
+        stagedExpression_.assign(expressionLine_).push_back(digit);
     }
-    newInputText_.assign(numberLine_).push_back(digit);
+    stagedNumber_.assign(numberLine_).push_back(digit);
     awaitingOperand_ = false;
 }
 
@@ -141,15 +146,15 @@ void Calculator::ClearEntry() {
     const auto head =
         expression.substr(0, expression.size() - std::min(expression.size(), numberLine_.size()));
     if (EndsWith(expression, numberLine_) && !EndsWith(head, u"= ")) {
-        newOutputText_.assign(head);
-        if (newOutputText_.empty()) newOutputText_ = u"0";
+        stagedExpression_.assign(head);
+        if (stagedExpression_.empty()) stagedExpression_ = u"0";
         unwrittenEntry_ = false;
     } else {
         // The record keeps its last value; the 0 is written when a key takes it as an operand.
-        newOutputText_.assign(expression);
+        stagedExpression_.assign(expression);
         unwrittenEntry_ = true;
     }
-    newInputText_ = u"0";
+    stagedNumber_ = u"0";
     signToggled_ = false;
 }
 
@@ -159,76 +164,77 @@ void Calculator::DeleteLastChar() {
     const auto shorterBy1 = [](std::u16string_view text) {
         return LeftOf(text, static_cast<std::ptrdiff_t>(text.size()) - 1);
     };
-    newOutputText_.assign(shorterBy1(expressionLine_));
-    newInputText_.assign(shorterBy1(numberLine_));
+    stagedExpression_.assign(shorterBy1(expressionLine_));
+    stagedNumber_.assign(shorterBy1(numberLine_));
     // Never leave a non-number behind (a lone "-" after a sign change): clear the entry.
-    if (numberLine_.size() == 1 || !format_.IsNumber(newInputText_)) ClearEntry();
+    if (numberLine_.size() == 1 || !format_.IsNumber(stagedNumber_)) ClearEntry();
 }
 
 void Calculator::AddDecimalPoint() {
     if (startNewNumber_) {
-        newInputText_ = u"0";
-        newInputText_.push_back(decimalSeparator_);
-        newOutputText_.assign(expressionLine_)
+        stagedNumber_ = u"0";
+        stagedNumber_.push_back(decimalSeparator_);
+        stagedExpression_.assign(expressionLine_)
             .append(GapBeforeNewNumber(expressionLine_))
-            .append(newInputText_);
+            .append(stagedNumber_);
         startNewNumber_ = false;
     } else {
-        newInputText_.assign(numberLine_).push_back(decimalSeparator_);
-        newOutputText_.assign(expressionLine_).push_back(decimalSeparator_);
+        stagedNumber_.assign(numberLine_).push_back(decimalSeparator_);
+        stagedExpression_.assign(expressionLine_).push_back(decimalSeparator_);
     }
 }
 
-void Calculator::OperatorKey() {
-    const KeyAction action = CurrentKeyRecord().action;
-    const std::u16string& caption = CurrentKeyRecord().caption;
-    if (pendingOp_ == 0) {
-        pendingOp_ = Code(action);
+void Calculator::OperatorKey(const CalculatorKey& key) {
+    const std::optional<BinaryOp> op = BinaryOpOf(key.action);
+    const std::u16string& caption = key.caption;
+    if (!pendingOp_) {
+        pendingOp_ = op;
         const auto number = TrimSpaces(numberLine_);
         accumulator_ = number.empty() ? 0 : format_.TextToNumber(number);
         awaitingOperand_ = true;
         StageExpressionWithOperand();
-        newOutputText_.append(u" ").append(caption).append(u" ");
+        stagedExpression_.append(u" ").append(caption).append(u" ");
     } else if (awaitingOperand_) {
-        if (Code(action) == pendingOp_) return;
+        if (op == pendingOp_) return;
         // An operator right after another replaces it.
         lastOp_ = pendingOp_;
-        pendingOp_ = Code(action);
+        pendingOp_ = op;
         expressionLine_.resize(LeftOf(expressionLine_, static_cast<std::ptrdiff_t>(expressionLine_.size()) - 2).size());
-        newOutputText_.assign(expressionLine_).append(caption).append(u" ");
+        stagedExpression_.assign(expressionLine_).append(caption).append(u" ");
     } else {
         // Chained evaluation, strictly left to right.
         ApplyPendingOp(format_.TextToNumber(numberLine_));
-        pendingOp_ = Code(action);
+        pendingOp_ = op;
         awaitingOperand_ = true;
         StageExpressionWithOperand();
-        newOutputText_.append(u" ").append(caption).append(u" ");
+        stagedExpression_.append(u" ").append(caption).append(u" ");
     }
 }
 
 void Calculator::ApplyPendingOp(double x) {
-    switch (static_cast<KeyAction>(pendingOp_)) {
-        case KeyAction::Add: accumulator_ = Finite(accumulator_ + x); break;
-        case KeyAction::Subtract: accumulator_ = Finite(accumulator_ - x); break;
-        case KeyAction::Multiply: accumulator_ = Finite(accumulator_ * x); break;
-        case KeyAction::Divide:
-            if (x == 0) throw EngineFailure{};
-            accumulator_ = Finite(accumulator_ / x);
-            break;
-        default: break;
+    if (pendingOp_) {
+        switch (*pendingOp_) {
+            case BinaryOp::Add: accumulator_ = Finite(accumulator_ + x); break;
+            case BinaryOp::Subtract: accumulator_ = Finite(accumulator_ - x); break;
+            case BinaryOp::Multiply: accumulator_ = Finite(accumulator_ * x); break;
+            case BinaryOp::Divide:
+                if (x == 0) throw EngineFailure{};
+                accumulator_ = Finite(accumulator_ / x);
+                break;
+        }
     }
-    newInputText_.clear();
-    format_.AppendShortNumberText(accumulator_, newInputText_);
+    stagedNumber_.clear();
+    format_.AppendShortNumberText(accumulator_, stagedNumber_);
 }
 
-void Calculator::EqualsKey() {
-    const bool readsNumber = pendingOp_ > 0;
+void Calculator::EqualsKey(const CalculatorKey& key) {
+    const bool readsNumber = pendingOp_.has_value();
     if (readsNumber) {
         lastOp_ = pendingOp_;
         lastOperand_ = format_.TextToNumber(numberLine_);
     } else {
-        if (lastOp_ <= 0) {
-            pendingOp_ = 0;
+        if (!lastOp_) {
+            pendingOp_.reset();
             return;
         }
         // Repeat the last operation with the last operand, whatever number is shown.
@@ -238,23 +244,21 @@ void Calculator::EqualsKey() {
     if (readsNumber) {
         StageExpressionWithOperand();
     } else {
-        newOutputText_.assign(expressionLine_);
+        stagedExpression_.assign(expressionLine_);
     }
-    newOutputText_.append(u" ").append(CurrentKeyRecord().caption).append(u" ");
-    format_.AppendNumberText(accumulator_, newOutputText_);
-    newOutputText_.push_back(u' ');
-    pendingOp_ = 0;
+    stagedExpression_.append(u" ").append(key.caption).append(u" ");
+    format_.AppendNumberText(accumulator_, stagedExpression_);
+    stagedExpression_.push_back(u' ');
+    pendingOp_.reset();
 }
 
-void Calculator::FunctionKey() {
-    const CalculatorKey& key = CurrentKeyRecord();
+void Calculator::FunctionKey(const CalculatorKey& key) {
     double x = format_.TextToNumber(numberLine_);
     switch (key.action) {
         case KeyAction::Percent:
-            if (pendingOp_ == Code(KeyAction::Add) || pendingOp_ == Code(KeyAction::Subtract) ||
-                pendingOp_ == Code(KeyAction::Multiply)) {
+            if (pendingOp_ == BinaryOp::Add || pendingOp_ == BinaryOp::Subtract || pendingOp_ == BinaryOp::Multiply) {
                 x = Finite(Finite(accumulator_ / 100) * x);
-            } else if (pendingOp_ == Code(KeyAction::Divide)) {
+            } else if (pendingOp_ == BinaryOp::Divide) {
                 x = x / 100;
             } else {
                 x = 0;
@@ -273,20 +277,20 @@ void Calculator::FunctionKey() {
     }
     lastOperand_ = x;
     // The number line gets the shortened text of the result (staged by ApplyPendingOp) or of x.
-    if (pendingOp_ > 0 && !awaitingOperand_) {
+    if (pendingOp_ && !awaitingOperand_) {
         ApplyPendingOp(x);
         StageExpressionWithOperand();
-        newOutputText_.append(u" ").append(key.caption).append(u" = ");
-        format_.AppendShortNumberText(accumulator_, newOutputText_);
+        stagedExpression_.append(u" ").append(key.caption).append(u" = ");
+        format_.AppendShortNumberText(accumulator_, stagedExpression_);
         awaitingOperand_ = true;
-        pendingOp_ = 0;
+        pendingOp_.reset();
     } else {
         StageExpressionWithOperand();
-        newOutputText_.append(u" ").append(key.caption).append(u" = ");
-        format_.AppendShortNumberText(x, newOutputText_);
+        stagedExpression_.append(u" ").append(key.caption).append(u" = ");
+        format_.AppendShortNumberText(x, stagedExpression_);
         accumulator_ = x;
-        newInputText_.clear();
-        format_.AppendShortNumberText(x, newInputText_);
+        stagedNumber_.clear();
+        format_.AppendShortNumberText(x, stagedNumber_);
     }
 }
 
@@ -298,13 +302,13 @@ void Calculator::ToggleSign() {
     const auto rewriteTail = [this] {
         const auto expression = TrimSpaces(expressionLine_);
         if (const auto tail = NumberTailLength(expression)) {
-            newOutputText_.assign(expression.substr(0, expression.size() - *tail)).append(newInputText_);
+            stagedExpression_.assign(expression.substr(0, expression.size() - *tail)).append(stagedNumber_);
         }
     };
     const auto negateValue = [this] {
         const double x = format_.TextToNumber(numberLine_);
-        newInputText_.clear();
-        format_.AppendNumberText(0 - x, newInputText_);
+        stagedNumber_.clear();
+        format_.AppendNumberText(0 - x, stagedNumber_);
     };
     if (!signToggled_) {
         signToggled_ = true;
@@ -313,7 +317,7 @@ void Calculator::ToggleSign() {
         signToggled_ = false;
         if (StartsWith(numberLine_, u"-")) {
             // The second press works on the text: 0.50 became -0.5, and now becomes 0.5.
-            newInputText_.assign(numberLine_, 1);
+            stagedNumber_.assign(numberLine_, 1);
         } else {
             negateValue();
         }
@@ -322,8 +326,8 @@ void Calculator::ToggleSign() {
 }
 
 void Calculator::StageExpressionWithOperand() {
-    newOutputText_.assign(expressionLine_);
-    if (unwrittenEntry_) newOutputText_.append(GapBeforeNewNumber(expressionLine_)).append(numberLine_);
+    stagedExpression_.assign(expressionLine_);
+    if (unwrittenEntry_) stagedExpression_.append(GapBeforeNewNumber(expressionLine_)).append(numberLine_);
 }
 
 std::optional<std::size_t> Calculator::NumberTailLength(std::u16string_view expression) const {
@@ -352,24 +356,23 @@ std::optional<std::size_t> Calculator::NumberTailLength(std::u16string_view expr
     return std::nullopt;
 }
 
-void Calculator::MemoryKey() {
-    const CalculatorKey& key = CurrentKeyRecord();
+void Calculator::MemoryKey(const CalculatorKey& key) {
     const double x = format_.TextToNumber(numberLine_);
     switch (key.action) {
         case KeyAction::MemoryStore: memory_ = x; break;
         case KeyAction::MemoryRecall:
-            newInputText_.clear();
-            format_.AppendShortNumberText(memory_, newInputText_);
-            newOutputText_.assign(expressionLine_).append(u" ").append(key.caption).append(u"  ");
-            format_.AppendNumberText(memory_, newOutputText_);
-            newOutputText_.push_back(u' ');
+            stagedNumber_.clear();
+            format_.AppendShortNumberText(memory_, stagedNumber_);
+            stagedExpression_.assign(expressionLine_).append(u" ").append(key.caption).append(u"  ");
+            format_.AppendNumberText(memory_, stagedExpression_);
+            stagedExpression_.push_back(u' ');
             // The recalled number counts as typed: an operator or function key works on it.
             awaitingOperand_ = false;
             break;
         case KeyAction::MemoryAdd:
             memory_ = Finite(memory_ + x);
             accumulator_ = memory_;
-            pendingOp_ = 0;
+            pendingOp_.reset();
             break;
         case KeyAction::MemoryClear:
             memory_ = 0;
@@ -379,26 +382,26 @@ void Calculator::MemoryKey() {
     }
 }
 
-void Calculator::RefreshDisplay() {
+void Calculator::RefreshDisplay(std::optional<KeyAction> pressed) {
     StripLeadingZeros();
-    if (InputAcceptable()) {
-        if (!newOutputText_.empty()) expressionLine_.assign(newOutputText_);
-        if (!newInputText_.empty()) numberLine_.assign(newInputText_);
+    if (StagedNumberAcceptable(pressed)) {
+        if (!stagedExpression_.empty()) expressionLine_.assign(stagedExpression_);
+        if (!stagedNumber_.empty()) numberLine_.assign(stagedNumber_);
     }
-    newOutputText_.clear();
-    newInputText_.clear();
+    stagedExpression_.clear();
+    stagedNumber_.clear();
 }
 
-bool Calculator::InputAcceptable() const {
-    if (newInputText_.size() > kNumberLineLength) return false;
-    if (!CurrentKeyIsValid() || CurrentKeyRecord().action != KeyAction::DecimalPoint) return true;
+bool Calculator::StagedNumberAcceptable(std::optional<KeyAction> pressed) const {
+    if (stagedNumber_.size() > kNumberLineLength) return false;
+    if (pressed != KeyAction::DecimalPoint) return true;
     // After the decimal key: refuses a second separator in one number.
-    return format_.IsNumber(newInputText_);
+    return format_.IsNumber(stagedNumber_);
 }
 
 void Calculator::StripLeadingZeros() {
-    StripLeadingZeros(newOutputText_);
-    StripLeadingZeros(newInputText_);
+    StripLeadingZeros(stagedExpression_);
+    StripLeadingZeros(stagedNumber_);
 }
 
 void Calculator::StripLeadingZeros(std::u16string& text) const {

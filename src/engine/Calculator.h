@@ -17,6 +17,18 @@
 
 namespace zorva {
 
+// The calculation behind the two lines.
+struct CalculationState {
+    double accumulator = 0;
+    double lastOperand = 0;
+    double memory = 0;
+    std::optional<BinaryOp> pendingOp;
+    std::optional<BinaryOp> lastOp;
+    bool awaitingOperand = false;
+    bool startNewNumber = false;
+    bool signToggled = false;
+};
+
 class Calculator {
 public:
     // regionalDecimal: the decimal separator of the user's regional number settings.
@@ -24,21 +36,20 @@ public:
 
     // Table part of the keypad build: replaces the key table for calcType and the language,
     // then clears the calculation (which may press Enter in the compact keypad).
-    void BuildKeypad(int32_t calcType, const LanguageState& language);
+    void BuildKeypad(KeypadType calcType, const LanguageState& language);
 
-    // Carries out a press of key CurrentKey(). Indices outside the table are ignored.
-    void DispatchKey();
+    // Carries out a press of the key at this index of the key table. Indices outside the table
+    // are ignored.
+    void Press(int index);
     // Clears the calculation and both lines.
     void ClearCalc();
 
     // Called by the close key (after which the engine does nothing more for that press).
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
 
-    void SetCurrentKey(int16_t index) { currentKey_ = index; }
-    int16_t CurrentKey() const { return currentKey_; }
     void SetKeypadSwitched() { keypadSwitched_ = true; }
     bool KeypadSwitched() const { return keypadSwitched_; }
-    int32_t CalcType() const { return calcType_; }
+    KeypadType CalcType() const { return calcType_; }
     std::span<const CalculatorKey> Keys() const { return keys_; }
     int KeyCount() const { return static_cast<int>(keys_.size()); }
 
@@ -54,26 +65,15 @@ public:
     std::u16string_view NumberLine() const { return numberLine_; }
     std::u16string_view ExpressionLine() const { return expressionLine_; }
 
-    // Calculation state, readable for tests and tools.
-    double Accumulator() const { return accumulator_; }
-    double LastOperand() const { return lastOperand_; }
-    double Memory() const { return memory_; }
-    KeyAction PendingOp() const { return static_cast<KeyAction>(pendingOp_); }
-    int32_t PendingOpCode() const { return pendingOp_; }
-    int32_t LastOpCode() const { return lastOp_; }
-    bool AwaitingOperand() const { return awaitingOperand_; }
-    bool StartNewNumber() const { return startNewNumber_; }
-    bool SignToggled() const { return signToggled_; }
+    // The calculation behind the lines, for tests and tools.
+    CalculationState State() const;
 
 private:
-    const CalculatorKey& CurrentKeyRecord() const { return keys_[static_cast<std::size_t>(currentKey_)]; }
-    bool CurrentKeyIsValid() const { return currentKey_ >= 0 && currentKey_ < KeyCount(); }
-
-    void DigitKey();
+    void DigitKey(const CalculatorKey& key);
     void ClearEntry();
     void DeleteLastChar();
-    void MemoryKey();
-    void FunctionKey();
+    void MemoryKey(const CalculatorKey& key);
+    void FunctionKey(const CalculatorKey& key);
     void ToggleSign();
     // Stages the expression line, followed (kept apart) by the number line when that holds a
     // cleared entry the expression does not show: what a key taking the number as an operand
@@ -81,13 +81,15 @@ private:
     void StageExpressionWithOperand();
     // Length of the number line's text at the end of expression, if it ends with it.
     std::optional<std::size_t> NumberTailLength(std::u16string_view expression) const;
-    void OperatorKey();
+    void OperatorKey(const CalculatorKey& key);
     void ApplyPendingOp(double x);
-    void EqualsKey();
+    void EqualsKey(const CalculatorKey& key);
     void AddDecimalPoint();
 
-    void RefreshDisplay();
-    bool InputAcceptable() const;
+    // Shows the staged lines (each when staged) unless the key pressed staged a number the number
+    // line refuses, then empties them.
+    void RefreshDisplay(std::optional<KeyAction> pressed = std::nullopt);
+    bool StagedNumberAcceptable(std::optional<KeyAction> pressed) const;
     void StripLeadingZeros();
     void StripLeadingZeros(std::u16string& text) const;
 
@@ -96,20 +98,21 @@ private:
     std::function<void()> onClose_;
 
     // Keypad.
-    int32_t calcType_ = 0;
+    KeypadType calcType_ = KeypadType::Full;
     std::vector<CalculatorKey> keys_;
-    int16_t currentKey_ = -1;
     bool keypadSwitched_ = false;
 
     // Engine fields.
     bool signToggled_ = false;
-    std::u16string newInputText_;
-    std::u16string newOutputText_;
+    // What a key writes to the number line and the expression line, shown by the refresh.
+    std::u16string stagedNumber_;
+    std::u16string stagedExpression_;
     double accumulator_ = 0;
     double lastOperand_ = 0;
-    int32_t pendingOp_ = 0;
+    std::optional<BinaryOp> pendingOp_;
     bool awaitingOperand_ = false;
-    int32_t lastOp_ = 0;
+    // The operation a further equals repeats.
+    std::optional<BinaryOp> lastOp_;
     double memory_ = 0;
     bool startNewNumber_ = false;
     // Clear entry left a result in the expression: the 0 on the number line is not written yet.

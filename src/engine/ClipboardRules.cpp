@@ -1,4 +1,4 @@
-// The clipboard keys as a table, and the reading of a pasted text as key presses.
+// The reading of a pasted text as key presses.
 #include "engine/ClipboardRules.h"
 
 #include "engine/Keypad.h"
@@ -6,24 +6,6 @@
 
 namespace zorva {
 namespace {
-
-struct ClipboardKeyRow {
-    int32_t virtualKey;
-    KeyModifiers held;  // exactly these: Ctrl+Alt (AltGr) or an extra Shift is another key
-    ClipboardCommand command;
-};
-
-constexpr int32_t kVkInsert = 45;
-constexpr int32_t kVkC = 67;
-constexpr int32_t kVkV = 86;
-
-constexpr ClipboardKeyRow kClipboardKeys[] = {
-    {kVkC, kCtrlHeld, ClipboardCommand::CopyExpression},
-    {kVkInsert, kCtrlHeld, ClipboardCommand::CopyExpression},
-    {kVkC, kCtrlHeld | kShiftHeld, ClipboardCommand::CopyNumber},
-    {kVkV, kCtrlHeld, ClipboardCommand::Paste},
-    {kVkInsert, kShiftHeld, ClipboardCommand::Paste},
-};
 
 // Blanks and line ends around a pasted number (a page's no-break space among them).
 constexpr std::u16string_view kBlanks = u" \t\r\n\v\f\u00A0";
@@ -43,20 +25,13 @@ bool IsSeparator(char16_t c) {
 
 }  // namespace
 
-std::optional<ClipboardCommand> ClipboardCommandForKeyDown(int32_t virtualKey, KeyModifiers held) {
-    for (const ClipboardKeyRow& row : kClipboardKeys) {
-        if (row.virtualKey == virtualKey && row.held == held) return row.command;
-    }
-    return std::nullopt;
-}
-
 // One number: an optional leading "-", digits and at most one separator ("." or "," both
 // type the decimal key, which writes the face's separator), nothing else once blanks and line
 // ends around it are gone. The digits and the separator go in as typed, the sign key last, so
 // every rule of typing holds. The whole number must fit the number line as typed (with the "-"
 // and the "0" before a leading separator), or its last digits or its sign would be lost; a
 // negative number needs the sign key.
-std::optional<std::vector<int16_t>> PasteKeys(int32_t calcType, std::u16string_view text) {
+std::optional<std::vector<int16_t>> PasteKeys(KeypadType calcType, std::u16string_view text) {
     std::u16string_view number = TrimBlanks(text);
     const bool negative = !number.empty() && number.front() == u'-';
     if (negative) number.remove_prefix(1);

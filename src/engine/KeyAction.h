@@ -1,7 +1,9 @@
-// The twenty kinds of calculator key, with the numeric codes the key tables use.
+// The twenty kinds of calculator key, with the numeric codes the key tables use, and the four
+// operations of the operator keys.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace zorva {
 
@@ -28,9 +30,18 @@ enum class KeyAction : int32_t {
     Reciprocal = 19,
 };
 
-constexpr bool IsOperator(KeyAction a) {
-    return a == KeyAction::Add || a == KeyAction::Multiply || a == KeyAction::Subtract ||
-           a == KeyAction::Divide;
+// The four operations of the operator keys.
+enum class BinaryOp : uint8_t { Add, Subtract, Multiply, Divide };
+
+// The operation of an operator key, or nothing for any other key.
+constexpr std::optional<BinaryOp> BinaryOpOf(KeyAction a) {
+    switch (a) {
+        case KeyAction::Add: return BinaryOp::Add;
+        case KeyAction::Subtract: return BinaryOp::Subtract;
+        case KeyAction::Multiply: return BinaryOp::Multiply;
+        case KeyAction::Divide: return BinaryOp::Divide;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace zorva

@@ -31,9 +31,9 @@ constexpr KeyName kKeyNames[] = {
 
 }  // namespace
 
-int KeyIndexByName(int32_t calcType, std::string_view name) {
+int KeyIndexByName(KeypadType calcType, std::string_view name) {
     if (name == "C") {
-        return FindKeyIndex(calcType, IsFullKeypad(calcType) ? KeyAction::ClearAll : KeyAction::Clear);
+        return FindKeyIndex(calcType, calcType == KeypadType::Full ? KeyAction::ClearAll : KeyAction::Clear);
     }
     for (const KeyName& key : kKeyNames) {
         if (key.name == name) return FindKeyIndex(calcType, key.action, key.keyCode);

@@ -4,48 +4,54 @@
 namespace zorva {
 namespace {
 
-enum class Modifier : uint8_t { Any, None, Held };
+// Which modifiers a row asks for: any, none of Shift, Ctrl and Alt, or at least one of them.
+enum class HeldRule : uint8_t { Any, None, Some };
 
 struct KeyboardRow {
-    int32_t virtualKey;
-    Modifier modifier;
+    VirtualKey key;
+    HeldRule held;
     int16_t keyIndex;
 };
 
-// Virtual-key code, modifier condition, key index.
-constexpr KeyboardRow kKeyboardMap[] = {
-    {8, Modifier::Any, 4},     // Backspace: backspace (full), clear (compact)
-    {13, Modifier::Any, 17},   // Enter: =
-    {27, Modifier::Any, 19},   // Esc: CE (full only)
-    {48, Modifier::Any, 15},  {96, Modifier::Any, 15},   // 0
-    {49, Modifier::Any, 10},  {97, Modifier::Any, 10},   // 1
-    {50, Modifier::Any, 11},  {98, Modifier::Any, 11},   // 2
-    {51, Modifier::Any, 12},  {99, Modifier::Any, 12},   // 3
-    {52, Modifier::Any, 5},   {100, Modifier::Any, 5},   // 4
-    {53, Modifier::None, 6},  {53, Modifier::Held, 21},  // 5, or % (full only)
-    {101, Modifier::Any, 6},                             // numeric-pad 5
-    {54, Modifier::Any, 7},   {102, Modifier::Any, 7},   // 6
-    {55, Modifier::Any, 1},   {103, Modifier::Any, 1},   // 7
-    {56, Modifier::None, 2},  {56, Modifier::Held, 13},  // 8, or x
-    {104, Modifier::Any, 2},                             // numeric-pad 8
-    {57, Modifier::Any, 3},   {105, Modifier::Any, 3},   // 9
-    {106, Modifier::Any, 13},                            // numeric-pad *
-    {107, Modifier::Any, 8},                             // numeric-pad +
-    {109, Modifier::Any, 9},  {189, Modifier::Any, 9},   // minus
-    {110, Modifier::Any, 16}, {190, Modifier::Any, 16},  // decimal key, full stop
-    {111, Modifier::Any, 14}, {191, Modifier::Any, 14},  // divide, slash
-    {187, Modifier::None, 17}, {187, Modifier::Held, 8}, // equals, or + with a modifier
-};
+using enum VirtualKey;
+using enum HeldRule;
 
-bool Matches(Modifier rule, bool held) {
-    return rule == Modifier::Any || (rule == Modifier::Held) == held;
+// Key, modifier rule, key index.
+// clang-format off
+constexpr KeyboardRow kKeyboardMap[] = {
+    {Back, Any, 4},       // backspace (full), clear (compact)
+    {Return, Any, 17},    // =
+    {Escape, Any, 19},    // CE (full only)
+    {Digit0, Any, 15},    {Numpad0, Any, 15},
+    {Digit1, Any, 10},    {Numpad1, Any, 10},
+    {Digit2, Any, 11},    {Numpad2, Any, 11},
+    {Digit3, Any, 12},    {Numpad3, Any, 12},
+    {Digit4, Any, 5},     {Numpad4, Any, 5},
+    {Digit5, None, 6},    {Digit5, Some, 21},     // 5, or % (full only)
+    {Numpad5, Any, 6},
+    {Digit6, Any, 7},     {Numpad6, Any, 7},
+    {Digit7, Any, 1},     {Numpad7, Any, 1},
+    {Digit8, None, 2},    {Digit8, Some, 13},     // 8, or x
+    {Numpad8, Any, 2},
+    {Digit9, Any, 3},     {Numpad9, Any, 3},
+    {Multiply, Any, 13},
+    {Add, Any, 8},
+    {Subtract, Any, 9},   {Minus, Any, 9},
+    {Decimal, Any, 16},   {Period, Any, 16},
+    {Divide, Any, 14},    {Slash, Any, 14},
+    {Equals, None, 17},   {Equals, Some, 8},      // equals, or + with a modifier
+};
+// clang-format on
+
+bool Matches(HeldRule rule, Modifiers held) {
+    return rule == Any || (rule == Some) == !held.Empty();
 }
 
 }  // namespace
 
-std::optional<int16_t> KeyIndexForKeyUp(int32_t virtualKey, bool modifierHeld) {
+std::optional<int16_t> KeyIndexForKeyUp(VirtualKey key, Modifiers held) {
     for (const KeyboardRow& row : kKeyboardMap) {
-        if (row.virtualKey == virtualKey && Matches(row.modifier, modifierHeld)) return row.keyIndex;
+        if (row.key == key && Matches(row.held, held)) return row.keyIndex;
     }
     return std::nullopt;
 }

@@ -71,12 +71,12 @@ std::u16string_view CaptionFor(const KeyRow& row, const LanguageState& language)
 
 }  // namespace
 
-std::span<const KeyRow> KeypadRows(int32_t calcType) {
-    if (IsFullKeypad(calcType)) return kFullKeypadRows;
+std::span<const KeyRow> KeypadRows(KeypadType calcType) {
+    if (calcType == KeypadType::Full) return kFullKeypadRows;
     return kCompactKeypadRows;
 }
 
-std::vector<CalculatorKey> BuildKeyTable(int32_t calcType, const LanguageState& language) {
+std::vector<CalculatorKey> BuildKeyTable(KeypadType calcType, const LanguageState& language) {
     const auto rows = KeypadRows(calcType);
     std::vector<CalculatorKey> keys;
     keys.reserve(rows.size());
@@ -86,7 +86,7 @@ std::vector<CalculatorKey> BuildKeyTable(int32_t calcType, const LanguageState& 
     return keys;
 }
 
-int FindKeyIndex(int32_t calcType, KeyAction action, int16_t keyCode) {
+int FindKeyIndex(KeypadType calcType, KeyAction action, int16_t keyCode) {
     const auto rows = KeypadRows(calcType);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].action == action && (action != KeyAction::Digit || rows[i].keyCode == keyCode)) {

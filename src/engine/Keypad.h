@@ -9,15 +9,10 @@
 
 #include "base/Geometry.h"
 #include "engine/KeyAction.h"
+#include "engine/KeypadType.h"
 #include "locale/Language.h"
 
 namespace zorva {
-
-// Keypad types. Every value other than kFullKeypad is drawn and handled as the compact keypad.
-inline constexpr int32_t kFullKeypad = 1;
-inline constexpr int32_t kCompactKeypad = 2;
-
-constexpr bool IsFullKeypad(int32_t calcType) { return calcType == kFullKeypad; }
 
 // Where a key's caption comes from: fixed text, or a rule of the chosen language.
 enum class CaptionRule : uint8_t { Fixed, Division, SquareRoot };
@@ -40,14 +35,14 @@ struct CalculatorKey {
     std::u16string caption;
 };
 
-std::span<const KeyRow> KeypadRows(int32_t calcType);
+std::span<const KeyRow> KeypadRows(KeypadType calcType);
 
 // The key table for a keypad type and language, indices 0 to KeyCount - 1.
-std::vector<CalculatorKey> BuildKeyTable(int32_t calcType, const LanguageState& language);
+std::vector<CalculatorKey> BuildKeyTable(KeypadType calcType, const LanguageState& language);
 
 // Index of the first key of a keypad with this action (the keypad's only one for every
 // action but Digit), or -1.
-int FindKeyIndex(int32_t calcType, KeyAction action, int16_t keyCode = 0);
+int FindKeyIndex(KeypadType calcType, KeyAction action, int16_t keyCode = 0);
 
 // Where BuildKeypad puts the two hidden send-to-page icons in the compact keypad.
 inline constexpr Point kAddToPageCompactPosition{184, 49};

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/KeyEvent.h"
+
 namespace zorva {
 
 class KeystrokeLibrary {
@@ -16,12 +18,10 @@ public:
     virtual void SendKey(int16_t virtualKey, uint8_t up) = 0;
 };
 
-inline constexpr int16_t kVkReturn = 13;
-
 // One press of a virtual key: down, then up, with nothing in between.
-inline void PressVirtualKey(KeystrokeLibrary& library, int16_t virtualKey) {
-    library.SendKey(virtualKey, 0);
-    library.SendKey(virtualKey, 1);
+inline void PressVirtualKey(KeystrokeLibrary& library, VirtualKey key) {
+    library.SendKey(static_cast<int16_t>(Code(key)), 0);
+    library.SendKey(static_cast<int16_t>(Code(key)), 1);
 }
 
 }  // namespace zorva

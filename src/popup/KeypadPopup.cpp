@@ -9,10 +9,9 @@
 namespace zorva {
 namespace {
 
-// Picture index i stands for keypad type i + 1.
 constexpr PopupPicture kPictures[] = {
-    {Rect::OfSize(9, 9, 78, 95), 1},   // the full keypad, grey, with its memory keys
-    {Rect::OfSize(96, 8, 84, 95), 2},  // the compact keypad, yellow
+    {Rect::OfSize(9, 9, 78, 95), KeypadType::Full},      // grey, with its memory keys
+    {Rect::OfSize(96, 8, 84, 95), KeypadType::Compact},  // yellow
 };
 
 // The face sizes in a row under the pictures, smallest first.
@@ -29,16 +28,18 @@ constexpr int kPictureCount = static_cast<int>(std::size(kPictures));
 constexpr std::u16string_view kPictureNames[] = {u"full keypad", u"compact keypad"};
 
 struct PopupKeyRow {
-    int32_t virtualKey;
+    VirtualKey virtualKey;
     PopupKey key;
 };
 constexpr PopupKeyRow kPopupKeys[] = {
-    {0x25, PopupKey::Left}, {0x26, PopupKey::Up},   {0x27, PopupKey::Right},   {0x28, PopupKey::Down},
-    {0x0D, PopupKey::Pick}, {0x20, PopupKey::Pick}, {0x1B, PopupKey::Dismiss},
+    {VirtualKey::Left, PopupKey::Left},   {VirtualKey::Up, PopupKey::Up},
+    {VirtualKey::Right, PopupKey::Right}, {VirtualKey::Down, PopupKey::Down},
+    {VirtualKey::Return, PopupKey::Pick}, {VirtualKey::Space, PopupKey::Pick},
+    {VirtualKey::Escape, PopupKey::Dismiss},
 };
 
-int PictureItem(int32_t calcType) {
-    return calcType == 1 ? 0 : 1;
+int PictureItem(KeypadType calcType) {
+    return calcType == KeypadType::Full ? 0 : 1;
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ std::u16string PopupItemName(int item) {
     return u"size " + SizeChoiceLabel(kSizeChoices[item - kPictureCount].faceSize);
 }
 
-std::optional<PopupKey> PopupKeyFor(int32_t virtualKey) {
+std::optional<PopupKey> PopupKeyFor(VirtualKey virtualKey) {
     for (const PopupKeyRow& row : kPopupKeys) {
         if (row.virtualKey == virtualKey) return row.key;
     }
@@ -87,9 +88,9 @@ bool OverForm(Point pointer, const Rect& form, int32_t twipsPerPixelX, int32_t t
 
 // Keypad types other than 1 and 2 have no picture of their own; the compact keypad's
 // picture stands for them, as the compact keypad does everywhere else.
-KeypadPopup::KeypadPopup(int32_t calcType, int32_t percent, int32_t faceSize)
+KeypadPopup::KeypadPopup(KeypadType calcType, int32_t percent, int32_t faceSize)
     : percent_(percent > 0 ? percent : 100),
-      highlight_(HighlightAround(PictureBox(kPictures[calcType == 1 ? 0 : 1]), percent_)),
+      highlight_(HighlightAround(PictureBox(kPictures[calcType == KeypadType::Full ? 0 : 1]), percent_)),
       calcType_(calcType),
       faceSize_(faceSize),
       focused_(PictureItem(calcType)),

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "base/Geometry.h"
+#include "engine/KeyEvent.h"
+#include "engine/KeypadType.h"
 #include "screen/MovableWindow.h"
 #include "window/FaceGeometry.h"
 #include "window/FaceScale.h"
@@ -18,7 +20,7 @@ namespace zorva {
 // One picture of the pop-up: its box in client pixels and the keypad type it stands for.
 struct PopupPicture {
     Rect box;
-    int32_t calcType;
+    KeypadType calcType;
 };
 
 // One choice of the face-size row under the pictures: its box in client pixels (at 1x) and
@@ -56,7 +58,7 @@ std::u16string PopupItemName(int item);
 // What a key does in the pop-up: move between the pictures and the size row, pick, dismiss.
 enum class PopupKey { Left, Right, Up, Down, Pick, Dismiss };
 // The pop-up's key for a virtual key pressed without Ctrl or Alt (arrows, Enter, Space, Esc).
-std::optional<PopupKey> PopupKeyFor(int32_t virtualKey);
+std::optional<PopupKey> PopupKeyFor(VirtualKey virtualKey);
 
 // The highlight rectangle around a picture, 3 pixels (at 1x) out on every side.
 Rect HighlightAround(const Rect& picture, int32_t percent = 100);
@@ -70,7 +72,7 @@ public:
     // Opened for the keypad in use: the highlight starts on its picture. At a scale (whole
     // percent) the pictures, the highlight and the client points are all in scaled pixels.
     // The size row marks the face size in use.
-    explicit KeypadPopup(int32_t calcType, int32_t percent = 100, int32_t faceSize = kDefaultFaceSize);
+    explicit KeypadPopup(KeypadType calcType, int32_t percent = 100, int32_t faceSize = kDefaultFaceSize);
 
     // A picture's or a size choice's box in client pixels at the pop-up's scale.
     Rect PictureBox(const PopupPicture& picture) const;
@@ -106,7 +108,7 @@ public:
 
     Rect Highlight() const { return highlight_; }
     // The keypad type the pop-up leaves: the picked one, or the one it was opened with.
-    int32_t CalcType() const { return calcType_; }
+    KeypadType CalcType() const { return calcType_; }
     bool Picked() const { return picked_; }
     // The face size the pop-up leaves: the picked one, or the one it was opened with.
     int32_t FaceSize() const { return faceSize_; }
@@ -117,7 +119,7 @@ private:
 
     int32_t percent_;
     Rect highlight_;
-    int32_t calcType_;
+    KeypadType calcType_;
     int32_t faceSize_;
     bool picked_ = false;
     int focused_;

@@ -17,7 +17,7 @@ namespace zorva {
 // choice is marked, the art scale it is drawn at, and the screen pixel it opens at (where the
 // pointer is when none is given).
 struct PopupRequest {
-    int32_t calcType;
+    KeypadType calcType;
     int32_t faceSize;
     int32_t scale;
     // Where it opens, in the shell's screen coordinates, when the press was not the system
@@ -27,7 +27,7 @@ struct PopupRequest {
 
 // What the pop-up leaves: a keypad type and a face size, either picked or as it was opened.
 struct PopupChoice {
-    int32_t calcType;
+    KeypadType calcType;
     int32_t faceSize;
 };
 

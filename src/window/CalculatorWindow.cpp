@@ -4,14 +4,13 @@
 #include <algorithm>
 
 #include "base/Rounding.h"
+#include "engine/ClipboardRules.h"
 #include "engine/KeyboardMap.h"
 #include "window/FaceScale.h"
 
 namespace zorva {
 namespace {
 
-constexpr int32_t kVkUp = 0x26;
-constexpr int32_t kVkDown = 0x28;
 constexpr int32_t kWheelNotch = 120;
 
 }  // namespace
@@ -117,7 +116,7 @@ void CalculatorWindow::Rescale(int32_t scaleBefore) {
 
 void CalculatorWindow::BuildKeypad() {
     // The send-to-page icons stay hidden; the compact keypad parks them beside the display.
-    if (IsFullKeypad(calcType_)) {
+    if (calcType_ == KeypadType::Full) {
         for (AddToPageIcon& icon : addToPage_) icon.visible = false;
     } else {
         for (AddToPageIcon& icon : addToPage_) icon.position = kAddToPageCompactPosition;
@@ -159,7 +158,7 @@ void CalculatorWindow::OnPointerPress(PointerButton button, Point p, std::option
     // The number line takes presses and does nothing with them.
     if (face.input.Contains(p)) return;
 
-    engine_.SetCurrentKey(-1);
+    lastKey_ = -1;
     releasePending_ = false;
     moveStart_.reset();
     if (button != PointerButton::Primary) {
@@ -173,7 +172,7 @@ void CalculatorWindow::OnPointerPress(PointerButton button, Point p, std::option
         view_.CapturePointer();
         return;
     }
-    engine_.SetCurrentKey(static_cast<int16_t>(hit));
+    lastKey_ = hit;
     pressedKey_ = static_cast<int16_t>(hit);
     releasePending_ = true;
     view_.CapturePointer();
@@ -190,7 +189,7 @@ void CalculatorWindow::OnPointerDoubleClick(PointerButton button, Point p) {
         return;
     }
     // The second click of a double click on a key presses that key again at its release.
-    if (pressedKey_ >= 0 && engine_.CurrentKey() == pressedKey_) releasePending_ = true;
+    if (pressedKey_ >= 0 && lastKey_ == pressedKey_) releasePending_ = true;
 }
 
 void CalculatorWindow::OnPointerMove(Point p) {
@@ -213,9 +212,9 @@ void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
     if (!releasePending_) return;
     releasePending_ = false;
     view_.ReleasePointer();
-    engine_.SetCurrentKey(pressedKey_);
+    lastKey_ = pressedKey_;
     RestoreKeyImage();
-    engine_.DispatchKey();
+    engine_.Press(pressedKey_);
     ShowLines();
 }
 
@@ -291,7 +290,7 @@ void CalculatorWindow::CancelPress() {
     releasePending_ = false;
     view_.ReleasePointer();
     RestoreKeyImage();
-    engine_.SetCurrentKey(-1);
+    lastKey_ = -1;
 }
 
 void CalculatorWindow::OnZoomGesture(bool begin, int32_t distance) {
@@ -314,43 +313,46 @@ bool CalculatorWindow::OnPointerWheel(int32_t delta, bool ctrlHeld) {
     return true;
 }
 
-bool CalculatorWindow::OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld) {
-    // The face-size keys: keys going down, none of them in the keyboard map.
-    struct Shortcut {
-        int32_t virtualKey;
-        bool ctrl;
-        void (CalculatorWindow::*action)();
-    };
-    static constexpr Shortcut kShortcuts[] = {
-        {kVkUp, true, &CalculatorWindow::GrowFace},
-        {kVkDown, true, &CalculatorWindow::ShrinkFace},
-    };
-    for (const Shortcut& shortcut : kShortcuts) {
-        if (shortcut.virtualKey != virtualKey || shortcut.ctrl != ctrlHeld) continue;
-        (this->*shortcut.action)();
-        return true;
-    }
-    return false;
+bool CalculatorWindow::OnKey(const KeyEvent& key) {
+    return key.direction == KeyDirection::Down ? OnKeyDown(key) : OnKeyUp(key);
 }
 
-void CalculatorWindow::OnKeyUp(int32_t virtualKey, bool modifierHeld) {
-    const auto index = KeyIndexForKeyUp(virtualKey, modifierHeld);
-    if (!index || *index >= engine_.KeyCount()) return;
-    engine_.SetCurrentKey(*index);
-    engine_.DispatchKey();
-    ShowLines();
-}
-
-bool CalculatorWindow::OnKeyDown(int32_t virtualKey, KeyModifiers held, bool repeated) {
-    const auto command = ClipboardCommandForKeyDown(virtualKey, held);
+bool CalculatorWindow::OnKeyDown(const KeyEvent& key) {
+    const auto command = KeyDownCommand(key.key, key.held);
     if (!command) return false;
-    // The press counts, not its release; a held key copies or pastes once.
-    if (repeated) return true;
-    switch (*command) {
-        case ClipboardCommand::CopyExpression: view_.SetClipboardText(engine_.ExpressionLine()); break;
-        case ClipboardCommand::CopyNumber: view_.SetClipboardText(engine_.NumberLine()); break;
-        case ClipboardCommand::Paste: Paste(view_.ClipboardText()); break;
+    // The press counts, not its release; a held key acts once.
+    if (key.repeat) return true;
+    if (const auto* action = std::get_if<KeyAction>(&*command)) {
+        PressKeypadKey(FindKeyIndex(calcType_, *action));
+    } else {
+        RunCommand(std::get<WindowCommand>(*command));
     }
+    return true;
+}
+
+bool CalculatorWindow::OnKeyUp(const KeyEvent& key) {
+    // A held key repeats as releases and presses where the platform says so: only the last,
+    // real release counts.
+    if (key.repeat) return false;
+    const auto index = KeyIndexForKeyUp(key.key, key.held);
+    return index && PressKeypadKey(*index);
+}
+
+void CalculatorWindow::RunCommand(WindowCommand command) {
+    switch (command) {
+        case WindowCommand::GrowFace: GrowFace(); break;
+        case WindowCommand::ShrinkFace: ShrinkFace(); break;
+        case WindowCommand::CopyExpression: view_.SetClipboardText(engine_.ExpressionLine()); break;
+        case WindowCommand::CopyNumber: view_.SetClipboardText(engine_.NumberLine()); break;
+        case WindowCommand::Paste: Paste(view_.ClipboardText()); break;
+    }
+}
+
+bool CalculatorWindow::PressKeypadKey(int index) {
+    if (index < 0 || index >= engine_.KeyCount()) return false;
+    lastKey_ = index;
+    engine_.Press(index);
+    ShowLines();
     return true;
 }
 
@@ -360,8 +362,8 @@ void CalculatorWindow::Paste(std::u16string_view text) {
     const auto keys = PasteKeys(engine_.CalcType(), text);
     if (!keys) return;
     for (const int16_t key : *keys) {
-        engine_.SetCurrentKey(key);
-        engine_.DispatchKey();
+        lastKey_ = key;
+        engine_.Press(key);
     }
     ShowLines();
 }
@@ -395,7 +397,7 @@ void CalculatorWindow::OpenKeypadPopupAtFace() {
 }
 
 void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
-    const int32_t before = calcType_;
+    const KeypadType before = calcType_;
     const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at});
     if (choice.faceSize != faceSize_) {
         // A size picked in the pop-up: the keypad and the calculation stay.

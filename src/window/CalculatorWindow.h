@@ -10,7 +10,7 @@
 
 #include "base/Geometry.h"
 #include "engine/Calculator.h"
-#include "engine/ClipboardRules.h"
+#include "engine/KeyEvent.h"
 #include "engine/KeystrokeLibrary.h"
 #include "locale/Language.h"
 #include "screen/MovableWindow.h"
@@ -18,6 +18,7 @@
 #include "window/FaceGeometry.h"
 #include "window/Gestures.h"
 #include "window/KeyAccessibility.h"
+#include "window/KeyCommands.h"
 
 namespace zorva {
 
@@ -53,8 +54,8 @@ public:
     void SetLanguage(const LanguageState& language) { language_ = language; }
     void SetFontScale(float fontScale) { fontScale_ = fontScale; }
     void SetTwipsPerPixel(int32_t x, int32_t y);
-    void SetCalcType(int32_t calcType) { calcType_ = calcType; }
-    int32_t CalcType() const { return calcType_; }
+    void SetCalcType(KeypadType calcType) { calcType_ = calcType; }
+    KeypadType CalcType() const { return calcType_; }
 
     // The face's scale: the monitor's display scale times the user's face size, snapped to a
     // scale with art. Set before the keypad is built, these only take note; afterwards a change
@@ -108,13 +109,10 @@ public:
     // The wheel over the face (delta in 120ths of a notch): with Ctrl held, each whole notch
     // steps the face size up (turned away from the user) or down. True when it was taken.
     bool OnPointerWheel(int32_t delta, bool ctrlHeld);
-    // A key going down: Ctrl+Up and Ctrl+Down step the face size (keys the keyboard map does
-    // not use). True when it was one of them.
-    bool OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld);
-    void OnKeyUp(int32_t virtualKey, bool modifierHeld);
-    // A key press (repeated: the auto-repeat of a held key) with the modifiers held. True when
-    // it is a clipboard key, which the shell then keeps from the focused control.
-    bool OnKeyDown(int32_t virtualKey, KeyModifiers held, bool repeated);
+    // A key going down or up. Key-downs carry out the key-down commands (a held key acts once),
+    // key-ups press the keypad's key the keyboard map selects. True when the key was taken: a
+    // key-down command, or a keypad key pressed; the shell then keeps it from anything else.
+    bool OnKey(const KeyEvent& key);
     // Types a pasted text when it is one number; any other text changes nothing.
     void Paste(std::u16string_view text);
 
@@ -140,6 +138,11 @@ public:
     const AddToPageIcon& AddToPage(int index) const { return addToPage_[index]; }
 
 private:
+    bool OnKeyDown(const KeyEvent& key);
+    bool OnKeyUp(const KeyEvent& key);
+    void RunCommand(WindowCommand command);
+    // Presses a key of the keypad as the keyboard does; indices beyond the keypad do nothing.
+    bool PressKeypadKey(int index);
     void SwitchKeypad(std::optional<Point> at);
     void RunTouchAction(const TouchAction& action);
     // Calls off a press: its key comes back unpressed and is not carried out; a move waiting
@@ -162,7 +165,7 @@ private:
     float fontScale_ = 1.0f;
     int32_t twipsPerPixelX_ = 15;
     int32_t twipsPerPixelY_ = 15;
-    int32_t calcType_ = kFullKeypad;
+    KeypadType calcType_ = KeypadType::Full;
     int32_t monitorScale_ = 100;
     int32_t faceSize_ = 100;
     int32_t wheelDelta_ = 0;  // wheel turned with Ctrl held, short of a whole notch
@@ -183,6 +186,9 @@ private:
     PinchSteps zoom_;
     // The key a press on the face drew pressed, and whether its release is still to come.
     int16_t pressedKey_ = -1;
+    // The key the last press went to, from the face or the keyboard (-1 after a press on no
+    // key): the second press of a double click repeats the clicked key only while it is this.
+    int lastKey_ = -1;
     bool releasePending_ = false;
     // The buffer holds the pixels under the pressed key at the face's present scale.
     bool keyImageSaved_ = false;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/Geometry.h"
+#include "engine/KeypadType.h"
 
 namespace zorva {
 
@@ -37,8 +38,8 @@ inline constexpr FaceGeometry kCompactFace{
 // clang-format on
 
 // Every keypad type but 1 gets the compact face.
-constexpr const FaceGeometry& FaceGeometryFor(int32_t calcType) {
-    return calcType == 1 ? kFullFace : kCompactFace;
+constexpr const FaceGeometry& FaceGeometryFor(KeypadType calcType) {
+    return calcType == KeypadType::Full ? kFullFace : kCompactFace;
 }
 
 // The buffer that holds the pixels under a pressed key: the largest key with its margin.
@@ -59,9 +60,9 @@ inline constexpr int32_t kCommaFaceOffset = 4;
 inline constexpr int32_t kFullIconId = 102;
 inline constexpr int32_t kCompactIconId = 101;
 
-constexpr FaceResources FaceResourcesFor(int32_t calcType, char16_t separator, int32_t scale = 100) {
+constexpr FaceResources FaceResourcesFor(KeypadType calcType, char16_t separator, int32_t scale = 100) {
     const int32_t offset = separator == u',' ? kCommaFaceOffset : 0;
-    return calcType == 1 ? FaceResources{kFullFaceBitmapBase + offset, kFullIconId, scale}
+    return calcType == KeypadType::Full ? FaceResources{kFullFaceBitmapBase + offset, kFullIconId, scale}
                          : FaceResources{kCompactFaceBitmapBase + offset, kCompactIconId, scale};
 }
 

@@ -226,16 +226,16 @@ case_keyboard_on_full_keypad() {
   xdotool key 4 equal BackSpace Escape 9 period 5 slash 2
   xdotool keydown shift key equal keyup shift
   xdotool keydown shift key 5 keyup shift
-  expect_core_lines --keypad 1 vk:49 vk:50 vk:107 vk:51 vk:13 vk:56:mod vk:52 vk:187 vk:8 vk:27 vk:57 \
-    vk:190 vk:53 vk:191 vk:50 vk:187:mod vk:53:mod || return 1
+  expect_core_lines --keypad 1 vk:Digit1 vk:Digit2 vk:Add vk:Digit3 vk:Return vk:Digit8:mod vk:Digit4 vk:Equals vk:Back vk:Escape vk:Digit9 \
+    vk:Period vk:Digit5 vk:Slash vk:Digit2 vk:Equals:mod vk:Digit5:mod || return 1
   # Ctrl and Alt count as modifiers too; Alt's releases arrive as system key releases.
   xdotool key 3
   xdotool keydown ctrl key 8 keyup ctrl
   xdotool key 6
   xdotool keydown alt key 8 keyup alt
   xdotool key 2 Return
-  expect_core_lines --keypad 1 vk:49 vk:50 vk:107 vk:51 vk:13 vk:56:mod vk:52 vk:187 vk:8 vk:27 vk:57 \
-    vk:190 vk:53 vk:191 vk:50 vk:187:mod vk:53:mod vk:51 vk:56:mod vk:54 vk:56:mod vk:50 vk:13 || return 1
+  expect_core_lines --keypad 1 vk:Digit1 vk:Digit2 vk:Add vk:Digit3 vk:Return vk:Digit8:mod vk:Digit4 vk:Equals vk:Back vk:Escape vk:Digit9 \
+    vk:Period vk:Digit5 vk:Slash vk:Digit2 vk:Equals:mod vk:Digit5:mod vk:Digit3 vk:Digit8:mod vk:Digit6 vk:Digit8:mod vk:Digit2 vk:Return || return 1
   close_calc
 }
 
@@ -246,7 +246,7 @@ case_keyboard_on_compact_keypad_ignores_full_only_keys() {
   xdotool key 9 Escape
   xdotool keydown shift key 5 keyup shift
   xdotool key minus 1
-  expect_core_lines --keypad 2 vk:57 vk:27 vk:53:mod vk:189 vk:49 || return 1
+  expect_core_lines --keypad 2 vk:Digit9 vk:Escape vk:Digit5:mod vk:Minus vk:Digit1 || return 1
   close_calc
 }
 

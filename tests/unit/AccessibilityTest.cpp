@@ -20,7 +20,7 @@ using test::Utf8;
 
 // A calculator window started with a keypad, at a face size.
 struct StartedWindow {
-    explicit StartedWindow(int32_t calcType, int32_t faceSize = 100) {
+    explicit StartedWindow(KeypadType calcType, int32_t faceSize = 100) {
         LanguageState language;
         SetCurrentLanguage(language, 2057);
         window.SetLanguage(language);
@@ -69,15 +69,15 @@ TEST(AccessibleKeyNames, NameEveryKeyOfTheFullKeypadByWhatItDoes) {
         {"BS", "backspace"},
         {"close", "close"},
     };
-    const StartedWindow full(kFullKeypad);
+    const StartedWindow full(kFull);
     for (const NameCase& c : kCases) EXPECT_EQ(full.NameOf(c.toolName), c.spoken) << c.toolName;
-    const StartedWindow compact(kCompactKeypad);
+    const StartedWindow compact(kCompact);
     EXPECT_EQ(compact.NameOf("C"), "clear");
     EXPECT_EQ(compact.NameOf("close"), "close");
 }
 
 TEST(AccessibleKeyNames, AreDistinctAndNeverEmptyOnEitherKeypad) {
-    for (const int32_t calcType : {kFullKeypad, kCompactKeypad}) {
+    for (const KeypadType calcType : {kFull, kCompact}) {
         const StartedWindow started(calcType);
         std::set<std::u16string> names;
         for (const KeyOnFace& key : started.window.KeysOnFace()) {
@@ -90,7 +90,7 @@ TEST(AccessibleKeyNames, AreDistinctAndNeverEmptyOnEitherKeypad) {
 
 TEST(KeysOnFace, StandWhereTheFaceDrawsThemAtEveryFaceSize) {
     for (const int32_t faceSize : kFaceSizes) {
-        const StartedWindow started(kFullKeypad, faceSize);
+        const StartedWindow started(kFull, faceSize);
         const auto keys = started.window.KeysOnFace();
         const Rect seven = keys.at(static_cast<std::size_t>(started.Index("7"))).rect;
         EXPECT_EQ(seven, ScaleKeyRect(Rect{34, 97, 59, 122}, started.window.Scale())) << faceSize;
@@ -101,7 +101,7 @@ TEST(KeysOnFace, StandWhereTheFaceDrawsThemAtEveryFaceSize) {
 // lines, carried out once.
 TEST(PressKey, DoesWhatAClickDoesOnce) {
     for (const int32_t faceSize : {100, 300}) {
-        StartedWindow clicked(kFullKeypad, faceSize), pressed(kFullKeypad, faceSize);
+        StartedWindow clicked(kFull, faceSize), pressed(kFull, faceSize);
         for (const char* key : {"7", "+", "8", "="}) {
             const Rect r = clicked.window.KeysOnFace().at(static_cast<std::size_t>(clicked.Index(key))).rect;
             const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -116,13 +116,13 @@ TEST(PressKey, DoesWhatAClickDoesOnce) {
 }
 
 TEST(PressKey, IndicesTheKeypadHasNoKeyForDoNothing) {
-    StartedWindow compact(kCompactKeypad);
+    StartedWindow compact(kCompact);
     for (const int index : {-1, 18, 27}) compact.window.PressKey(index);
     EXPECT_TRUE(compact.view.calls.empty());
 }
 
 TEST(PressKey, TheCloseKeyClosesOnce) {
-    StartedWindow started(kCompactKeypad);
+    StartedWindow started(kCompact);
     int closes = 0;
     started.window.SetCloseHandler([&closes] { ++closes; });
     started.window.PressKey(started.Index("close"));
@@ -130,7 +130,7 @@ TEST(PressKey, TheCloseKeyClosesOnce) {
 }
 
 TEST(KeypadPopupFromTheKeyboard, OpensAtTheMiddleOfTheFaceAndAPointerOpensUnderThePointer) {
-    StartedWindow started(kFullKeypad);
+    StartedWindow started(kFull);
     started.view.windowRect = {100, 50, 273, 261};
     started.window.OpenKeypadPopupAtFace();
     started.window.OnPointerPress(PointerButton::Secondary, {5, 205});
@@ -138,9 +138,9 @@ TEST(KeypadPopupFromTheKeyboard, OpensAtTheMiddleOfTheFaceAndAPointerOpensUnderT
     EXPECT_EQ(started.view.popupRequests[0].at, (Point{186, 155}));
     EXPECT_FALSE(started.view.popupRequests[1].at.has_value());
     // Picked from the keyboard, the keypad switches as from a click.
-    started.view.popupChoice = kCompactKeypad;
+    started.view.popupChoice = kCompact;
     started.window.OpenKeypadPopupAtFace();
-    EXPECT_EQ(started.window.CalcType(), kCompactKeypad);
+    EXPECT_EQ(started.window.CalcType(), kCompact);
 }
 
 TEST(PopupItems, AreNamedPicturesThenSizes) {
@@ -153,19 +153,19 @@ TEST(PopupItems, AreNamedPicturesThenSizes) {
 
 TEST(PopupItems, PickingOneIsAClickOnIt) {
     for (const int32_t scale : {100, 200}) {
-        KeypadPopup picture(kFullKeypad, scale, 100);
+        KeypadPopup picture(kFull, scale, 100);
         EXPECT_TRUE(picture.PickItem(1));
-        EXPECT_EQ(picture.CalcType(), kCompactKeypad);
-        KeypadPopup size(kFullKeypad, scale, 100);
+        EXPECT_EQ(picture.CalcType(), kCompact);
+        KeypadPopup size(kFull, scale, 100);
         EXPECT_TRUE(size.PickItem(4));
         EXPECT_EQ(size.FaceSize(), 200);
-        EXPECT_EQ(size.CalcType(), kFullKeypad);
+        EXPECT_EQ(size.CalcType(), kFull);
         EXPECT_FALSE(size.PickItem(6));
     }
 }
 
 TEST(PopupItems, InUseAreTheOpenedKeypadAndFaceSize) {
-    const KeypadPopup popup(kCompactKeypad, 150, 150);
+    const KeypadPopup popup(kCompact, 150, 150);
     std::vector<bool> inUse;
     for (int item = 0; item < PopupItemCount(); ++item) inUse.push_back(popup.ItemInUse(item));
     EXPECT_EQ(inUse, (std::vector<bool>{false, true, false, true, false, false}));
@@ -174,11 +174,11 @@ TEST(PopupItems, InUseAreTheOpenedKeypadAndFaceSize) {
 // Keys in the pop-up: a row of keys pressed, where the highlight ends, and what is left.
 struct PopupKeysCase {
     const char* name;
-    int32_t calcType;
+    KeypadType calcType;
     std::vector<PopupKey> keys;
     int focused;
     bool closes;
-    int32_t leftCalcType;
+    KeypadType leftCalcType;
     int32_t leftFaceSize;
 };
 
@@ -204,27 +204,30 @@ using K = PopupKey;
 INSTANTIATE_TEST_SUITE_P(
     Keys, PopupKeys,
     testing::Values(
-        PopupKeysCase{"RightPicksTheOtherPicture", 1, {K::Right, K::Pick}, 1, true, 2, 150},
-        PopupKeysCase{"LeftStopsAtTheFirstPicture", 2, {K::Left, K::Left}, 0, false, 2, 150},
-        PopupKeysCase{"RightStopsAtTheLastPicture", 2, {K::Right}, 1, false, 2, 150},
-        PopupKeysCase{"DownGoesToTheSizeInUse", 1, {K::Down}, 3, false, 1, 150},
-        PopupKeysCase{"AlongTheSizeRowAndPick", 1, {K::Down, K::Right, K::Right, K::Pick}, 5, true, 1, 300},
-        PopupKeysCase{"SizeRowStopsAtItsEnds", 1, {K::Down, K::Left, K::Left, K::Left}, 2, false, 1, 150},
-        PopupKeysCase{"UpReturnsToThePictureLeft", 1, {K::Right, K::Down, K::Up}, 1, false, 1, 150},
+        PopupKeysCase{"RightPicksTheOtherPicture", kFull, {K::Right, K::Pick}, 1, true, kCompact, 150},
+        PopupKeysCase{"LeftStopsAtTheFirstPicture", kCompact, {K::Left, K::Left}, 0, false, kCompact, 150},
+        PopupKeysCase{"RightStopsAtTheLastPicture", kCompact, {K::Right}, 1, false, kCompact, 150},
+        PopupKeysCase{"DownGoesToTheSizeInUse", kFull, {K::Down}, 3, false, kFull, 150},
+        PopupKeysCase{"AlongTheSizeRowAndPick", kFull, {K::Down, K::Right, K::Right, K::Pick}, 5, true, kFull, 300},
+        PopupKeysCase{"SizeRowStopsAtItsEnds", kFull, {K::Down, K::Left, K::Left, K::Left}, 2, false, kFull, 150},
+        PopupKeysCase{"UpReturnsToThePictureLeft", kFull, {K::Right, K::Down, K::Up}, 1, false, kFull, 150},
         PopupKeysCase{
-            "EscapeLeavesEverything", 1, {K::Right, K::Down, K::Right, K::Dismiss}, 4, true, 1, 150},
-        PopupKeysCase{"PickingTheKeypadInUse", 2, {K::Pick}, 1, true, 2, 150}),
+            "EscapeLeavesEverything", kFull, {K::Right, K::Down, K::Right, K::Dismiss}, 4, true, kFull, 150},
+        PopupKeysCase{"PickingTheKeypadInUse", kCompact, {K::Pick}, 1, true, kCompact, 150}),
     [](const testing::TestParamInfo<PopupKeysCase>& info) { return std::string(info.param.name); });
 
 TEST(PopupKeys, ComeFromArrowsEnterSpaceAndEsc) {
     struct Row {
-        int32_t virtualKey;
+        VirtualKey virtualKey;
         std::optional<PopupKey> key;
     };
-    static const Row kRows[] = {{0x25, K::Left},    {0x27, K::Right},     {0x26, K::Up},
-                                {0x28, K::Down},    {0x0D, K::Pick},      {0x20, K::Pick},
-                                {0x1B, K::Dismiss}, {0x09, std::nullopt}, {0x41, std::nullopt}};
-    for (const Row& row : kRows) EXPECT_EQ(PopupKeyFor(row.virtualKey), row.key) << row.virtualKey;
+    using enum VirtualKey;
+    static const Row kRows[] = {{Left, K::Left},      {Right, K::Right},  {Up, K::Up},
+                                {Down, K::Down},      {Return, K::Pick},  {Space, K::Pick},
+                                {Escape, K::Dismiss}, {Tab, std::nullopt}, {A, std::nullopt}};
+    for (const Row& row : kRows) {
+        EXPECT_EQ(PopupKeyFor(row.virtualKey), row.key) << VirtualKeyName(row.virtualKey);
+    }
 }
 
 }  // namespace

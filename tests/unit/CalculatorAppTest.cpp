@@ -64,7 +64,7 @@ TEST_F(StartFixture, NothingSavedOpensTheFullKeypadCentredInTheUsersLanguage) {
     ASSERT_TRUE(Start(u""));
     EXPECT_EQ(settings.reads, 4);  // Left, Top, Type, Scale
     EXPECT_EQ(App().Window().FaceSize(), 100);
-    EXPECT_EQ(App().CalcType(), 1);
+    EXPECT_EQ(App().CalcType(), kFull);
     EXPECT_EQ(App().Language().currentLcid, kFrench);
     EXPECT_EQ(App().Window().Engine().DecimalSeparator(), u',');
     // (28800 - 2595) / 2 = 13102.5 and (16200 - 3165) / 2 = 6517.5 twips, halves to even.
@@ -76,7 +76,7 @@ TEST_F(StartFixture, NothingSavedOpensTheFullKeypadCentredInTheUsersLanguage) {
 
 struct CommandLineCase {
     std::u16string_view commandLine;
-    int32_t calcType;
+    KeypadType calcType;
     Point pixels;  // window position after placement, 15 twips per pixel
     int32_t lcid;
 };
@@ -92,27 +92,27 @@ TEST_P(CommandLineStarts, TakeKeypadPositionAndLanguage) {
     EXPECT_EQ(App().CalcType(), c.calcType);
     EXPECT_EQ(WindowTopLeft(), c.pixels);
     EXPECT_EQ(App().Language().currentLcid, c.lcid);
-    EXPECT_EQ(keystrokes.sent.size(), c.calcType == 2 ? 2u : 0u);  // Enter at start, compact only
+    EXPECT_EQ(keystrokes.sent.size(), c.calcType == kCompact ? 2u : 0u);  // Enter at start, compact only
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CommandLineStarts, testing::Values(
-    CommandLineCase{u"#1200#900", 1, {80, 60}, kFrench},
-    CommandLineCase{u"2#300#400", 2, {20, 27}, kFrench},   // 2 is no LCID: the user's language
-    CommandLineCase{u"2", 2, {0, 0}, kFrench},
-    CommandLineCase{u"1.5#0#0", 2, {0, 0}, kFrench},
-    CommandLineCase{u" 2 #100#100", 2, {7, 7}, kFrench},
-    CommandLineCase{u"1#100#100#anything#1#more", 1, {7, 7}, kFrench},
-    CommandLineCase{u"1033#150#150", 2, {10, 10}, 1033},    // a supported LCID is the language
-    CommandLineCase{u"0#15#15", 1, {1, 1}, kFrench},
-    CommandLineCase{u"-7#30#30", 2, {2, 2}, kFrench},       // other keypad types are compact
-    CommandLineCase{u"garbage", 1, {0, 0}, kFrench}));
+    CommandLineCase{u"#1200#900", kFull, {80, 60}, kFrench},
+    CommandLineCase{u"2#300#400", kCompact, {20, 27}, kFrench},   // 2 is no LCID: the user's language
+    CommandLineCase{u"2", kCompact, {0, 0}, kFrench},
+    CommandLineCase{u"1.5#0#0", kCompact, {0, 0}, kFrench},
+    CommandLineCase{u" 2 #100#100", kCompact, {7, 7}, kFrench},
+    CommandLineCase{u"1#100#100#anything#1#more", kFull, {7, 7}, kFrench},
+    CommandLineCase{u"1033#150#150", kCompact, {10, 10}, 1033},    // a supported LCID is the language
+    CommandLineCase{u"0#15#15", kFull, {1, 1}, kFrench},
+    CommandLineCase{u"-7#30#30", kCompact, {2, 2}, kFrench},       // other keypad types are compact
+    CommandLineCase{u"garbage", kFull, {0, 0}, kFrench}));
 
 TEST_F(StartFixture, OpensWhereTheLastRunClosed) {
     Save(u"Left", u"3000");
     Save(u"Top", u"1500");
     Save(u"Type", u"2");
     ASSERT_TRUE(Start(u""));
-    EXPECT_EQ(App().CalcType(), 2);
+    EXPECT_EQ(App().CalcType(), kCompact);
     EXPECT_EQ(WindowTopLeft(), (Point{200, 100}));
 }
 
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SavedPlacesOnSeveralMonitors, testing::Values(
 
 struct SavedCase {
     std::u16string_view left, top, type;
-    int32_t calcType;
+    KeypadType calcType;
     Point pixels;
 };
 
@@ -190,11 +190,11 @@ TEST_P(BadSavedValues, NeverFailTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadSavedValues, testing::Values(
-    SavedCase{u"abc", u"", u"x", 1, {873, 435}},                          // unreadable: defaults
-    SavedCase{u"99999999999999", u"-99999999999", u"7", 2, {849, 415}},   // clamped, brought back, centred
-    SavedCase{u" 150 ", u"150.5", u"1", 1, {10, 10}},
-    SavedCase{u"1.5E3", u"0", u"99999999999", 2, {100, 0}},
-    SavedCase{u"150", u"150", u"0", 1, {10, 10}}));                     // 0 is full, as on the command line
+    SavedCase{u"abc", u"", u"x", kFull, {873, 435}},                          // unreadable: defaults
+    SavedCase{u"99999999999999", u"-99999999999", u"7", kCompact, {849, 415}},   // clamped, brought back, centred
+    SavedCase{u" 150 ", u"150.5", u"1", kFull, {10, 10}},
+    SavedCase{u"1.5E3", u"0", u"99999999999", kCompact, {100, 0}},
+    SavedCase{u"150", u"150", u"0", kFull, {10, 10}}));                     // 0 is full, as on the command line
 
 // Places at the ends of the 32-bit range of twips lie beyond it once the window stands on whole
 // pixels; the window is read back there and, like any place off the screens, centred.
@@ -258,7 +258,7 @@ TEST_P(MachineDefaults, FillInWhatTheUserHasNot) {
         if (GetParam().machine[i] != u"-") settings.SaveMachineDefault(kNames[i], GetParam().machine[i]);
     }
     ASSERT_TRUE(Start(u""));
-    EXPECT_EQ(App().CalcType(), GetParam().calcType);
+    EXPECT_EQ(KeypadNumber(App().CalcType()), GetParam().calcType);
     EXPECT_EQ(App().Window().FaceSize(), GetParam().faceSize);
     EXPECT_EQ(WindowTopLeft(), GetParam().pixels);
 }
@@ -288,7 +288,7 @@ TEST_F(StartFixture, ACommandLineOverridesTheMachineDefaults) {
     settings.SaveMachineDefault(u"Scale", u"300");
     settings.SaveMachineDefault(u"Left", u"1500");
     ASSERT_TRUE(Start(u"2#300#400"));
-    EXPECT_EQ(App().CalcType(), 2);
+    EXPECT_EQ(App().CalcType(), kCompact);
     EXPECT_EQ(App().Window().FaceSize(), 100);
     EXPECT_EQ(WindowTopLeft(), (Point{20, 27}));
 }
@@ -325,8 +325,7 @@ TEST_F(StartFixture, CloseKeepsTheSavedPlaceWhereThePlatformHidesTheWindowsPlace
 TEST_F(StartFixture, TheCloseKeyUnloadsTheTooltipAndCloses) {
     ASSERT_TRUE(Start(u""));
     CalculatorWindow& window = App().Window();
-    window.Engine().SetCurrentKey(static_cast<int16_t>(KeyIndexByName(1, "close")));
-    window.Engine().DispatchKey();
+    window.Engine().Press(KeyIndexByName(kFull, "close"));
     EXPECT_FALSE(App().Tooltip().IsLoaded());
     EXPECT_EQ(keystrokes.uninitCalls, 1);
     EXPECT_EQ(Saved(u"Type"), "1");
@@ -341,7 +340,7 @@ TEST_F(StartFixture, ANextStartOpensWhereTheWindowWasClosed) {
     view = FakeView{};
     ASSERT_TRUE(Start(u""));
     EXPECT_EQ(WindowTopLeft(), (Point{40, 50}));
-    EXPECT_EQ(App().CalcType(), 2);
+    EXPECT_EQ(App().CalcType(), kCompact);
 }
 
 TEST_F(StartFixture, FontScaleFollowsTheScreen) {

@@ -11,9 +11,9 @@ namespace {
 
 using test::KeySession;
 
-constexpr int32_t kAdd = 12;
-constexpr int32_t kMultiply = 13;
-constexpr int32_t kDivide = 15;
+constexpr BinaryOp kAdd = BinaryOp::Add;
+constexpr BinaryOp kMultiply = BinaryOp::Multiply;
+constexpr BinaryOp kDivide = BinaryOp::Divide;
 
 // Reaches an accumulator near 1E+300, one more factor of 10^12 from overflowing.
 constexpr std::string_view kNearOverflow =
@@ -23,37 +23,37 @@ TEST(CalculatorState, StartsCleared) {
     KeySession session;
     EXPECT_EQ(session.Number(), "0");
     EXPECT_EQ(session.Expression(), "0");
-    EXPECT_TRUE(session.calc.StartNewNumber());
-    EXPECT_FALSE(session.calc.SignToggled());
-    EXPECT_EQ(session.calc.PendingOpCode(), 0);
-    EXPECT_EQ(session.calc.Accumulator(), 0);
-    EXPECT_EQ(session.calc.Memory(), 0);
+    EXPECT_TRUE(session.calc.State().startNewNumber);
+    EXPECT_FALSE(session.calc.State().signToggled);
+    EXPECT_EQ(session.calc.State().pendingOp, std::nullopt);
+    EXPECT_EQ(session.calc.State().accumulator, 0);
+    EXPECT_EQ(session.calc.State().memory, 0);
 }
 
 TEST(CalculatorState, DivisionByZeroLeavesTheDivisionPending) {
     KeySession session;
     session.Press("12 / 0 =");
-    EXPECT_EQ(session.calc.LastOpCode(), kDivide);
-    EXPECT_EQ(session.calc.LastOperand(), 0);
-    EXPECT_EQ(session.calc.Accumulator(), 12);
-    EXPECT_EQ(session.calc.PendingOpCode(), kDivide);
-    EXPECT_TRUE(session.calc.StartNewNumber());
+    EXPECT_EQ(session.calc.State().lastOp, kDivide);
+    EXPECT_EQ(session.calc.State().lastOperand, 0);
+    EXPECT_EQ(session.calc.State().accumulator, 12);
+    EXPECT_EQ(session.calc.State().pendingOp, kDivide);
+    EXPECT_TRUE(session.calc.State().startNewNumber);
     session.Press("=");
-    EXPECT_EQ(session.calc.PendingOpCode(), kDivide);
-    EXPECT_EQ(session.calc.Accumulator(), 12);
+    EXPECT_EQ(session.calc.State().pendingOp, kDivide);
+    EXPECT_EQ(session.calc.State().accumulator, 12);
 }
 
 TEST(CalculatorState, FailingReciprocalOnlyStartsANewNumber) {
     KeySession session;
     session.Press("5 + 0");
-    EXPECT_FALSE(session.calc.StartNewNumber());
-    const double lastOperand = session.calc.LastOperand();
+    EXPECT_FALSE(session.calc.State().startNewNumber);
+    const double lastOperand = session.calc.State().lastOperand;
     session.Press("1/x");
-    EXPECT_TRUE(session.calc.StartNewNumber());
-    EXPECT_EQ(session.calc.PendingOpCode(), kAdd);
-    EXPECT_EQ(session.calc.Accumulator(), 5);
-    EXPECT_EQ(session.calc.LastOperand(), lastOperand);
-    EXPECT_FALSE(session.calc.AwaitingOperand());
+    EXPECT_TRUE(session.calc.State().startNewNumber);
+    EXPECT_EQ(session.calc.State().pendingOp, kAdd);
+    EXPECT_EQ(session.calc.State().accumulator, 5);
+    EXPECT_EQ(session.calc.State().lastOperand, lastOperand);
+    EXPECT_FALSE(session.calc.State().awaitingOperand);
 }
 
 TEST(CalculatorState, OverflowingEqualsKeepsTheLastFiniteResult) {
@@ -61,12 +61,12 @@ TEST(CalculatorState, OverflowingEqualsKeepsTheLastFiniteResult) {
     session.Press(kNearOverflow);
     EXPECT_EQ(session.Number(), "9.99998E+299");
     const std::string expression = session.Expression();
-    const double accumulator = session.calc.Accumulator();
+    const double accumulator = session.calc.State().accumulator;
     session.Press("=");
     EXPECT_EQ(session.Number(), "9.99998E+299");
     EXPECT_EQ(session.Expression(), expression);
-    EXPECT_EQ(session.calc.Accumulator(), accumulator);
-    EXPECT_EQ(session.calc.PendingOpCode(), kMultiply);
+    EXPECT_EQ(session.calc.State().accumulator, accumulator);
+    EXPECT_EQ(session.calc.State().pendingOp, kMultiply);
 }
 
 TEST(CalculatorState, OverflowingChainedOperatorIsNotApplied) {
@@ -74,12 +74,12 @@ TEST(CalculatorState, OverflowingChainedOperatorIsNotApplied) {
     session.Press(kNearOverflow);
     session.Press("x 999999999999");
     const std::string expression = session.Expression();
-    const double accumulator = session.calc.Accumulator();
+    const double accumulator = session.calc.State().accumulator;
     session.Press("+");
     EXPECT_EQ(session.Number(), "999999999999");
     EXPECT_EQ(session.Expression(), expression);
-    EXPECT_EQ(session.calc.Accumulator(), accumulator);
-    EXPECT_EQ(session.calc.PendingOpCode(), kMultiply);  // the + never replaced it
+    EXPECT_EQ(session.calc.State().accumulator, accumulator);
+    EXPECT_EQ(session.calc.State().pendingOp, kMultiply);  // the + never replaced it
 }
 
 TEST(CalculatorState, OverflowingPercentChangesNothing) {
@@ -87,39 +87,39 @@ TEST(CalculatorState, OverflowingPercentChangesNothing) {
     session.Press(kNearOverflow);
     session.Press("x 999999999999");
     const std::string expression = session.Expression();
-    const double lastOperand = session.calc.LastOperand();
+    const double lastOperand = session.calc.State().lastOperand;
     session.Press("%");
     EXPECT_EQ(session.Number(), "999999999999");
     EXPECT_EQ(session.Expression(), expression);
-    EXPECT_EQ(session.calc.LastOperand(), lastOperand);
-    EXPECT_EQ(session.calc.PendingOpCode(), kMultiply);
-    EXPECT_TRUE(session.calc.StartNewNumber());
+    EXPECT_EQ(session.calc.State().lastOperand, lastOperand);
+    EXPECT_EQ(session.calc.State().pendingOp, kMultiply);
+    EXPECT_TRUE(session.calc.State().startNewNumber);
 }
 
 TEST(CalculatorState, OverflowingMemorySumKeepsTheMemory) {
     KeySession session;
     session.Press(kNearOverflow);
     session.Press("x 99999999 = MS");
-    const double memory = session.calc.Memory();
+    const double memory = session.calc.State().memory;
     ASSERT_GT(memory, 1e307);
     session.Press("5 + MR M+");
-    EXPECT_EQ(session.calc.Memory(), memory);
-    EXPECT_EQ(session.calc.PendingOpCode(), kAdd);  // the failing sum drops nothing
+    EXPECT_EQ(session.calc.State().memory, memory);
+    EXPECT_EQ(session.calc.State().pendingOp, kAdd);  // the failing sum drops nothing
 }
 
 TEST(CalculatorState, ClearKeepsMemoryLastOpAndAwaitingOperand) {
     KeySession session;
     session.Press("7 MS 2 + 3 = 5 +");
     session.Press("C");
-    EXPECT_EQ(session.calc.Memory(), 7);
-    EXPECT_EQ(session.calc.LastOpCode(), kAdd);
-    EXPECT_TRUE(session.calc.AwaitingOperand());
-    EXPECT_EQ(session.calc.Accumulator(), 0);
-    EXPECT_EQ(session.calc.LastOperand(), 0);
-    EXPECT_EQ(session.calc.PendingOpCode(), 0);
+    EXPECT_EQ(session.calc.State().memory, 7);
+    EXPECT_EQ(session.calc.State().lastOp, kAdd);
+    EXPECT_TRUE(session.calc.State().awaitingOperand);
+    EXPECT_EQ(session.calc.State().accumulator, 0);
+    EXPECT_EQ(session.calc.State().lastOperand, 0);
+    EXPECT_EQ(session.calc.State().pendingOp, std::nullopt);
     // Still awaiting an operand: the sign key and CE do nothing.
     session.Press("+/- CE");
-    EXPECT_FALSE(session.calc.SignToggled());
+    EXPECT_FALSE(session.calc.State().signToggled);
     EXPECT_EQ(session.Number(), "0");
     EXPECT_EQ(session.Expression(), "0");
 }
@@ -127,35 +127,35 @@ TEST(CalculatorState, ClearKeepsMemoryLastOpAndAwaitingOperand) {
 TEST(CalculatorState, MemoryAddDropsThePendingOperation) {
     KeySession session;
     session.Press("5 + 3 M+");
-    EXPECT_EQ(session.calc.Memory(), 3);
-    EXPECT_EQ(session.calc.Accumulator(), 3);
-    EXPECT_EQ(session.calc.PendingOpCode(), 0);
+    EXPECT_EQ(session.calc.State().memory, 3);
+    EXPECT_EQ(session.calc.State().accumulator, 3);
+    EXPECT_EQ(session.calc.State().pendingOp, std::nullopt);
 }
 
 TEST(CalculatorState, FunctionKeyCompletesAPendingOperation) {
     KeySession session;
     session.Press("9 + 16 sqrt");
-    EXPECT_EQ(session.calc.PendingOpCode(), 0);
-    EXPECT_TRUE(session.calc.AwaitingOperand());
-    EXPECT_EQ(session.calc.LastOperand(), 4);
-    EXPECT_EQ(session.calc.LastOpCode(), 0);
-    EXPECT_EQ(session.calc.Accumulator(), 13);
+    EXPECT_EQ(session.calc.State().pendingOp, std::nullopt);
+    EXPECT_TRUE(session.calc.State().awaitingOperand);
+    EXPECT_EQ(session.calc.State().lastOperand, 4);
+    EXPECT_EQ(session.calc.State().lastOp, std::nullopt);
+    EXPECT_EQ(session.calc.State().accumulator, 13);
 }
 
 TEST(CalculatorState, OperatorReplacementRemembersTheReplacedOne) {
     KeySession session;
     session.Press("12 + x");
-    EXPECT_EQ(session.calc.PendingOpCode(), kMultiply);
-    EXPECT_EQ(session.calc.LastOpCode(), kAdd);
+    EXPECT_EQ(session.calc.State().pendingOp, kMultiply);
+    EXPECT_EQ(session.calc.State().lastOp, kAdd);
 }
 
 TEST(CalculatorState, OperatorAfterEqualsReadsTheShortenedText) {
     KeySession session;
     session.Press("2 / 3 = x");
-    EXPECT_EQ(session.calc.Accumulator(), 0.6666666666);
+    EXPECT_EQ(session.calc.State().accumulator, 0.6666666666);
     session.Press("3 =");
-    EXPECT_EQ(session.calc.LastOperand(), 3);
-    EXPECT_EQ(session.calc.Accumulator(), 0.6666666666 * 3);
+    EXPECT_EQ(session.calc.State().lastOperand, 3);
+    EXPECT_EQ(session.calc.State().accumulator, 0.6666666666 * 3);
 }
 
 struct StartCase {
@@ -170,7 +170,7 @@ class NewNumber : public testing::TestWithParam<StartCase> {};
 TEST_P(NewNumber, StartsAfterEveryKeyButDigitsDecimalSignAndBackspace) {
     KeySession session;
     session.Press(GetParam().keys);
-    EXPECT_EQ(session.calc.StartNewNumber(), GetParam().startNewNumber);
+    EXPECT_EQ(session.calc.State().startNewNumber, GetParam().startNewNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NewNumber, testing::Values(
@@ -184,15 +184,15 @@ INSTANTIATE_TEST_SUITE_P(Table, NewNumber, testing::Values(
 TEST(CalculatorState, SignToggledIsClearedByTheNextNumberCeAndClear) {
     KeySession session;
     session.Press("5 +/-");
-    EXPECT_TRUE(session.calc.SignToggled());
+    EXPECT_TRUE(session.calc.State().signToggled);
     session.Press("+/-");
-    EXPECT_FALSE(session.calc.SignToggled());
+    EXPECT_FALSE(session.calc.State().signToggled);
     session.Press("+/- + 3");
-    EXPECT_FALSE(session.calc.SignToggled());
+    EXPECT_FALSE(session.calc.State().signToggled);
     session.Press("+/- CE");
-    EXPECT_FALSE(session.calc.SignToggled());
+    EXPECT_FALSE(session.calc.State().signToggled);
     session.Press("4 +/- C");
-    EXPECT_FALSE(session.calc.SignToggled());
+    EXPECT_FALSE(session.calc.State().signToggled);
 }
 
 TEST(CalculatorState, CloseKeyAsksToCloseAndChangesNothingElse) {
@@ -202,12 +202,12 @@ TEST(CalculatorState, CloseKeyAsksToCloseAndChangesNothingElse) {
     EXPECT_EQ(session.closeRequests, 1);
     EXPECT_EQ(session.Number(), "3");
     EXPECT_EQ(session.Expression(), "12 + 3");
-    EXPECT_FALSE(session.calc.StartNewNumber());  // DispatchKey ends at once
-    EXPECT_EQ(session.calc.PendingOpCode(), kAdd);
+    EXPECT_FALSE(session.calc.State().startNewNumber);  // the press ends at once
+    EXPECT_EQ(session.calc.State().pendingOp, kAdd);
 }
 
 TEST(CalculatorState, CloseKeyOfTheCompactKeypad) {
-    KeySession session(kCompactKeypad);
+    KeySession session(KeypadType::Compact);
     session.Press("close");
     EXPECT_EQ(session.closeRequests, 1);
 }
@@ -215,12 +215,12 @@ TEST(CalculatorState, CloseKeyOfTheCompactKeypad) {
 TEST(CalculatorState, RebuildingTheKeypadClearsButKeepsTheMemory) {
     KeySession session;
     session.Press("7 MS 12 + 3");
-    session.calc.BuildKeypad(kFullKeypad, session.language);
+    session.calc.BuildKeypad(KeypadType::Full, session.language);
     EXPECT_EQ(session.Number(), "0");
     EXPECT_EQ(session.Expression(), "0");
-    EXPECT_EQ(session.calc.PendingOpCode(), 0);
-    EXPECT_EQ(session.calc.Memory(), 7);
-    EXPECT_TRUE(session.calc.StartNewNumber());
+    EXPECT_EQ(session.calc.State().pendingOp, std::nullopt);
+    EXPECT_EQ(session.calc.State().memory, 7);
+    EXPECT_TRUE(session.calc.State().startNewNumber);
 }
 
 // The number line reads back as a number after every key of a long mixed sequence.

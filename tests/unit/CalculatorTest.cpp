@@ -25,7 +25,7 @@ void PrintTo(const KeysCase& c, std::ostream* os) { *os << "keys \"" << c.keys <
 class FullKeypad : public testing::TestWithParam<KeysCase> {};
 
 TEST_P(FullKeypad, ShowsBothLines) {
-    KeySession session(kFullKeypad);
+    KeySession session(KeypadType::Full);
     session.Press(GetParam().keys);
     EXPECT_EQ(session.Number(), GetParam().number);
     EXPECT_EQ(session.Expression(), GetParam().expression);
@@ -283,19 +283,19 @@ INSTANTIATE_TEST_SUITE_P(Failures, FullKeypad, testing::Values(
     KeysCase{"5 +/- sqrt 3", "3", "-5 3"}));
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, FullKeypad, testing::Values(
-    KeysCase{"vk:96 vk:97 vk:110 vk:101", "1.5", "1.5"},
-    KeysCase{"vk:55 vk:191 vk:50 vk:13", "3.5", "7 \u00F7 2 = 3.5 "},
-    KeysCase{"vk:55 vk:111 vk:98 vk:187", "3.5", "7 \u00F7 2 = 3.5 "},
-    KeysCase{"200 vk:187:mod 10 vk:53:mod", "220", "200 + 10 % = 220"},
-    KeysCase{"5 vk:56:mod 3 vk:13", "15", "5 x 3 = 15 "},
-    KeysCase{"5 vk:106 3 vk:13", "15", "5 x 3 = 15 "},
-    KeysCase{"9 vk:189 3 vk:13", "6", "9 - 3 = 6 "},
-    KeysCase{"9 vk:109 3 vk:107 1 vk:13", "7", "9 - 3 + 1 = 7 "},
-    KeysCase{"12 vk:8", "1", "1"},
-    KeysCase{"12 vk:27", "0", "0"},
-    KeysCase{"1 vk:188 5", "15", "15"},  // the comma key selects nothing
-    KeysCase{"1 vk:46", "1", "1"},
-    KeysCase{"1 vk:190 5", "1.5", "1.5"}));
+    KeysCase{"vk:Numpad0 vk:Numpad1 vk:Decimal vk:Numpad5", "1.5", "1.5"},
+    KeysCase{"vk:Digit7 vk:Slash vk:Digit2 vk:Return", "3.5", "7 \u00F7 2 = 3.5 "},
+    KeysCase{"vk:Digit7 vk:Divide vk:Numpad2 vk:Equals", "3.5", "7 \u00F7 2 = 3.5 "},
+    KeysCase{"200 vk:Equals:mod 10 vk:Digit5:mod", "220", "200 + 10 % = 220"},
+    KeysCase{"5 vk:Digit8:mod 3 vk:Return", "15", "5 x 3 = 15 "},
+    KeysCase{"5 vk:Multiply 3 vk:Return", "15", "5 x 3 = 15 "},
+    KeysCase{"9 vk:Minus 3 vk:Return", "6", "9 - 3 = 6 "},
+    KeysCase{"9 vk:Subtract 3 vk:Add 1 vk:Return", "7", "9 - 3 + 1 = 7 "},
+    KeysCase{"12 vk:Back", "1", "1"},
+    KeysCase{"12 vk:Escape", "0", "0"},
+    KeysCase{"1 vk:Comma 5", "15", "15"},  // the comma key selects nothing
+    KeysCase{"1 vk:Delete", "1", "1"},
+    KeysCase{"1 vk:Period 5", "1.5", "1.5"}));
 
 INSTANTIATE_TEST_SUITE_P(OutOfRangeIndices, FullKeypad, testing::Values(
     KeysCase{"5 #28", "5", "5"},
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeIndices, FullKeypad, testing::Values(
 class CompactKeypad : public testing::TestWithParam<KeysCase> {};
 
 TEST_P(CompactKeypad, ShowsBothLines) {
-    KeySession session(kCompactKeypad);
+    KeySession session(KeypadType::Compact);
     session.Press(GetParam().keys);
     EXPECT_EQ(session.Number(), GetParam().number);
     EXPECT_EQ(session.Expression(), GetParam().expression);
@@ -319,12 +319,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, CompactKeypad, testing::Values(
     KeysCase{"2 + 3 x 4 =", "20", "2 + 3 x 4 = 20 "},
     KeysCase{"2 + 3 = C", "0", "0"},
     KeysCase{"1 . 5 .", "1.5", "1.5"},
-    KeysCase{"12 vk:8", "0", "0"},  // Backspace is the clear key here
+    KeysCase{"12 vk:Back", "0", "0"},  // Backspace is the clear key here
     KeysCase{"5 #19", "5", "5"},
     KeysCase{"5 #18", "5", "5"},
-    KeysCase{"5 vk:27", "5", "5"},  // Esc: no such key
-    KeysCase{"5 vk:53:mod", "5", "5"},  // Shift+5: no percent key
-    KeysCase{"5 vk:56:mod 2 vk:13", "10", "5 x 2 = 10 "},
+    KeysCase{"5 vk:Escape", "5", "5"},  // Esc: no such key
+    KeysCase{"5 vk:Digit5:mod", "5", "5"},  // Shift+5: no percent key
+    KeysCase{"5 vk:Digit8:mod 2 vk:Return", "10", "5 x 2 = 10 "},
     KeysCase{"5 switch:1", "0", "0"},
     KeysCase{"5 switch:1 16 sqrt", "4", "16 Sqrt = 4"}));
 
@@ -345,7 +345,7 @@ void PrintTo(const LanguageCase& c, std::ostream* os) {
 class Languages : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(Languages, ShowBothLines) {
-    KeySession session(kFullKeypad, GetParam().lcid, GetParam().regional);
+    KeySession session(KeypadType::Full, GetParam().lcid, GetParam().regional);
     session.Press(GetParam().keys);
     EXPECT_EQ(session.Number(), GetParam().number);
     EXPECT_EQ(session.Expression(), GetParam().expression);

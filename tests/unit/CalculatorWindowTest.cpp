@@ -16,7 +16,7 @@ using test::Utf8;
 
 class WindowFixture : public testing::Test {
 protected:
-    void Start(int32_t calcType, int32_t lcid = 2057) {
+    void Start(KeypadType calcType, int32_t lcid = 2057) {
         LanguageState language;
         SetCurrentLanguage(language, lcid);
         window.SetLanguage(language);
@@ -44,7 +44,7 @@ protected:
 
 // Hit-testing: the right and bottom edge pixels belong to the key; gaps belong to none.
 struct HitCase {
-    int32_t calcType;
+    KeypadType calcType;
     Point point;
     int expectedKey;
 };
@@ -62,20 +62,20 @@ TEST_P(HitTesting, FindsTheFirstKeyHoldingThePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKeypads, HitTesting, testing::Values(
-    HitCase{1, {34, 97}, 1},     // top-left pixel of "7"
-    HitCase{1, {59, 122}, 1},    // its bottom-right pixel
-    HitCase{1, {60, 122}, 2},    // the next column is "8"
-    HitCase{1, {59, 123}, 5},    // the next row is "4"
-    HitCase{1, {164, 21}, 0},    // close key's corner
-    HitCase{1, {165, 21}, -1},
-    HitCase{1, {33, 96}, -1},
-    HitCase{2, {51, 133}, 1},    // compact "7" bottom-right pixel
-    HitCase{2, {52, 120}, -1},   // the two-pixel gap between "7" and "8"
-    HitCase{2, {53, 120}, -1},
-    HitCase{2, {54, 120}, 2},
-    HitCase{2, {201, 133}, 4},   // clear key's corner
-    HitCase{3, {201, 133}, 4},   // any other type is the compact keypad
-    HitCase{2, {0, 0}, -1}));
+    HitCase{kFull, {34, 97}, 1},     // top-left pixel of "7"
+    HitCase{kFull, {59, 122}, 1},    // its bottom-right pixel
+    HitCase{kFull, {60, 122}, 2},    // the next column is "8"
+    HitCase{kFull, {59, 123}, 5},    // the next row is "4"
+    HitCase{kFull, {164, 21}, 0},    // close key's corner
+    HitCase{kFull, {165, 21}, -1},
+    HitCase{kFull, {33, 96}, -1},
+    HitCase{kCompact, {51, 133}, 1},    // compact "7" bottom-right pixel
+    HitCase{kCompact, {52, 120}, -1},   // the two-pixel gap between "7" and "8"
+    HitCase{kCompact, {53, 120}, -1},
+    HitCase{kCompact, {54, 120}, 2},
+    HitCase{kCompact, {201, 133}, 4},   // clear key's corner
+    HitCase{KeypadTypeFromNumber(3), {201, 133}, 4},  // any other type is the compact keypad
+    HitCase{kCompact, {0, 0}, -1}));
 
 // The pressed look: what is saved, moved and restored for each keypad's margin.
 TEST(PressedLook, FullKeypadShiftsTheKeyImageByOnePixel) {
@@ -97,7 +97,7 @@ TEST(PressedLook, CompactKeypadMovesTheRowAboveAndColumnLeftIn) {
 }
 
 TEST(PressedLook, TheLargestKeyFitsTheBuffer) {
-    for (int32_t type : {1, 2}) {
+    for (const KeypadType type : {kFull, kCompact}) {
         LanguageState language;
         for (const auto& key : BuildKeyTable(type, language)) {
             const auto c = KeyImageCopiesFor(key.rect, FaceGeometryFor(type).keyImageMargin);
@@ -108,7 +108,7 @@ TEST(PressedLook, TheLargestKeyFitsTheBuffer) {
 }
 
 TEST_F(WindowFixture, APressDrawsTheKeyAndOnlyTheReleaseCarriesItOut) {
-    Start(1);
+    Start(kFull);
     window.OnPointerPress(PointerButton::Primary, CentreOf("7"));
     EXPECT_EQ(view.calls, (std::vector<std::string>{"CapturePointer", "CopyWindowToBuffer", "CopyWithinWindow"}));
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
@@ -133,8 +133,9 @@ void PrintTo(const FaceDragCase& c, std::ostream* os) { *os << c.name; }
 class FaceDrag : public WindowFixture, public testing::WithParamInterface<FaceDragCase> {};
 
 TEST_P(FaceDrag, StartsTheMoveOnlyPastTheDragDistance) {
-    Start(2);
+    Start(kCompact);
     window.SetPointerSettings({.dragDistance = 4, .holdMilliseconds = 500});
+    Click("8");
     window.OnPointerPress(PointerButton::Primary, {52, 120});
     for (const Point p : GetParam().moves) window.OnPointerMove(p);
     window.OnPointerRelease(PointerButton::Primary, GetParam().moves.empty() ? Point{52, 120} : GetParam().moves.back());
@@ -143,8 +144,10 @@ TEST_P(FaceDrag, StartsTheMoveOnlyPastTheDragDistance) {
     const std::vector<Point> grabbed = GetParam().moves_window ? std::vector<Point>{{52, 120}} : std::vector<Point>{};
     EXPECT_EQ(view.movesGrabbedAt, grabbed);
     EXPECT_FALSE(view.captured);
-    EXPECT_EQ(window.Engine().CurrentKey(), -1);
-    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
+    // The press went to no key: a double click's second press there repeats nothing.
+    window.OnPointerDoubleClick(PointerButton::Primary, {52, 120});
+    window.OnPointerRelease(PointerButton::Primary, {52, 120});
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), "8");
 }
 
 INSTANTIATE_TEST_SUITE_P(PressesOnNoKey, FaceDrag, testing::Values(
@@ -156,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(PressesOnNoKey, FaceDrag, testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowFixture, AReleaseNoPressBeganCarriesOutNothing) {
-    Start(1);
-    window.OnKeyUp('5', false);  // the keyboard leaves CurrentKey on "5"
+    Start(kFull);
+    window.OnKey(KeyEvent::Up(VirtualKey::Digit5));  // the keyboard's press went to "5"
     view.calls.clear();
     window.OnPointerRelease(PointerButton::Primary, CentreOf("5"));
     EXPECT_TRUE(view.calls.empty());
@@ -165,7 +168,7 @@ TEST_F(WindowFixture, AReleaseNoPressBeganCarriesOutNothing) {
 }
 
 TEST_F(WindowFixture, ADoubleClickCountsTwiceButDrawsOnce) {
-    Start(1);
+    Start(kFull);
     window.OnPointerPress(PointerButton::Primary, CentreOf("8"));
     window.OnPointerRelease(PointerButton::Primary, CentreOf("8"));
     window.OnPointerDoubleClick(PointerButton::Primary, CentreOf("8"));
@@ -176,7 +179,7 @@ TEST_F(WindowFixture, ADoubleClickCountsTwiceButDrawsOnce) {
 }
 
 TEST_F(WindowFixture, TheDisplayLinesTakePressesThemselves) {
-    Start(1);
+    Start(kFull);
     Click("4");
     view.calls.clear();
     const FaceGeometry& face = window.Face();
@@ -189,7 +192,7 @@ TEST_F(WindowFixture, TheDisplayLinesTakePressesThemselves) {
 }
 
 TEST_F(WindowFixture, PickingTheSameKeypadChangesNothing) {
-    Start(2);
+    Start(kCompact);
     Click("7");
     view.calls.clear();
     window.OnPointerPress(PointerButton::Middle, {5, 240});
@@ -199,41 +202,41 @@ TEST_F(WindowFixture, PickingTheSameKeypadChangesNothing) {
 }
 
 TEST_F(WindowFixture, SwitchingKeypadsRebuildsClearsAndReshapesInOrder) {
-    Start(2);
+    Start(kCompact);
     EXPECT_EQ(keystrokes.sent.size(), 2u);  // Enter at start in the compact keypad
     Click("7");
     view.calls.clear();
     const Rect before = view.windowRect;
-    view.popupChoice = 1;
+    view.popupChoice = kFull;
     window.OnPointerPress(PointerButton::Secondary, {5, 240});
     EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowKeypadPopup", "ShowLines", "LayoutDisplayControls",
                                                     "LoadFaceResources", "SizeKeyImageBuffer", "ApplyFaceShape"}));
-    EXPECT_EQ(window.CalcType(), 1);
+    EXPECT_EQ(window.CalcType(), kFull);
     EXPECT_EQ(window.Engine().KeyCount(), 28);
     EXPECT_EQ(view.faceShape, (Size{173, 211}));
     EXPECT_EQ(view.windowRect.left, before.left);
     EXPECT_EQ(view.windowRect.top, before.top);
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
     // Back to the compact keypad: its clear presses Enter no more.
-    view.popupChoice = 2;
+    view.popupChoice = kCompact;
     window.OnPointerPress(PointerButton::Secondary, {5, 205});
     Click("C");
     EXPECT_EQ(keystrokes.sent.size(), 2u);
 }
 
 TEST_F(WindowFixture, KeyboardIndicesBeyondTheKeypadAreIgnored) {
-    Start(2);
+    Start(kCompact);
     Click("9");
-    window.OnKeyUp(27, false);  // Esc: CE exists only in the full keypad
-    window.OnKeyUp('5', true);  // Shift+5: percent, full keypad only
+    window.OnKey(KeyEvent::Up(VirtualKey::Escape));                   // CE exists only in the full keypad
+    window.OnKey(KeyEvent::Up(VirtualKey::Digit5, Modifier::Shift));  // percent, full keypad only
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "9");
-    window.OnKeyUp(8, false);   // Backspace is the compact keypad's clear
+    window.OnKey(KeyEvent::Up(VirtualKey::Back));  // Backspace is the compact keypad's clear
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
     EXPECT_EQ(keystrokes.sent.size(), 4u);
 }
 
 TEST_F(WindowFixture, TheCloseKeyRunsTheCloseHandlerOnce) {
-    Start(1);
+    Start(kFull);
     Click("close");
     EXPECT_EQ(closes, 1);
 }
@@ -243,10 +246,10 @@ TEST_F(WindowFixture, FaceResourcesFollowKeypadAndSeparator) {
     LanguageState french;
     SetCurrentLanguage(french, 1036);  // "," face
     window.SetLanguage(french);
-    window.SetCalcType(1);
+    window.SetCalcType(kFull);
     window.BuildKeypad();
     EXPECT_EQ(window.Engine().DecimalSeparator(), u',');
-    view.popupChoice = 2;
+    view.popupChoice = kCompact;
     window.OnPointerPress(PointerButton::Secondary, {5, 205});
     ASSERT_EQ(view.facesLoaded.size(), 2u);
     EXPECT_EQ(view.facesLoaded[0], (FaceResources{10010, 102}));
@@ -255,21 +258,21 @@ TEST_F(WindowFixture, FaceResourcesFollowKeypadAndSeparator) {
 
 TEST_F(WindowFixture, FontsAreScaled) {
     window.SetFontScale(0.8f);
-    Start(1);
-    view.popupChoice = 2;
+    Start(kFull);
+    view.popupChoice = kCompact;
     window.OnPointerPress(PointerButton::Secondary, {5, 205});
     EXPECT_FLOAT_EQ(view.inputFontPoints, 18 * 0.8f);
     EXPECT_FLOAT_EQ(view.outputFontPoints, 10 * 0.8f);
 }
 
 TEST_F(WindowFixture, TheSendToPageIconsStayHiddenAndParkBesideTheCompactDisplay) {
-    Start(2);
+    Start(kCompact);
     EXPECT_FALSE(window.AddToPage(0).visible);
     EXPECT_EQ(window.AddToPage(1).position, (Point{184, 49}));
 }
 
 TEST_F(WindowFixture, PlacementIsInTwips) {
-    Start(1);
+    Start(kFull);
     window.SetTwipsPerPixel(12, 15);
     view.windowRect = {100, 50, 273, 261};
     EXPECT_EQ(window.Bounds(), Rect::OfSize(1200, 750, 2076, 3165));
@@ -281,7 +284,7 @@ TEST_F(WindowFixture, PlacementIsInTwips) {
 // A finger's points reach the window through the pointer's entry points.
 class TouchWindow : public WindowFixture {
 protected:
-    void Start(int32_t calcType) {
+    void Start(KeypadType calcType) {
         WindowFixture::Start(calcType);
         window.SetPointerSettings({.dragDistance = 4, .holdMilliseconds = 650});
     }
@@ -297,7 +300,7 @@ protected:
 };
 
 TEST_F(TouchWindow, ATapPressesTheKeyOnceWithThePressedLook) {
-    Start(1);
+    Start(kFull);
     Tap("7");
     Tap("+");
     Tap("7");
@@ -310,9 +313,9 @@ TEST_F(TouchWindow, ATapPressesTheKeyOnceWithThePressedLook) {
 }
 
 TEST_F(TouchWindow, AHoldOpensThePopUpAtThePointAndPressesNoKey) {
-    Start(1);
+    Start(kFull);
     Tap("9");
-    view.popupChoice = 2;
+    view.popupChoice = kCompact;
     const TouchPoint held = Finger(1, CentreOf("5"));
     Touch({held});
     EXPECT_EQ(view.Count("CopyWithinWindow"), 2);  // the pressed look while the hold runs
@@ -320,13 +323,13 @@ TEST_F(TouchWindow, AHoldOpensThePopUpAtThePointAndPressesNoKey) {
     ASSERT_EQ(view.popupRequests.size(), 1u);
     EXPECT_EQ(view.popupRequests[0].at, std::optional<Point>(held.screen));
     EXPECT_EQ(view.Count("CopyBufferToWindow"), 2);  // cleared as the pop-up opens
-    EXPECT_EQ(window.CalcType(), 2);
+    EXPECT_EQ(window.CalcType(), kCompact);
     Touch({Finger(1, CentreOf("5"), true)});
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");  // the switch cleared; no 5 after it
 }
 
 TEST_F(TouchWindow, AHoldOnTheNumberLineAndAHoldTimeAfterTheLiftDoNothing) {
-    Start(1);
+    Start(kFull);
     const FaceGeometry face = window.Face();
     Touch({Finger(1, {face.input.left + 3, face.input.top + 3})});
     window.OnHoldTime();
@@ -338,7 +341,7 @@ TEST_F(TouchWindow, AHoldOnTheNumberLineAndAHoldTimeAfterTheLiftDoNothing) {
 }
 
 TEST_F(TouchWindow, ADragOffTheKeysMovesTheWindowByThePointsOwnScreenPositions) {
-    Start(2);
+    Start(kCompact);
     const Rect start = view.windowRect;
     const TouchPoint down{1, {52, 120}, {700, 400}};
     Touch({down});
@@ -356,7 +359,7 @@ TEST_F(TouchWindow, ADragOffTheKeysMovesTheWindowByThePointsOwnScreenPositions) 
 }
 
 TEST_F(TouchWindow, TwoFingersOnTwoKeysPressNeitherAndAPalmPressesNothing) {
-    Start(1);
+    Start(kFull);
     Touch({Finger(1, CentreOf("7"))});
     Touch({Finger(2, CentreOf("8"))});
     Touch({Finger(1, CentreOf("7"), true), Finger(2, CentreOf("8"), true)});
@@ -370,7 +373,7 @@ TEST_F(TouchWindow, TwoFingersOnTwoKeysPressNeitherAndAPalmPressesNothing) {
 }
 
 TEST_F(TouchWindow, APinchAndTheSystemsZoomStepTheFaceSizeFromTheTopLeftCorner) {
-    Start(1);
+    Start(kFull);
     Tap("6");
     const Rect start = view.windowRect;
     Touch({{1, {20, 120}, {500, 500}}, {2, {120, 120}, {600, 500}}});
@@ -390,7 +393,7 @@ TEST_F(TouchWindow, APinchAndTheSystemsZoomStepTheFaceSizeFromTheTopLeftCorner) 
 }
 
 TEST_F(TouchWindow, TheExpressionLineGivesATouchToTheMouseAndOnlyKeysShowThePressedLook) {
-    Start(1);
+    Start(kFull);
     const FaceGeometry face = window.Face();
     struct Place {
         const char* name;

@@ -1,5 +1,4 @@
-// The clipboard's rules: which pasted texts are one number and which keys they type, and which
-// key presses copy and paste (taking nothing from the keyboard map).
+// The clipboard's rules: which pasted texts are one number and which keys they type.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +8,6 @@
 #include "TestSupport.h"
 #include "engine/ClipboardRules.h"
 #include "engine/KeyNames.h"
-#include "engine/KeyboardMap.h"
 #include "engine/Keypad.h"
 
 namespace zorva {
@@ -20,7 +18,7 @@ using test::Utf8;
 constexpr const char* kRefused = nullptr;
 
 // The key indices of space-separated key names in a keypad.
-std::vector<int16_t> Keys(int32_t calcType, std::string_view names) {
+std::vector<int16_t> Keys(KeypadType calcType, std::string_view names) {
     std::vector<int16_t> keys;
     while (!names.empty()) {
         const auto end = names.find(' ');
@@ -45,7 +43,7 @@ class PastedText : public testing::TestWithParam<PasteCase> {};
 TEST_P(PastedText, TypesItsKeysOrIsRefused) {
     const PasteCase& c = GetParam();
     for (const auto& [calcType, names] :
-         {std::pair{kFullKeypad, c.fullKeys}, std::pair{kCompactKeypad, c.compactKeys}}) {
+         {std::pair{KeypadType::Full, c.fullKeys}, std::pair{KeypadType::Compact, c.compactKeys}}) {
         const auto keys = PasteKeys(calcType, c.text);
         if (names == kRefused) {
             EXPECT_FALSE(keys) << "keypad " << calcType;
@@ -109,64 +107,13 @@ INSTANTIATE_TEST_SUITE_P(NotOneNumber, PastedText, testing::Values(
     PasteCase{std::u16string_view(u"5\0", 2), kRefused, kRefused}));
 
 TEST(PastedText, ATenKilobyteTextIsRefusedUnlessItIsBlanksAroundANumber) {
-    EXPECT_FALSE(PasteKeys(kFullKeypad, std::u16string(10240, u'1')));
+    EXPECT_FALSE(PasteKeys(KeypadType::Full, std::u16string(10240, u'1')));
     std::u16string page(10240, u'x');
-    EXPECT_FALSE(PasteKeys(kFullKeypad, page));
+    EXPECT_FALSE(PasteKeys(KeypadType::Full, page));
     const std::u16string padded = std::u16string(5120, u' ') + u"75" + std::u16string(5120, u'\n');
-    const auto keys = PasteKeys(kFullKeypad, padded);
+    const auto keys = PasteKeys(KeypadType::Full, padded);
     ASSERT_TRUE(keys);
-    EXPECT_EQ(*keys, Keys(kFullKeypad, "7 5"));
-}
-
-// The clipboard keys: exactly these modifiers, on the press.
-struct CommandCase {
-    const char* what;
-    int32_t virtualKey;
-    KeyModifiers held;
-    std::optional<ClipboardCommand> command;
-};
-
-void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.what; }
-
-class ClipboardKey : public testing::TestWithParam<CommandCase> {};
-
-TEST_P(ClipboardKey, GivesItsCommand) {
-    EXPECT_EQ(ClipboardCommandForKeyDown(GetParam().virtualKey, GetParam().held), GetParam().command);
-}
-
-constexpr KeyModifiers kCtrlShift = kCtrlHeld | kShiftHeld;
-constexpr KeyModifiers kCtrlAlt = kCtrlHeld | kAltHeld;
-using Command = ClipboardCommand;
-
-INSTANTIATE_TEST_SUITE_P(Table, ClipboardKey, testing::Values(
-    CommandCase{"Ctrl+C", 'C', kCtrlHeld, Command::CopyExpression},
-    CommandCase{"Ctrl+Insert", 45, kCtrlHeld, Command::CopyExpression},
-    CommandCase{"Ctrl+Shift+C", 'C', kCtrlShift, Command::CopyNumber},
-    CommandCase{"Ctrl+V", 'V', kCtrlHeld, Command::Paste},
-    CommandCase{"Shift+Insert", 45, kShiftHeld, Command::Paste},
-    CommandCase{"C", 'C', kNoModifier, std::nullopt},
-    CommandCase{"Shift+C", 'C', kShiftHeld, std::nullopt},
-    CommandCase{"AltGr+C (Ctrl+Alt)", 'C', kCtrlAlt, std::nullopt},
-    CommandCase{"Ctrl+Alt+Shift+C", 'C', kCtrlShift | kAltHeld, std::nullopt},
-    CommandCase{"V", 'V', kNoModifier, std::nullopt},
-    CommandCase{"Ctrl+Shift+V", 'V', kCtrlShift, std::nullopt},
-    CommandCase{"Alt+V", 'V', kAltHeld, std::nullopt},
-    CommandCase{"Insert", 45, kNoModifier, std::nullopt},
-    CommandCase{"Ctrl+Shift+Insert", 45, kCtrlShift, std::nullopt},
-    CommandCase{"Ctrl+X", 'X', kCtrlHeld, std::nullopt},
-    CommandCase{"Ctrl+8", '8', kCtrlHeld, std::nullopt},
-    CommandCase{"Ctrl+=", 187, kCtrlHeld, std::nullopt},
-    CommandCase{"Ctrl+numeric-pad 0", 96, kCtrlHeld, std::nullopt}));
-
-// The keyboard map acts on releases; no clipboard key is a key of it, with any modifier.
-TEST(ClipboardKey, TakesNoKeyFromTheKeyboardMap) {
-    for (int32_t vk = 0; vk < 256; ++vk) {
-        for (KeyModifiers held = 0; held < 8; ++held) {
-            if (!ClipboardCommandForKeyDown(vk, held)) continue;
-            EXPECT_FALSE(KeyIndexForKeyUp(vk, false)) << vk;
-            EXPECT_FALSE(KeyIndexForKeyUp(vk, true)) << vk;
-        }
-    }
+    EXPECT_EQ(*keys, Keys(KeypadType::Full, "7 5"));
 }
 
 }  // namespace

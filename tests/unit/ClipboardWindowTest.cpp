@@ -17,15 +17,16 @@ using test::FakeKeystrokeLibrary;
 using test::FakeView;
 using test::Utf8;
 
-constexpr int32_t kVkC = 'C';
-constexpr int32_t kVkV = 'V';
-constexpr int32_t kVkInsert = 45;
+using enum VirtualKey;
+constexpr Modifiers kCtrl = Modifier::Ctrl;
+constexpr Modifiers kShift = Modifier::Shift;
+constexpr Modifiers kCtrlShift = Modifier::Ctrl | Modifier::Shift;
 constexpr int32_t kDotFace = 2057;    // English (United Kingdom): "." face
 constexpr int32_t kCommaFace = 1053;  // Swedish: "," face
 
 class ClipboardFixture : public testing::Test {
 protected:
-    void Start(int32_t calcType, int32_t lcid = kDotFace) {
+    void Start(KeypadType calcType, int32_t lcid = kDotFace) {
         LanguageState language;
         SetCurrentLanguage(language, lcid);
         window.SetLanguage(language);
@@ -46,9 +47,11 @@ protected:
         }
         view.calls.clear();
     }
-    bool Press(int32_t virtualKey, KeyModifiers held, bool repeated = false) {
-        return window.OnKeyDown(virtualKey, held, repeated);
+    bool Press(VirtualKey key, Modifiers held, bool repeated = false) {
+        const KeyEvent press = KeyEvent::Down(key, held);
+        return window.OnKey(repeated ? press.Repeated() : press);
     }
+    void Release(VirtualKey key, Modifiers held) { window.OnKey(KeyEvent::Up(key, held)); }
     std::string Number() const { return Utf8(view.number); }
     std::string Expression() const { return Utf8(view.expression); }
 
@@ -59,7 +62,7 @@ protected:
 
 // A paste types its number as the keys would: the lines afterwards.
 struct PasteCase {
-    int32_t calcType;
+    KeypadType calcType;
     int32_t lcid;
     const char* before;  // keys clicked first
     std::u16string_view text;
@@ -79,48 +82,48 @@ TEST_P(Pasting, TypesTheNumberAsItsKeysWould) {
     Start(c.calcType, c.lcid);
     Click(c.before);
     view.clipboard = c.text;
-    EXPECT_TRUE(Press(kVkV, kCtrlHeld));
+    EXPECT_TRUE(Press(V, kCtrl));
     EXPECT_EQ(Number(), c.number);
     EXPECT_EQ(Expression(), c.expression);
     EXPECT_EQ(view.Count("SetClipboardText"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Pasting, testing::Values(
-    PasteCase{1, kDotFace, "C", u"12.5", "12.5", "12.5"},
-    PasteCase{1, kDotFace, "C", u" -3 ", "-3", "-3"},
-    PasteCase{1, kDotFace, "C", u"0,25", "0.25", "0.25"},     // the decimal key types the face's
-    PasteCase{1, kCommaFace, "C", u"0,25", "0,25", "0,25"},   // separator
-    PasteCase{1, kCommaFace, "C", u"1.5", "1,5", "1,5"},
-    PasteCase{2, kCommaFace, "C", u"0.25", "0,25", "0,25"},
+    PasteCase{kFull, kDotFace, "C", u"12.5", "12.5", "12.5"},
+    PasteCase{kFull, kDotFace, "C", u" -3 ", "-3", "-3"},
+    PasteCase{kFull, kDotFace, "C", u"0,25", "0.25", "0.25"},     // the decimal key types the face's
+    PasteCase{kFull, kCommaFace, "C", u"0,25", "0,25", "0,25"},   // separator
+    PasteCase{kFull, kCommaFace, "C", u"1.5", "1,5", "1,5"},
+    PasteCase{kCompact, kCommaFace, "C", u"0.25", "0,25", "0,25"},
     // After an operator the number is the next operand; after a result a new number, as typed.
-    PasteCase{1, kDotFace, "2 +", u"40", "40", "2 + 40"},
-    PasteCase{1, kDotFace, "5 x", u"-2", "-2", "5 x -2"},
-    PasteCase{2, kDotFace, "9 /", u"3", "3", "9 ÷ 3"},
-    PasteCase{1, kDotFace, "2 + 3 =", u"7", "7", "2 + 3 = 5 7"},
+    PasteCase{kFull, kDotFace, "2 +", u"40", "40", "2 + 40"},
+    PasteCase{kFull, kDotFace, "5 x", u"-2", "-2", "5 x -2"},
+    PasteCase{kCompact, kDotFace, "9 /", u"3", "3", "9 ÷ 3"},
+    PasteCase{kFull, kDotFace, "2 + 3 =", u"7", "7", "2 + 3 = 5 7"},
     // In a number being typed the digits extend it, up to the number line's 12 characters.
-    PasteCase{1, kDotFace, "1", u"5", "15", "15"},
-    PasteCase{1, kDotFace, "1 2 3 4 5 6 7 8 9 0", u"123", "123456789012", "123456789012"},
-    PasteCase{1, kDotFace, "C", u"-12345678901", "-12345678901", "-12345678901"},
+    PasteCase{kFull, kDotFace, "1", u"5", "15", "15"},
+    PasteCase{kFull, kDotFace, "1 2 3 4 5 6 7 8 9 0", u"123", "123456789012", "123456789012"},
+    PasteCase{kFull, kDotFace, "C", u"-12345678901", "-12345678901", "-12345678901"},
     // Refused: nothing changes.
-    PasteCase{1, kDotFace, "2 +", u"1e5", "2", "2 + "},
-    PasteCase{1, kDotFace, "2 +", u"5+3", "2", "2 + "},
-    PasteCase{1, kDotFace, "2 +", u"", "2", "2 + "},
-    PasteCase{1, kDotFace, "8", u"-123456789012", "8", "8"},
-    PasteCase{2, kDotFace, "8", u"-3", "8", "8"}));
+    PasteCase{kFull, kDotFace, "2 +", u"1e5", "2", "2 + "},
+    PasteCase{kFull, kDotFace, "2 +", u"5+3", "2", "2 + "},
+    PasteCase{kFull, kDotFace, "2 +", u"", "2", "2 + "},
+    PasteCase{kFull, kDotFace, "8", u"-123456789012", "8", "8"},
+    PasteCase{kCompact, kDotFace, "8", u"-3", "8", "8"}));
 
 TEST_F(ClipboardFixture, ARefusedPasteShowsNothingNew) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click("4 +");
     view.clipboard = u"1 234";
-    EXPECT_TRUE(Press(kVkInsert, kShiftHeld));
+    EXPECT_TRUE(Press(Insert, kShift));
     EXPECT_EQ(view.calls, std::vector<std::string>{"ClipboardText"});
 }
 
 TEST_F(ClipboardFixture, APasteEndsWithTheResultOfItsKeysThenEqualsGoesOn) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click("6 x");
     view.clipboard = u"\r\n0.5\r\n";
-    Press(kVkInsert, kShiftHeld);
+    Press(Insert, kShift);
     Click("=");
     EXPECT_EQ(Number(), "3");
     EXPECT_EQ(Expression(), "6 x 0.5 = 3 ");
@@ -129,21 +132,21 @@ TEST_F(ClipboardFixture, APasteEndsWithTheResultOfItsKeysThenEqualsGoesOn) {
 // A copy puts a line on the clipboard and changes nothing.
 struct CopyCase {
     const char* before;
-    int32_t virtualKey;
-    KeyModifiers held;
+    VirtualKey key;
+    Modifiers held;
     std::u16string_view copied;
 };
 
-void PrintTo(const CopyCase& c, std::ostream* os) { *os << "after \"" << c.before << "\" key " << c.virtualKey; }
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << "after \"" << c.before << "\" key " << VirtualKeyName(c.key); }
 
 class Copying : public ClipboardFixture, public testing::WithParamInterface<CopyCase> {};
 
 TEST_P(Copying, PutsTheLineOnTheClipboard) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click(GetParam().before);
     const std::string number = Number(), expression = Expression();
     view.clipboard = u"before";
-    EXPECT_TRUE(Press(GetParam().virtualKey, GetParam().held));
+    EXPECT_TRUE(Press(GetParam().key, GetParam().held));
     EXPECT_EQ(Utf8(view.clipboard), Utf8(GetParam().copied));
     EXPECT_EQ(view.calls, std::vector<std::string>{"SetClipboardText"});
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), number);
@@ -151,48 +154,48 @@ TEST_P(Copying, PutsTheLineOnTheClipboard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Copying, testing::Values(
-    CopyCase{"2 / 3 =", kVkC, kCtrlHeld, u"2 ÷ 3 = 0.666666666666667 "},
-    CopyCase{"2 / 3 =", kVkInsert, kCtrlHeld, u"2 ÷ 3 = 0.666666666666667 "},
-    CopyCase{"2 / 3 =", kVkC, kCtrlHeld | kShiftHeld, u"0.6666666666"},
-    CopyCase{"1 2 +", kVkC, kCtrlHeld, u"12 + "},   // the spaces as the drag gives them
-    CopyCase{"C", kVkC, kCtrlHeld, u"0"}));
+    CopyCase{"2 / 3 =", C, kCtrl, u"2 ÷ 3 = 0.666666666666667 "},
+    CopyCase{"2 / 3 =", Insert, kCtrl, u"2 ÷ 3 = 0.666666666666667 "},
+    CopyCase{"2 / 3 =", C, kCtrlShift, u"0.6666666666"},
+    CopyCase{"1 2 +", C, kCtrl, u"12 + "},   // the spaces as the drag gives them
+    CopyCase{"C", C, kCtrl, u"0"}));
 
 TEST_F(ClipboardFixture, ACopiedNumberPastesBackAsTheSameNumber) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click("2 / 3 =");
-    Press(kVkC, kCtrlHeld | kShiftHeld);
+    Press(C, kCtrlShift);
     Click("C");
-    Press(kVkV, kCtrlHeld);
+    Press(V, kCtrl);
     EXPECT_EQ(Number(), "0.6666666666");
 }
 
 // A held Ctrl+V pastes once; its releases and the keyboard map's modifier keys act as before.
 TEST_F(ClipboardFixture, AHeldKeyPastesOnceAndTheKeyboardMapIsUntouched) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click("C");
     view.clipboard = u"5";
-    EXPECT_TRUE(Press(kVkV, kCtrlHeld));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Press(kVkV, kCtrlHeld, true));
-    window.OnKeyUp(kVkV, true);
-    window.OnKeyUp(17, false);  // Ctrl
+    EXPECT_TRUE(Press(V, kCtrl));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Press(V, kCtrl, true));
+    Release(V, kCtrl);
+    Release(Control, {});
     EXPECT_EQ(Number(), "5");
     // Ctrl+8 multiplies and Ctrl+= adds, on their releases; their presses are no clipboard keys.
-    EXPECT_FALSE(Press('8', kCtrlHeld));
-    window.OnKeyUp('8', true);
-    EXPECT_FALSE(Press('2', kNoModifier));
-    window.OnKeyUp('2', false);
-    EXPECT_FALSE(Press(187, kCtrlHeld));
-    window.OnKeyUp(187, true);
+    EXPECT_FALSE(Press(Digit8, kCtrl));
+    Release(Digit8, kCtrl);
+    EXPECT_FALSE(Press(Digit2, {}));
+    Release(Digit2, {});
+    EXPECT_FALSE(Press(Equals, kCtrl));
+    Release(Equals, kCtrl);
     EXPECT_EQ(Number(), "10");
     EXPECT_EQ(Expression(), "5 x 2 + ");
 }
 
 TEST_F(ClipboardFixture, OtherKeyPressesLeaveTheClipboardAlone) {
-    Start(kFullKeypad);
+    Start(KeypadType::Full);
     Click("7");
-    for (const auto& [vk, held] : {std::pair{kVkC, kNoModifier}, std::pair{kVkV, KeyModifiers{kCtrlHeld | kAltHeld}},
-                                   std::pair{kVkInsert, kNoModifier}, std::pair{13, kCtrlHeld}}) {
-        EXPECT_FALSE(Press(vk, held)) << vk;
+    for (const auto& [key, held] : {std::pair{C, Modifiers{}}, std::pair{V, Modifier::Ctrl | Modifier::Alt},
+                                    std::pair{Insert, Modifiers{}}, std::pair{Return, kCtrl}}) {
+        EXPECT_FALSE(Press(key, held)) << VirtualKeyName(key);
     }
     EXPECT_TRUE(view.calls.empty());
 }

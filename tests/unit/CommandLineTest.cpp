@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SplitCommandLineFields, testing::Values(
     SplitCase{u"1#100#100#anything#1#more", 1, 100, 100, u"anything", true},
     SplitCase{u"0#5", 1, 5, 0, u"", false},
     SplitCase{u"#####", 1, 0, 0, u"", false},
-    SplitCase{u"1036", 1036, 0, 0, u"", false},          // normalised by NormaliseCalcType
+    SplitCase{u"1036", 1036, 0, 0, u"", false},          // read by KeypadTypeFromNumber
     SplitCase{u"3#-50#-60", 3, -50, -60, u"", false},
     SplitCase{u"1#2#3# a b #-1", 1, 2, 3, u" a b ", true},
     SplitCase{u"1#2#3#x#0.4", 1, 2, 3, u"x", false},     // the flag's number rounds to 0
@@ -293,24 +293,33 @@ TEST(TryReadSavedNumber, TellsAnAbsentOrUnreadableValueFromANumber) {
     EXPECT_EQ(TryReadSavedNumber(u"0"), 0);
 }
 
-// ---- NormaliseCalcType ----
+// ---- KeypadTypeFromNumber ----
 
 struct TypeCase {
     int32_t given;
-    int32_t used;
+    KeypadType used;
 };
 
 void PrintTo(const TypeCase& c, std::ostream* os) { *os << "type " << c.given; }
 
-class NormaliseCalcTypeRule : public testing::TestWithParam<TypeCase> {};
+class KeypadTypeRule : public testing::TestWithParam<TypeCase> {};
 
-TEST_P(NormaliseCalcTypeRule, ZeroAndOneAreFullEveryOtherTypeCompact) {
-    EXPECT_EQ(NormaliseCalcType(GetParam().given), GetParam().used);
+TEST_P(KeypadTypeRule, ZeroAndOneAreFullEveryOtherTypeCompact) {
+    EXPECT_EQ(KeypadTypeFromNumber(GetParam().given), GetParam().used);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NormaliseCalcTypeRule, testing::Values(
-    TypeCase{1, 1}, TypeCase{2, 2}, TypeCase{0, 1}, TypeCase{3, 2}, TypeCase{-1, 2},
-    TypeCase{1036, 2}, TypeCase{kMax, 2}, TypeCase{kMin, 2}));
+INSTANTIATE_TEST_SUITE_P(Table, KeypadTypeRule, testing::Values(
+    TypeCase{1, kFull}, TypeCase{2, kCompact}, TypeCase{0, kFull}, TypeCase{3, kCompact},
+    TypeCase{-1, kCompact}, TypeCase{1036, kCompact}, TypeCase{kMax, kCompact}, TypeCase{kMin, kCompact}));
+
+// The settings and the command line keep writing the keypads as 1 and 2.
+TEST(KeypadTypeRule, WritesTheFullKeypadAsOneAndTheCompactAsTwo) {
+    EXPECT_EQ(KeypadNumber(KeypadType::Full), 1);
+    EXPECT_EQ(KeypadNumber(KeypadType::Compact), 2);
+    for (const KeypadType type : {KeypadType::Full, KeypadType::Compact}) {
+        EXPECT_EQ(KeypadTypeFromNumber(KeypadNumber(type)), type);
+    }
+}
 
 }  // namespace
 }  // namespace zorva

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "TestSupport.h"
 #include "engine/Keypad.h"
 #include "popup/KeypadPopup.h"
 #include "window/CalculatorWindow.h"
@@ -84,17 +85,17 @@ TEST(FaceSizeSteps, StepThroughTheListAndStopAtItsEnds) {
 
 // One keypad at one scale.
 struct KeypadScale {
-    int32_t calcType;
+    KeypadType calcType;
     int32_t percent;
 };
 
 void PrintTo(const KeypadScale& c, std::ostream* os) {
-    *os << (IsFullKeypad(c.calcType) ? "full" : "compact") << " at " << c.percent << "%";
+    *os << (c.calcType == KeypadType::Full ? "full" : "compact") << " at " << c.percent << "%";
 }
 
 std::vector<KeypadScale> EveryKeypadAtEveryScale() {
     std::vector<KeypadScale> cases;
-    for (int32_t calcType : {kFullKeypad, kCompactKeypad}) {
+    for (KeypadType calcType : {KeypadType::Full, KeypadType::Compact}) {
         for (int32_t percent : kArtScales) cases.push_back({calcType, percent});
     }
     return cases;
@@ -186,7 +187,7 @@ TEST_P(ScaledKeypad, ThePressedLookStaysWithinTheSavedArea) {
 INSTANTIATE_TEST_SUITE_P(EveryScale, ScaledKeypad, testing::ValuesIn(EveryKeypadAtEveryScale()));
 
 TEST(FaceScale, IsTheIdentityAt100) {
-    for (int32_t calcType : {kFullKeypad, kCompactKeypad}) {
+    for (KeypadType calcType : {KeypadType::Full, KeypadType::Compact}) {
         const FaceGeometry& face = FaceGeometryFor(calcType);
         const FaceGeometry scaled = ScaleFace(face, 100);
         EXPECT_EQ(scaled.window, face.window);
@@ -206,13 +207,13 @@ TEST(FaceScale, IsTheIdentityAt100) {
         }
     }
     EXPECT_EQ(KeyImageBufferSize(100), kKeyImageBufferSize);
-    EXPECT_EQ(KeypadPopup(1, 100).Highlight(), KeypadPopup(1).Highlight());
+    EXPECT_EQ(KeypadPopup(kFull, 100).Highlight(), KeypadPopup(kFull).Highlight());
     EXPECT_EQ(KeypadPopup::PlaceUnderPointer({50, 60}, 15, 15, 100),
               KeypadPopup::PlaceUnderPointer({50, 60}, 15, 15));
 }
 
 struct ScaledFaceCase {
-    int32_t calcType;
+    KeypadType calcType;
     int32_t percent;
     Size window;
     Size ellipse;
@@ -244,15 +245,15 @@ INSTANTIATE_TEST_SUITE_P(
     Faces, ScaledFaceValues,
     testing::Values(
         ScaledFaceCase{
-            1, 200, {346, 422}, {28, 28}, Rect::OfSize(16, 10, 280, 44), Rect::OfSize(16, 58, 312, 50), 2},
+            kFull, 200, {346, 422}, {28, 28}, Rect::OfSize(16, 10, 280, 44), Rect::OfSize(16, 58, 312, 50), 2},
         ScaledFaceCase{
-            2, 200, {442, 502}, {36, 36}, Rect::OfSize(28, 20, 332, 66), Rect::OfSize(28, 94, 330, 64), 4},
+            kCompact, 200, {442, 502}, {36, 36}, Rect::OfSize(28, 20, 332, 66), Rect::OfSize(28, 94, 330, 64), 4},
         ScaledFaceCase{
-            1, 150, {260, 317}, {22, 22}, Rect::OfSize(12, 8, 210, 33), Rect::OfSize(12, 44, 234, 37), 2},
+            kFull, 150, {260, 317}, {22, 22}, Rect::OfSize(12, 8, 210, 33), Rect::OfSize(12, 44, 234, 37), 2},
         ScaledFaceCase{
-            1, 125, {216, 264}, {18, 18}, Rect::OfSize(10, 6, 175, 28), Rect::OfSize(10, 36, 195, 32), 1},
+            kFull, 125, {216, 264}, {18, 18}, Rect::OfSize(10, 6, 175, 28), Rect::OfSize(10, 36, 195, 32), 1},
         ScaledFaceCase{
-            2, 300, {663, 753}, {54, 54}, Rect::OfSize(42, 30, 498, 99), Rect::OfSize(42, 141, 495, 96), 6}));
+            kCompact, 300, {663, 753}, {54, 54}, Rect::OfSize(42, 30, 498, 99), Rect::OfSize(42, 141, 495, 96), 6}));
 
 class ScaledPopup : public testing::TestWithParam<int32_t> {};
 
@@ -260,7 +261,7 @@ TEST_P(ScaledPopup, PicturesAndHighlightsStayInsideThePopupAndApart) {
     const int32_t percent = GetParam();
     const Rect form = KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15, percent);
     const Rect client = Rect::OfSize(0, 0, form.Width() / 15, form.Height() / 15);
-    KeypadPopup popup(1, percent);
+    KeypadPopup popup(kFull, percent);
     const auto pictures = PopupPictures();
     const Rect a = HighlightAround(popup.PictureBox(pictures[0]), percent);
     const Rect b = HighlightAround(popup.PictureBox(pictures[1]), percent);
@@ -276,7 +277,7 @@ TEST_P(ScaledPopup, PicturesAndHighlightsStayInsideThePopupAndApart) {
     popup.OnPointerMove({compact.left + compact.Width() / 2, compact.top + compact.Height() / 2});
     EXPECT_EQ(popup.Highlight(), b);
     EXPECT_TRUE(popup.OnClick({compact.right - 1, compact.bottom - 1}));
-    EXPECT_EQ(popup.CalcType(), 2);
+    EXPECT_EQ(popup.CalcType(), kCompact);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScale, ScaledPopup, testing::ValuesIn(kArtScales));

@@ -19,8 +19,8 @@ using test::FakeSettingsStore;
 using test::FakeView;
 using test::Utf8;
 
-constexpr int32_t kVkUp = 0x26;
-constexpr int32_t kVkDown = 0x28;
+constexpr KeyEvent kCtrlUp = KeyEvent::Down(VirtualKey::Up, Modifier::Ctrl);
+constexpr KeyEvent kCtrlDown = KeyEvent::Down(VirtualKey::Down, Modifier::Ctrl);
 
 class FaceSizeFixture : public testing::Test {
 protected:
@@ -123,7 +123,7 @@ TEST_P(ChangeWays, StepTheFaceSizeFromTheTopLeftCornerKeepingTheCalculation) {
     EXPECT_EQ(Utf8(view.number), "2");
     Click("=");
     EXPECT_EQ(Utf8(view.number), "9");
-    EXPECT_EQ(Window().CalcType(), 1);
+    EXPECT_EQ(Window().CalcType(), kFull);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ChangeWays, testing::Values(
@@ -138,15 +138,15 @@ INSTANTIATE_TEST_SUITE_P(Ways, ChangeWays, testing::Values(
     WayCase{"ctrl wheel short of a notch", [](CalculatorWindow& w) { return w.OnPointerWheel(119, true); }, 100},
     WayCase{"ctrl wheel down at the smallest", [](CalculatorWindow& w) { return w.OnPointerWheel(-120, true); }, 100},
     WayCase{"plain wheel", [](CalculatorWindow& w) { return w.OnPointerWheel(120, false); }, 100},
-    WayCase{"ctrl up", [](CalculatorWindow& w) { return w.OnFaceSizeKey(kVkUp, true); }, 150},
+    WayCase{"ctrl up", [](CalculatorWindow& w) { return w.OnKey(kCtrlUp); }, 150},
     WayCase{"ctrl up up up up",
             [](CalculatorWindow& w) {
-                for (int i = 0; i < 4; ++i) w.OnFaceSizeKey(kVkUp, true);
+                for (int i = 0; i < 4; ++i) w.OnKey(kCtrlUp);
                 return true;
             },
             300},
-    WayCase{"ctrl down at the smallest", [](CalculatorWindow& w) { return w.OnFaceSizeKey(kVkDown, true); }, 100},
-    WayCase{"plain up", [](CalculatorWindow& w) { return w.OnFaceSizeKey(kVkUp, false); }, 100}));
+    WayCase{"ctrl down at the smallest", [](CalculatorWindow& w) { return w.OnKey(kCtrlDown); }, 100},
+    WayCase{"plain up", [](CalculatorWindow& w) { return w.OnKey(KeyEvent::Down(VirtualKey::Up)); }, 100}));
 
 TEST_F(FaceSizeFixture, ThePopupsSizeRowChangesTheSizeAndKeepsKeypadAndCalculation) {
     ASSERT_TRUE(App().Start(u"2#1500#1500"));
@@ -155,9 +155,9 @@ TEST_F(FaceSizeFixture, ThePopupsSizeRowChangesTheSizeAndKeepsKeypadAndCalculati
     Window().OnPointerPress(PointerButton::Secondary, {100, 220});
     ASSERT_EQ(view.popupRequests.size(), 1u);
     EXPECT_EQ(view.popupRequests[0].faceSize, 100);
-    EXPECT_EQ(view.popupRequests[0].calcType, 2);
+    EXPECT_EQ(view.popupRequests[0].calcType, kCompact);
     EXPECT_EQ(Window().FaceSize(), 200);
-    EXPECT_EQ(Window().CalcType(), 2);
+    EXPECT_EQ(Window().CalcType(), kCompact);
     EXPECT_EQ(WindowSize(), (Size{442, 502}));
     EXPECT_EQ(Utf8(view.number), "9");
     // The pop-up opens at the face's scale with its size marked.
@@ -171,8 +171,8 @@ TEST_F(FaceSizeFixture, ThePopupsSizeRowChangesTheSizeAndKeepsKeypadAndCalculati
 TEST_F(FaceSizeFixture, AFaceGrownOffTheScreenIsBroughtBack) {
     ASSERT_TRUE(App().Start(u"1#27000#14000"));  // near the bottom-right corner of 1920 x 1080
     ASSERT_LE(view.windowRect.right, 1920);
-    Window().OnFaceSizeKey(kVkUp, true);
-    Window().OnFaceSizeKey(kVkUp, true);
+    Window().OnKey(kCtrlUp);
+    Window().OnKey(kCtrlUp);
     EXPECT_EQ(WindowSize(), (Size{346, 422}));
     EXPECT_LE(view.windowRect.right, 1920);
     EXPECT_LE(view.windowRect.bottom, 1080);
@@ -191,7 +191,7 @@ TEST_F(FaceSizeFixture, APressedKeyDrawsAndRestoresAtTheScale) {
     ASSERT_TRUE(App().Start(u""));
     view.savedToBuffer.clear();
     Click("5");
-    const Rect five = ScaleKeyRect(Window().Engine().Keys()[KeyIndexByName(1, "5")].rect, 200);
+    const Rect five = ScaleKeyRect(Window().Engine().Keys()[KeyIndexByName(kFull, "5")].rect, 200);
     ASSERT_EQ(view.savedToBuffer.size(), 1u);
     EXPECT_EQ(view.savedToBuffer[0].left, five.left);
     ASSERT_EQ(view.copiesWithin.size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(FaceSizeFixture, APressedKeyDrawsAndRestoresAtTheScale) {
 
 TEST_F(FaceSizeFixture, AScaleChangeWhileAKeyIsHeldRestoresNothingAndStillCarriesOutTheKey) {
     ASSERT_TRUE(App().Start(u""));
-    const Rect r = Window().Engine().Keys()[KeyIndexByName(1, "8")].rect;
+    const Rect r = Window().Engine().Keys()[KeyIndexByName(kFull, "8")].rect;
     const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     Window().OnPointerPress(PointerButton::Primary, centre);
     Window().SetMonitorScale(200);

@@ -1,6 +1,7 @@
 // A calculator view that records what the window logic asks of it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     float inputFontPoints = 0, outputFontPoints = 0;
     bool knowsScreenPlace = true;
     bool topmost = false, shown = false, captured = false, ended = false, focusHolderHidden = false;
-    int32_t popupChoice = 0;    // 0: the pop-up is dismissed
+    std::optional<KeypadType> popupChoice;  // nothing: the pop-up is dismissed
     int32_t popupFaceSize = 0;  // 0: no size is picked in the pop-up
     std::vector<PopupRequest> popupRequests;
     int32_t displayScale = 100;
@@ -91,7 +92,7 @@ public:
     PopupChoice ShowKeypadPopup(const PopupRequest& request) override {
         calls.push_back("ShowKeypadPopup");
         popupRequests.push_back(request);
-        return {popupChoice != 0 ? popupChoice : request.calcType,
+        return {popupChoice.value_or(request.calcType),
                 popupFaceSize != 0 ? popupFaceSize : request.faceSize};
     }
     int32_t DisplayScalePercent() override { return displayScale; }

@@ -26,7 +26,7 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
-KeySession::KeySession(int32_t calcType, int32_t lcid, char16_t regionalDecimal)
+KeySession::KeySession(KeypadType calcType, int32_t lcid, char16_t regionalDecimal)
     : calc(keystrokes, regionalDecimal) {
     SetCurrentLanguage(language, lcid);
     calc.SetCloseHandler([this] { ++closeRequests; });
@@ -48,8 +48,7 @@ void KeySession::PressOne(std::string_view key) {
     if (AllDigits(key) && key.size() > 1) {
         for (std::size_t i = 0; i < key.size(); ++i) PressOne(key.substr(i, 1));
     } else if (key.starts_with("#")) {
-        calc.SetCurrentKey(static_cast<int16_t>(ParseInt(key.substr(1))));
-        calc.DispatchKey();
+        calc.Press(static_cast<int16_t>(ParseInt(key.substr(1))));
     } else if (key.starts_with("vk:")) {
         std::string_view rest = key.substr(3);
         bool modifier = false;
@@ -58,14 +57,18 @@ void KeySession::PressOne(std::string_view key) {
             rest.remove_suffix(4);
         }
         // A keyboard release: indices beyond the keypad are dropped by the window.
-        const auto index = KeyIndexForKeyUp(ParseInt(rest), modifier);
+        const auto virtualKey = VirtualKeyByName(rest);
+        if (!virtualKey) {
+            ADD_FAILURE() << "no virtual key " << rest;
+            return;
+        }
+        const auto index = KeyIndexForKeyUp(*virtualKey, modifier ? Modifier::Shift : Modifiers{});
         if (index && *index < calc.KeyCount()) PressIndex(*index);
     } else if (key.starts_with("switch:")) {
-        // The keypad switch: the window marks the switch, forgets the pressed key, rebuilds
-        // the keypad and loads the face (which sets the separator).
+        // The keypad switch: the window marks the switch, rebuilds the keypad and loads the face
+        // (which sets the separator).
         calc.SetKeypadSwitched();
-        calc.SetCurrentKey(-1);
-        calc.BuildKeypad(ParseInt(key.substr(7)), language);
+        calc.BuildKeypad(KeypadTypeFromNumber(ParseInt(key.substr(7))), language);
         calc.SetDecimalSeparator(FaceDecimalSeparator(language));
     } else {
         const int index = KeyIndexByName(calc.CalcType(), key);
@@ -78,8 +81,7 @@ void KeySession::PressOne(std::string_view key) {
 }
 
 void KeySession::PressIndex(int index) {
-    calc.SetCurrentKey(static_cast<int16_t>(index));
-    calc.DispatchKey();
+    calc.Press(index);
 }
 
 }  // namespace zorva::test

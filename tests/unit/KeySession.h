@@ -15,12 +15,13 @@ namespace zorva::test {
 class KeySession {
 public:
     // lcid: handed to SetCurrentLanguage; regionalDecimal: the user's regional separator.
-    explicit KeySession(int32_t calcType = kFullKeypad, int32_t lcid = 2057, char16_t regionalDecimal = u'.');
+    explicit KeySession(KeypadType calcType = KeypadType::Full, int32_t lcid = 2057, char16_t regionalDecimal = u'.');
 
     // Presses keys separated by spaces. A key is a face key name ("7", ".", "+", "x", "/",
     // "=", "%", "sqrt", "1/x", "+/-", "MS", "MR", "MC", "M+", "CE", "C", "BS", "close"),
-    // a run of digits ("200" is 2, 0, 0), "#N" (DispatchKey with CurrentKey N), "vk:N" or
-    // "vk:N:mod" (a keyboard key release, the second with Shift/Ctrl/Alt held) or "switch:N"
+    // a run of digits ("200" is 2, 0, 0), "#N" (Press(N)), "vk:NAME" or
+    // "vk:NAME:mod" (a keyboard key release by its virtual key's name, "vk:Return", the second
+    // with Shift/Ctrl/Alt held) or "switch:N"
     // (the pop-up switching to keypad type N). An unknown name fails the test.
     void Press(std::string_view keys);
 

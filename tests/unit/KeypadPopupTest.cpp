@@ -1,19 +1,20 @@
 // The keypad-type pop-up: highlight, placement, picking and closing.
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "popup/KeypadPopup.h"
 
 namespace zorva {
 namespace {
 
 TEST(KeypadPopup, OpensWithTheCurrentKeypadHighlighted) {
-    EXPECT_EQ(KeypadPopup(1).Highlight(), Rect::OfSize(6, 6, 84, 101));
-    EXPECT_EQ(KeypadPopup(2).Highlight(), Rect::OfSize(93, 5, 90, 101));
-    EXPECT_EQ(KeypadPopup(7).Highlight(), KeypadPopup(2).Highlight());
+    EXPECT_EQ(KeypadPopup(kFull).Highlight(), Rect::OfSize(6, 6, 84, 101));
+    EXPECT_EQ(KeypadPopup(kCompact).Highlight(), Rect::OfSize(93, 5, 90, 101));
+    EXPECT_EQ(KeypadPopup(KeypadTypeFromNumber(7)).Highlight(), KeypadPopup(kCompact).Highlight());
 }
 
 TEST(KeypadPopup, HighlightFollowsThePictureUnderThePointerAndStaysWhenLeaving) {
-    KeypadPopup popup(1);
+    KeypadPopup popup(kFull);
     popup.OnPointerMove({100, 50});
     EXPECT_EQ(popup.Highlight(), Rect::OfSize(93, 5, 90, 101));
     popup.OnPointerMove({90, 50});  // the gap between the pictures
@@ -23,11 +24,11 @@ TEST(KeypadPopup, HighlightFollowsThePictureUnderThePointerAndStaysWhenLeaving) 
 }
 
 TEST(KeypadPopup, AClickOnAPicturePicksItsKeypad) {
-    KeypadPopup popup(1);
+    KeypadPopup popup(kFull);
     EXPECT_FALSE(popup.OnClick({90, 50}));
-    EXPECT_EQ(popup.CalcType(), 1);
+    EXPECT_EQ(popup.CalcType(), kFull);
     EXPECT_TRUE(popup.OnClick({179, 102}));
-    EXPECT_EQ(popup.CalcType(), 2);
+    EXPECT_EQ(popup.CalcType(), kCompact);
     EXPECT_TRUE(popup.Picked());
 }
 
@@ -62,11 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Edges, OverFormEdges, testing::Values(
     OverFormCase{{150, 310}, false}));
 
 TEST(KeypadPopup, MouseUseOutsideClosesWithoutAPick) {
-    KeypadPopup popup(2);
+    KeypadPopup popup(kCompact);
     const Rect form = Rect::OfSize(1500, 3000, 2820, 1650);
     EXPECT_FALSE(popup.OnMouseHook({150, 250}, form, 15, 15));
     EXPECT_TRUE(popup.OnMouseHook({10, 10}, form, 15, 15));
-    EXPECT_EQ(popup.CalcType(), 2);
+    EXPECT_EQ(popup.CalcType(), kCompact);
     EXPECT_FALSE(popup.Picked());
 }
 
@@ -82,13 +83,13 @@ class SizeRow : public testing::TestWithParam<SizeClickCase> {};
 // The row of face sizes under the pictures: a click on a size picks it and closes the pop-up,
 // the keypad stays as it was opened and the pictures' highlight does not move.
 TEST_P(SizeRow, AClickOnASizePicksItAndLeavesTheKeypad) {
-    KeypadPopup popup(2, 100, 150);
+    KeypadPopup popup(kCompact, 100, 150);
     const Rect highlight = popup.Highlight();
     popup.OnPointerMove(GetParam().client);
     EXPECT_EQ(popup.Highlight(), highlight);
     EXPECT_EQ(popup.OnClick(GetParam().client), GetParam().faceSize != 0);
     EXPECT_EQ(popup.FaceSize(), GetParam().faceSize != 0 ? GetParam().faceSize : 150);
-    EXPECT_EQ(popup.CalcType(), 2);
+    EXPECT_EQ(popup.CalcType(), kCompact);
     EXPECT_FALSE(popup.Picked());
 }
 
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, SizeRow, testing::Values(
 
 TEST(SizeRow, FitsUnderThePicturesInsideThePopupAtEveryScale) {
     for (int32_t percent : kArtScales) {
-        const KeypadPopup popup(1, percent);
+        const KeypadPopup popup(kFull, percent);
         const Rect form = KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15, percent);
         int32_t picturesBottom = 0;
         for (const PopupPicture& p : PopupPictures()) {

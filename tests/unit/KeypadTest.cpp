@@ -15,7 +15,7 @@ using test::Utf8;
 using A = KeyAction;
 
 struct KeyCase {
-    int32_t calcType;
+    KeypadType calcType;
     int index;
     Rect rect;
     KeyAction action;
@@ -41,61 +41,61 @@ TEST_P(KeyTable, HoldsTheKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Full, KeyTable, testing::Values(
-    KeyCase{1, 0, {152, 9, 164, 21}, A::Close, 0, ""},
-    KeyCase{1, 1, {34, 97, 59, 122}, A::Digit, 55, ""},
-    KeyCase{1, 2, {60, 97, 85, 122}, A::Digit, 56, ""},
-    KeyCase{1, 3, {86, 97, 111, 122}, A::Digit, 57, ""},
-    KeyCase{1, 4, {8, 63, 59, 88}, A::Backspace, 0, ""},
-    KeyCase{1, 5, {34, 123, 59, 148}, A::Digit, 52, ""},
-    KeyCase{1, 6, {60, 123, 85, 148}, A::Digit, 53, ""},
-    KeyCase{1, 7, {86, 123, 111, 148}, A::Digit, 54, ""},
-    KeyCase{1, 8, {112, 175, 137, 200}, A::Add, 0, "+"},
-    KeyCase{1, 9, {112, 149, 137, 174}, A::Subtract, 0, "-"},
-    KeyCase{1, 10, {34, 149, 59, 174}, A::Digit, 49, ""},
-    KeyCase{1, 11, {60, 149, 85, 174}, A::Digit, 50, ""},
-    KeyCase{1, 12, {86, 149, 111, 174}, A::Digit, 51, ""},
-    KeyCase{1, 13, {112, 123, 137, 148}, A::Multiply, 0, "x"},
-    KeyCase{1, 14, {112, 97, 137, 122}, A::Divide, 0, "\u00F7"},
-    KeyCase{1, 15, {34, 175, 59, 200}, A::Digit, 48, ""},
-    KeyCase{1, 16, {86, 175, 111, 200}, A::DecimalPoint, 0, ""},
-    KeyCase{1, 17, {138, 175, 163, 200}, A::Equals, 0, "="},
-    KeyCase{1, 18, {8, 149, 33, 174}, A::MemoryStore, 0, ""},
-    KeyCase{1, 19, {112, 63, 137, 88}, A::ClearEntry, 0, ""},
-    KeyCase{1, 20, {8, 97, 33, 122}, A::MemoryClear, 0, ""},
-    KeyCase{1, 21, {138, 123, 163, 148}, A::Percent, 0, "%"},
-    KeyCase{1, 22, {138, 97, 163, 122}, A::SquareRoot, 0, "Sqrt"},
-    KeyCase{1, 23, {8, 123, 33, 148}, A::MemoryRecall, 0, "MR"},
-    KeyCase{1, 24, {138, 149, 163, 174}, A::Reciprocal, 0, "1/x"},
-    KeyCase{1, 25, {8, 175, 33, 200}, A::MemoryAdd, 0, ""},
-    KeyCase{1, 26, {60, 175, 85, 200}, A::Negate, 0, ""},
-    KeyCase{1, 27, {138, 63, 163, 88}, A::ClearAll, 0, ""}));
+    KeyCase{kFull, 0, {152, 9, 164, 21}, A::Close, 0, ""},
+    KeyCase{kFull, 1, {34, 97, 59, 122}, A::Digit, 55, ""},
+    KeyCase{kFull, 2, {60, 97, 85, 122}, A::Digit, 56, ""},
+    KeyCase{kFull, 3, {86, 97, 111, 122}, A::Digit, 57, ""},
+    KeyCase{kFull, 4, {8, 63, 59, 88}, A::Backspace, 0, ""},
+    KeyCase{kFull, 5, {34, 123, 59, 148}, A::Digit, 52, ""},
+    KeyCase{kFull, 6, {60, 123, 85, 148}, A::Digit, 53, ""},
+    KeyCase{kFull, 7, {86, 123, 111, 148}, A::Digit, 54, ""},
+    KeyCase{kFull, 8, {112, 175, 137, 200}, A::Add, 0, "+"},
+    KeyCase{kFull, 9, {112, 149, 137, 174}, A::Subtract, 0, "-"},
+    KeyCase{kFull, 10, {34, 149, 59, 174}, A::Digit, 49, ""},
+    KeyCase{kFull, 11, {60, 149, 85, 174}, A::Digit, 50, ""},
+    KeyCase{kFull, 12, {86, 149, 111, 174}, A::Digit, 51, ""},
+    KeyCase{kFull, 13, {112, 123, 137, 148}, A::Multiply, 0, "x"},
+    KeyCase{kFull, 14, {112, 97, 137, 122}, A::Divide, 0, "\u00F7"},
+    KeyCase{kFull, 15, {34, 175, 59, 200}, A::Digit, 48, ""},
+    KeyCase{kFull, 16, {86, 175, 111, 200}, A::DecimalPoint, 0, ""},
+    KeyCase{kFull, 17, {138, 175, 163, 200}, A::Equals, 0, "="},
+    KeyCase{kFull, 18, {8, 149, 33, 174}, A::MemoryStore, 0, ""},
+    KeyCase{kFull, 19, {112, 63, 137, 88}, A::ClearEntry, 0, ""},
+    KeyCase{kFull, 20, {8, 97, 33, 122}, A::MemoryClear, 0, ""},
+    KeyCase{kFull, 21, {138, 123, 163, 148}, A::Percent, 0, "%"},
+    KeyCase{kFull, 22, {138, 97, 163, 122}, A::SquareRoot, 0, "Sqrt"},
+    KeyCase{kFull, 23, {8, 123, 33, 148}, A::MemoryRecall, 0, "MR"},
+    KeyCase{kFull, 24, {138, 149, 163, 174}, A::Reciprocal, 0, "1/x"},
+    KeyCase{kFull, 25, {8, 175, 33, 200}, A::MemoryAdd, 0, ""},
+    KeyCase{kFull, 26, {60, 175, 85, 200}, A::Negate, 0, ""},
+    KeyCase{kFull, 27, {138, 63, 163, 88}, A::ClearAll, 0, ""}));
 
 INSTANTIATE_TEST_SUITE_P(Compact, KeyTable, testing::Values(
-    KeyCase{2, 0, {190, 19, 205, 34}, A::Close, 0, ""},
-    KeyCase{2, 1, {20, 102, 51, 133}, A::Digit, 55, ""},
-    KeyCase{2, 2, {54, 102, 85, 133}, A::Digit, 56, ""},
-    KeyCase{2, 3, {88, 102, 119, 133}, A::Digit, 57, ""},
-    KeyCase{2, 4, {135, 101, 201, 133}, A::Clear, 0, ""},
-    KeyCase{2, 5, {20, 136, 51, 167}, A::Digit, 52, ""},
-    KeyCase{2, 6, {54, 136, 85, 167}, A::Digit, 53, ""},
-    KeyCase{2, 7, {88, 136, 119, 167}, A::Digit, 54, ""},
-    KeyCase{2, 8, {136, 136, 167, 167}, A::Add, 0, "+"},
-    KeyCase{2, 9, {170, 136, 210, 167}, A::Subtract, 0, "-"},
-    KeyCase{2, 10, {20, 170, 51, 201}, A::Digit, 49, ""},
-    KeyCase{2, 11, {54, 170, 85, 201}, A::Digit, 50, ""},
-    KeyCase{2, 12, {88, 170, 119, 201}, A::Digit, 51, ""},
-    KeyCase{2, 13, {136, 170, 167, 201}, A::Multiply, 0, "x"},
-    KeyCase{2, 14, {170, 170, 201, 201}, A::Divide, 0, "\u00F7"},
-    KeyCase{2, 15, {20, 204, 83, 235}, A::Digit, 48, ""},
-    KeyCase{2, 16, {88, 204, 119, 235}, A::DecimalPoint, 0, ""},
-    KeyCase{2, 17, {135, 204, 201, 235}, A::Equals, 0, "="},
-    // Every type other than 1 is the compact keypad.
-    KeyCase{0, 4, {135, 101, 201, 133}, A::Clear, 0, ""},
-    KeyCase{3, 4, {135, 101, 201, 133}, A::Clear, 0, ""},
-    KeyCase{-1, 4, {135, 101, 201, 133}, A::Clear, 0, ""}));
+    KeyCase{kCompact, 0, {190, 19, 205, 34}, A::Close, 0, ""},
+    KeyCase{kCompact, 1, {20, 102, 51, 133}, A::Digit, 55, ""},
+    KeyCase{kCompact, 2, {54, 102, 85, 133}, A::Digit, 56, ""},
+    KeyCase{kCompact, 3, {88, 102, 119, 133}, A::Digit, 57, ""},
+    KeyCase{kCompact, 4, {135, 101, 201, 133}, A::Clear, 0, ""},
+    KeyCase{kCompact, 5, {20, 136, 51, 167}, A::Digit, 52, ""},
+    KeyCase{kCompact, 6, {54, 136, 85, 167}, A::Digit, 53, ""},
+    KeyCase{kCompact, 7, {88, 136, 119, 167}, A::Digit, 54, ""},
+    KeyCase{kCompact, 8, {136, 136, 167, 167}, A::Add, 0, "+"},
+    KeyCase{kCompact, 9, {170, 136, 210, 167}, A::Subtract, 0, "-"},
+    KeyCase{kCompact, 10, {20, 170, 51, 201}, A::Digit, 49, ""},
+    KeyCase{kCompact, 11, {54, 170, 85, 201}, A::Digit, 50, ""},
+    KeyCase{kCompact, 12, {88, 170, 119, 201}, A::Digit, 51, ""},
+    KeyCase{kCompact, 13, {136, 170, 167, 201}, A::Multiply, 0, "x"},
+    KeyCase{kCompact, 14, {170, 170, 201, 201}, A::Divide, 0, "\u00F7"},
+    KeyCase{kCompact, 15, {20, 204, 83, 235}, A::Digit, 48, ""},
+    KeyCase{kCompact, 16, {88, 204, 119, 235}, A::DecimalPoint, 0, ""},
+    KeyCase{kCompact, 17, {135, 204, 201, 235}, A::Equals, 0, "="},
+    // Every number read for the keypad but 0 and 1 is the compact keypad.
+    KeyCase{KeypadTypeFromNumber(7), 4, {135, 101, 201, 133}, A::Clear, 0, ""},
+    KeyCase{KeypadTypeFromNumber(3), 4, {135, 101, 201, 133}, A::Clear, 0, ""},
+    KeyCase{KeypadTypeFromNumber(-1), 4, {135, 101, 201, 133}, A::Clear, 0, ""}));
 
 struct CountCase {
-    int32_t calcType;
+    KeypadType calcType;
     int keyCount;
 };
 
@@ -110,8 +110,9 @@ TEST_P(KeyCount, FollowsTheKeypadType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyCount, testing::Values(
-    CountCase{1, 28}, CountCase{2, 18}, CountCase{0, 18}, CountCase{3, 18}, CountCase{-1, 18},
-    CountCase{INT32_MAX, 18}, CountCase{INT32_MIN, 18}));
+    CountCase{kFull, 28}, CountCase{kCompact, 18}, CountCase{KeypadTypeFromNumber(7), 18},
+    CountCase{KeypadTypeFromNumber(3), 18}, CountCase{KeypadTypeFromNumber(-1), 18},
+    CountCase{KeypadTypeFromNumber(INT32_MAX), 18}, CountCase{KeypadTypeFromNumber(INT32_MIN), 18}));
 
 struct CaptionCase {
     int32_t lcid;
@@ -126,8 +127,8 @@ class KeyCaptions : public testing::TestWithParam<CaptionCase> {};
 TEST_P(KeyCaptions, FollowTheLanguageInBothKeypads) {
     LanguageState language;
     SetCurrentLanguage(language, GetParam().lcid);
-    const auto full = BuildKeyTable(kFullKeypad, language);
-    const auto compact = BuildKeyTable(kCompactKeypad, language);
+    const auto full = BuildKeyTable(KeypadType::Full, language);
+    const auto compact = BuildKeyTable(KeypadType::Compact, language);
     EXPECT_EQ(Utf8(full[14].caption), GetParam().division);
     EXPECT_EQ(Utf8(compact[14].caption), GetParam().division);
     EXPECT_EQ(Utf8(full[22].caption), GetParam().squareRoot);
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyCaptions, testing::Values(
 
 TEST(KeyTable, DigitKeyCodesAreTheDigitsThemselves) {
     LanguageState language;
-    for (int32_t calcType : {kFullKeypad, kCompactKeypad}) {
+    for (KeypadType calcType : {KeypadType::Full, KeypadType::Compact}) {
         const auto keys = BuildKeyTable(calcType, language);
         EXPECT_EQ(static_cast<char16_t>(keys[15].keyCode), u'0');
         for (const CalculatorKey& key : keys) {
@@ -169,8 +170,8 @@ TEST(KeyTable, DigitKeyCodesAreTheDigitsThemselves) {
 
 TEST(KeyTable, SharedIndicesNameTheSameKeyInBothKeypads) {
     LanguageState language;
-    const auto full = BuildKeyTable(kFullKeypad, language);
-    const auto compact = BuildKeyTable(kCompactKeypad, language);
+    const auto full = BuildKeyTable(KeypadType::Full, language);
+    const auto compact = BuildKeyTable(KeypadType::Compact, language);
     for (std::size_t i = 0; i < compact.size(); ++i) {
         if (i == 4) continue;  // backspace in the full keypad, clear in the compact one
         EXPECT_EQ(full[i].action, compact[i].action) << "index " << i;
@@ -183,12 +184,12 @@ TEST(KeyTable, SharedIndicesNameTheSameKeyInBothKeypads) {
 
 TEST(KeyTable, KeySizes) {
     LanguageState language;
-    const auto full = BuildKeyTable(kFullKeypad, language);
+    const auto full = BuildKeyTable(KeypadType::Full, language);
     for (std::size_t i = 0; i < full.size(); ++i) {
         const Size expected = i == 0 ? Size{12, 12} : i == 4 ? Size{51, 25} : Size{25, 25};
         EXPECT_EQ((Size{full[i].rect.Width(), full[i].rect.Height()}), expected) << "full key " << i;
     }
-    const auto compact = BuildKeyTable(kCompactKeypad, language);
+    const auto compact = BuildKeyTable(KeypadType::Compact, language);
     for (std::size_t i = 0; i < compact.size(); ++i) {
         Size expected{31, 31};
         if (i == 0) expected = {15, 15};
@@ -202,7 +203,7 @@ TEST(KeyTable, KeySizes) {
 
 TEST(KeyTable, EveryActionOfTheFullKeypadButClearOnceAndTenDigits) {
     LanguageState language;
-    const auto full = BuildKeyTable(kFullKeypad, language);
+    const auto full = BuildKeyTable(KeypadType::Full, language);
     int digits = 0;
     for (int code = 0; code < 20; ++code) {
         int count = 0;
@@ -215,10 +216,10 @@ TEST(KeyTable, EveryActionOfTheFullKeypadButClearOnceAndTenDigits) {
 }
 
 TEST(BuildKeypad, RebuildingGivesTheSameTableAndClearsEachTime) {
-    test::KeySession session(kFullKeypad);
+    test::KeySession session(KeypadType::Full);
     const std::vector<CalculatorKey> before(session.calc.Keys().begin(), session.calc.Keys().end());
     session.Press("12 + 3");
-    session.calc.BuildKeypad(kFullKeypad, session.language);
+    session.calc.BuildKeypad(KeypadType::Full, session.language);
     ASSERT_EQ(session.calc.Keys().size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(session.calc.Keys()[i].rect, before[i].rect);
@@ -228,13 +229,13 @@ TEST(BuildKeypad, RebuildingGivesTheSameTableAndClearsEachTime) {
     EXPECT_EQ(session.Number(), "0");
     EXPECT_EQ(session.Expression(), "0");
     session.Press("7 +");
-    session.calc.BuildKeypad(kFullKeypad, session.language);
+    session.calc.BuildKeypad(KeypadType::Full, session.language);
     EXPECT_EQ(session.Number(), "0");
-    EXPECT_EQ(session.calc.PendingOpCode(), 0);
+    EXPECT_EQ(session.calc.State().pendingOp, std::nullopt);
 }
 
 TEST(BuildKeypad, SwitchingReplacesTheWholeTable) {
-    test::KeySession session(kFullKeypad);
+    test::KeySession session(KeypadType::Full);
     session.Press("switch:2");
     EXPECT_EQ(session.calc.KeyCount(), 18);
     EXPECT_EQ(session.calc.Keys()[4].action, KeyAction::Clear);
@@ -244,7 +245,7 @@ TEST(BuildKeypad, SwitchingReplacesTheWholeTable) {
 }
 
 struct NameCase {
-    int32_t calcType;
+    KeypadType calcType;
     std::string_view name;
     int index;
 };
@@ -258,14 +259,14 @@ TEST_P(KeyNames, SelectTheKeyOfTheKeypad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyNames, testing::Values(
-    NameCase{1, "0", 15}, NameCase{1, "7", 1}, NameCase{1, ".", 16}, NameCase{1, "/", 14},
-    NameCase{1, "x", 13}, NameCase{1, "=", 17}, NameCase{1, "C", 27}, NameCase{1, "BS", 4},
-    NameCase{1, "CE", 19}, NameCase{1, "sqrt", 22}, NameCase{1, "%", 21}, NameCase{1, "1/x", 24},
-    NameCase{1, "+/-", 26}, NameCase{1, "MS", 18}, NameCase{1, "MR", 23}, NameCase{1, "MC", 20},
-    NameCase{1, "M+", 25}, NameCase{1, "close", 0},
-    NameCase{2, "C", 4}, NameCase{2, "BS", -1}, NameCase{2, "sqrt", -1}, NameCase{2, "%", -1},
-    NameCase{2, "CE", -1}, NameCase{2, "MR", -1}, NameCase{2, "0", 15}, NameCase{2, "close", 0},
-    NameCase{1, "", -1}, NameCase{1, "00", -1}, NameCase{1, "X", -1}));
+    NameCase{kFull, "0", 15}, NameCase{kFull, "7", 1}, NameCase{kFull, ".", 16}, NameCase{kFull, "/", 14},
+    NameCase{kFull, "x", 13}, NameCase{kFull, "=", 17}, NameCase{kFull, "C", 27}, NameCase{kFull, "BS", 4},
+    NameCase{kFull, "CE", 19}, NameCase{kFull, "sqrt", 22}, NameCase{kFull, "%", 21}, NameCase{kFull, "1/x", 24},
+    NameCase{kFull, "+/-", 26}, NameCase{kFull, "MS", 18}, NameCase{kFull, "MR", 23}, NameCase{kFull, "MC", 20},
+    NameCase{kFull, "M+", 25}, NameCase{kFull, "close", 0},
+    NameCase{kCompact, "C", 4}, NameCase{kCompact, "BS", -1}, NameCase{kCompact, "sqrt", -1}, NameCase{kCompact, "%", -1},
+    NameCase{kCompact, "CE", -1}, NameCase{kCompact, "MR", -1}, NameCase{kCompact, "0", 15}, NameCase{kCompact, "close", 0},
+    NameCase{kFull, "", -1}, NameCase{kFull, "00", -1}, NameCase{kFull, "X", -1}));
 
 }  // namespace
 }  // namespace zorva

@@ -15,15 +15,16 @@ using Sent = std::vector<std::pair<int16_t, uint8_t>>;
 
 Sent EnterPresses(int count) {
     Sent sent;
+    const auto enter = static_cast<int16_t>(Code(VirtualKey::Return));
     for (int i = 0; i < count; ++i) {
-        sent.emplace_back(13, 0);
-        sent.emplace_back(13, 1);
+        sent.emplace_back(enter, 0);
+        sent.emplace_back(enter, 1);
     }
     return sent;
 }
 
 struct RelayCase {
-    int32_t calcType;
+    KeypadType calcType;
     std::string_view keys;
     int enterPresses;
 };
@@ -41,35 +42,36 @@ TEST_P(EnterOnClear, PressesEnterExactlyWhenTheCompactKeypadClears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EnterOnClear, testing::Values(
-    RelayCase{kCompactKeypad, "", 1},  // start-up
-    RelayCase{kFullKeypad, "", 0},
-    RelayCase{3, "", 0},  // drawn as the compact keypad, but only type 2 presses Enter
-    RelayCase{0, "C", 0},
-    RelayCase{kCompactKeypad, "C", 2},
-    RelayCase{kCompactKeypad, "C C C", 4},
-    RelayCase{kCompactKeypad, "#4", 2},
-    RelayCase{kCompactKeypad, "vk:8", 2},  // keyboard Backspace is the clear key here
-    RelayCase{kCompactKeypad, "12 + 3 = 4 x 5 / 6 - 7 . 8 9 0", 1},
-    RelayCase{kCompactKeypad, "vk:27 vk:53:mod vk:13 vk:187:mod", 1},
-    RelayCase{kCompactKeypad, "#18 #19 #21 #27 #-1", 1},
-    RelayCase{kFullKeypad, "C C", 0},
-    RelayCase{kFullKeypad, "12 + 3 = CE BS MS MR MC M+ +/- sqrt 1/x % vk:8 vk:27", 0},
-    RelayCase{kCompactKeypad, "switch:1", 1},
-    RelayCase{kCompactKeypad, "switch:1 C", 1},
-    RelayCase{kCompactKeypad, "switch:2", 1},  // switched, even to the same keypad
-    RelayCase{kCompactKeypad, "switch:1 switch:2", 1},
-    RelayCase{kCompactKeypad, "switch:1 switch:2 C vk:8", 1},
-    RelayCase{kFullKeypad, "switch:2", 0},
-    RelayCase{kFullKeypad, "switch:2 C C", 0}));
+    RelayCase{KeypadType::Compact, "", 1},  // start-up
+    RelayCase{KeypadType::Full, "", 0},
+    // Any other number read for the keypad is the compact keypad, its Enter included.
+    RelayCase{KeypadTypeFromNumber(3), "", 1},
+    RelayCase{KeypadTypeFromNumber(7), "C", 2},
+    RelayCase{KeypadType::Compact, "C", 2},
+    RelayCase{KeypadType::Compact, "C C C", 4},
+    RelayCase{KeypadType::Compact, "#4", 2},
+    RelayCase{KeypadType::Compact, "vk:Back", 2},  // keyboard Backspace is the clear key here
+    RelayCase{KeypadType::Compact, "12 + 3 = 4 x 5 / 6 - 7 . 8 9 0", 1},
+    RelayCase{KeypadType::Compact, "vk:Escape vk:Digit5:mod vk:Return vk:Equals:mod", 1},
+    RelayCase{KeypadType::Compact, "#18 #19 #21 #27 #-1", 1},
+    RelayCase{KeypadType::Full, "C C", 0},
+    RelayCase{KeypadType::Full, "12 + 3 = CE BS MS MR MC M+ +/- sqrt 1/x % vk:Back vk:Escape", 0},
+    RelayCase{KeypadType::Compact, "switch:1", 1},
+    RelayCase{KeypadType::Compact, "switch:1 C", 1},
+    RelayCase{KeypadType::Compact, "switch:2", 1},  // switched, even to the same keypad
+    RelayCase{KeypadType::Compact, "switch:1 switch:2", 1},
+    RelayCase{KeypadType::Compact, "switch:1 switch:2 C vk:Back", 1},
+    RelayCase{KeypadType::Full, "switch:2", 0},
+    RelayCase{KeypadType::Full, "switch:2 C C", 0}));
 
 TEST(EnterOnClear, RebuildingTheCompactKeypadBeforeAnySwitchPressesEnterAgain) {
-    KeySession session(kCompactKeypad);
-    session.calc.BuildKeypad(kCompactKeypad, session.language);
+    KeySession session(KeypadType::Compact);
+    session.calc.BuildKeypad(KeypadType::Compact, session.language);
     EXPECT_EQ(session.keystrokes.sent, EnterPresses(2));
 }
 
 TEST(EnterOnClear, CloseKeySendsNothing) {
-    KeySession session(kCompactKeypad);
+    KeySession session(KeypadType::Compact);
     session.Press("close");
     EXPECT_EQ(session.keystrokes.sent, EnterPresses(1));
 }

@@ -12,15 +12,37 @@
 
 #include "app/SettingsStore.h"
 #include "base/Geometry.h"
+#include "engine/KeyEvent.h"
+#include "engine/KeypadType.h"
 #include "engine/KeystrokeLibrary.h"
 
 namespace zorva {
+
+// The keypads as the tests name them.
+inline constexpr KeypadType kFull = KeypadType::Full;
+inline constexpr KeypadType kCompact = KeypadType::Compact;
 
 // Readable values in failing expectations.
 inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << " x " << s.height; }
 inline void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+inline std::ostream& operator<<(std::ostream& os, KeypadType type) {
+    return os << (type == KeypadType::Full ? "full keypad" : "compact keypad");
+}
+inline void PrintTo(const KeyEvent& key, std::ostream* os) {
+    const std::string_view name = VirtualKeyName(key.key);
+    *os << (key.direction == KeyDirection::Down ? "down " : "up ");
+    if (key.held.Has(Modifier::Ctrl)) *os << "Ctrl+";
+    if (key.held.Has(Modifier::Alt)) *os << "Alt+";
+    if (key.held.Has(Modifier::Shift)) *os << "Shift+";
+    if (name.empty()) {
+        *os << "virtual key " << Code(key.key);
+    } else {
+        *os << name;
+    }
+    if (key.repeat) *os << " (repeat)";
 }
 
 }  // namespace zorva

@@ -80,22 +80,6 @@ QString ArtPath(int32_t id) {
     return {};
 }
 
-// Hands key presses to a function before their target sees them; a true answer keeps the
-// press from the target.
-class KeyPressFilter final : public QObject {
-public:
-    KeyPressFilter(QObject* parent, std::function<bool(const QKeyEvent&)> onPress)
-        : QObject(parent), onPress_(std::move(onPress)) {}
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        return event->type() == QEvent::KeyPress && onPress_(*static_cast<QKeyEvent*>(event));
-    }
-
-private:
-    std::function<bool(const QKeyEvent&)> onPress_;
-};
-
 // The face bitmap of a 1x resource id at an art scale: ":/art/face-full-dot@200.bmp".
 QString FacePath(int32_t bitmapId, int32_t scale) {
     const std::u16string_view stem = FaceImageStem(bitmapId);
@@ -109,28 +93,6 @@ std::optional<PointerButton> ButtonOf(Qt::MouseButton qtButton) {
         if (row.qtButton == qtButton) return row.button;
     }
     return std::nullopt;
-}
-
-struct ModifierRow {
-    Qt::KeyboardModifier qtModifier;
-    KeyModifiers held;
-};
-constexpr ModifierRow kModifiers[] = {
-    {Qt::ShiftModifier, kShiftHeld},
-    {Qt::ControlModifier, kCtrlHeld},
-    {Qt::AltModifier, kAltHeld},
-};
-
-KeyModifiers HeldModifiers(const QKeyEvent& event) {
-    KeyModifiers held = kNoModifier;
-    for (const ModifierRow& row : kModifiers) {
-        if (event.modifiers().testFlag(row.qtModifier)) held |= row.held;
-    }
-    return held;
-}
-
-std::optional<int32_t> VirtualKeyOf(const QKeyEvent& event) {
-    return VirtualKeyFor(event.key(), event.modifiers().testFlag(Qt::KeypadModifier), event.nativeScanCode());
 }
 
 Point FacePoint(const QMouseEvent& event) {
@@ -203,13 +165,9 @@ QtCalculatorWindow::QtCalculatorWindow()
     text1_->setFocusPolicy(Qt::NoFocus);
     // The controls are shown just after the window (see Show).
     for (QWidget* control : Controls()) control->hide();
+    // Every key reaches the window first, wherever the focus is.
     text1_->installEventFilter(this);
     installEventFilter(this);
-    // The face-size keys are seen first, wherever the focus is.
-    auto* faceSizeKeys =
-        new KeyPressFilter(this, [this](const QKeyEvent& key) { return OnFaceSizeKeyPress(key); });
-    text1_->installEventFilter(faceSizeKeys);
-    installEventFilter(faceSizeKeys);
     // A finger's touch arrives as such, not as a mouse press Qt makes of it (which would press a
     // key on lift and could not be held).
     setAttribute(Qt::WA_AcceptTouchEvents);
@@ -432,43 +390,13 @@ void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The window sees key releases before the control that has the focus, and the presses of
-    // the clipboard keys, which the control never gets.
-    if (event->type() == QEvent::KeyRelease) {
-        OnKeyRelease(*static_cast<QKeyEvent*>(event));
-        return true;
-    }
-    if (event->type() == QEvent::KeyPress && OnKeyPress(*static_cast<QKeyEvent*>(event))) return true;
-    return QWidget::eventFilter(watched, event);
-}
-
-bool QtCalculatorWindow::OnFaceSizeKeyPress(const QKeyEvent& event) {
-    if (app_ == nullptr) return false;
-    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
-    const auto virtualKey = VirtualKeyFor(event.key(), keypad, event.nativeScanCode());
-    if (!virtualKey) return false;
-    return app_->Window().OnFaceSizeKey(*virtualKey, event.modifiers().testFlag(Qt::ControlModifier));
-}
-
-void QtCalculatorWindow::OnKeyRelease(const QKeyEvent& event) {
-    lastRelease_ = {event.nativeScanCode(), event.timestamp()};
-    // A held key repeats as releases and presses: only the last, real release counts.
-    if (event.isAutoRepeat() || app_ == nullptr) return;
-    const auto virtualKey = VirtualKeyOf(event);
-    if (!virtualKey) return;
-    app_->Window().OnKeyUp(*virtualKey, HeldModifiers(event) != kNoModifier);
-}
-
-bool QtCalculatorWindow::OnKeyPress(const QKeyEvent& event) {
-    const auto virtualKey = VirtualKeyOf(event);
-    if (!virtualKey || app_ == nullptr) return false;
-    // X11 repeats a held key as a release and a press with one timestamp. Qt marks the pair only
-    // when the press is already queued at the release; a press at its key's last release time is
-    // the repeat all the same.
-    const bool repeated =
-        event.isAutoRepeat() || (event.timestamp() != 0 && lastRelease_.timestamp == event.timestamp() &&
-                                 lastRelease_.scanCode == event.nativeScanCode());
-    return app_->Window().OnKeyDown(*virtualKey, HeldModifiers(event), repeated);
+    // The window sees every key before the control that has the focus. Releases stop here; a
+    // press goes on unless the window logic took it.
+    const bool release = event->type() == QEvent::KeyRelease;
+    if (!release && event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto key = keyReader_.Read(*static_cast<QKeyEvent*>(event));
+    const bool taken = key && app_ != nullptr && app_->Window().OnKey(*key);
+    return release || taken || QWidget::eventFilter(watched, event);
 }
 
 // ---- CalculatorView ----

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "QtKeyMap.h"
 #include "window/CalculatorView.h"
 #include "window/RoundRegion.h"
 
@@ -91,7 +92,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool OnFaceSizeKeyPress(const QKeyEvent& event);
     // Face pixels (the device pixels of the art) and the widget's logical pixels.
     double Ratio() const { return devicePixelRatioF(); }
     Point DevicePoint(const QMouseEvent& event) const;
@@ -102,10 +102,8 @@ private:
     // Cuts the window's shape from the region's rows in device pixels; false where the
     // platform cannot (the shape is then cut in logical pixels).
     bool ShapeAtDevicePixels(const std::vector<RegionSpan>& rows);
-    void OnKeyRelease(const QKeyEvent& event);
     // Moves the window so that the grabbed point lies at this screen position.
     void FollowPointer(QPointF global);
-    bool OnKeyPress(const QKeyEvent& event);
     void SetLines(const QString& number, const QString& expression);
     std::array<QWidget*, 3> Controls() const;
     // Until the window is first on the screen, asks X to map it again now and then.
@@ -137,11 +135,7 @@ private:
     bool shown_ = false;
     std::optional<std::pair<QString, QString>> pendingLines_;
     std::function<void(const QString&, const QString&)> linesObserver_;
-    // The last key release (X11 key code and time), to tell a held key's auto-repeat.
-    struct KeyRelease {
-        quint32 scanCode = 0;
-        quint64 timestamp = 0;
-    } lastRelease_;
+    KeyReader keyReader_;
 };
 
 }  // namespace zorva::qt

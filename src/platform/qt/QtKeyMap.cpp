@@ -1,4 +1,5 @@
-// The tables from Qt keys and X11 key codes to Windows virtual-key codes.
+// The tables from Qt keys and X11 key codes to the virtual keys, and the reading of Qt key
+// events.
 #include "QtKeyMap.h"
 
 #include <Qt>
@@ -11,70 +12,91 @@ enum class Pad { Main, Keypad, Either };
 struct KeyRow {
     int qtKey;
     Pad pad;
-    int32_t virtualKey;
+    VirtualKey virtualKey;
 };
+
+using enum VirtualKey;
 
 // Keys by what Qt calls them. The shifted digit-row characters of a US keyboard stand for
 // their digit keys where the platform gives no physical key code.
 // clang-format off
 constexpr KeyRow kKeys[] = {
-    {Qt::Key_0, Pad::Main, 48},           {Qt::Key_1, Pad::Main, 49},
-    {Qt::Key_2, Pad::Main, 50},           {Qt::Key_3, Pad::Main, 51},
-    {Qt::Key_4, Pad::Main, 52},           {Qt::Key_5, Pad::Main, 53},
-    {Qt::Key_6, Pad::Main, 54},           {Qt::Key_7, Pad::Main, 55},
-    {Qt::Key_8, Pad::Main, 56},           {Qt::Key_9, Pad::Main, 57},
-    {Qt::Key_ParenRight, Pad::Main, 48},  {Qt::Key_Exclam, Pad::Main, 49},
-    {Qt::Key_At, Pad::Main, 50},          {Qt::Key_NumberSign, Pad::Main, 51},
-    {Qt::Key_Dollar, Pad::Main, 52},      {Qt::Key_Percent, Pad::Main, 53},
-    {Qt::Key_AsciiCircum, Pad::Main, 54}, {Qt::Key_Ampersand, Pad::Main, 55},
-    {Qt::Key_Asterisk, Pad::Main, 56},    {Qt::Key_ParenLeft, Pad::Main, 57},
-    {Qt::Key_0, Pad::Keypad, 96},         {Qt::Key_1, Pad::Keypad, 97},
-    {Qt::Key_2, Pad::Keypad, 98},         {Qt::Key_3, Pad::Keypad, 99},
-    {Qt::Key_4, Pad::Keypad, 100},        {Qt::Key_5, Pad::Keypad, 101},
-    {Qt::Key_6, Pad::Keypad, 102},        {Qt::Key_7, Pad::Keypad, 103},
-    {Qt::Key_8, Pad::Keypad, 104},        {Qt::Key_9, Pad::Keypad, 105},
-    {Qt::Key_Asterisk, Pad::Keypad, 106},  // VK_MULTIPLY
-    {Qt::Key_Plus, Pad::Keypad, 107},      // VK_ADD
-    {Qt::Key_Minus, Pad::Keypad, 109},     // VK_SUBTRACT
-    {Qt::Key_Period, Pad::Keypad, 110},    // VK_DECIMAL
-    {Qt::Key_Comma, Pad::Keypad, 110},     // the same key where the layout gives a comma
-    {Qt::Key_Slash, Pad::Keypad, 111},     // VK_DIVIDE
-    {Qt::Key_Backspace, Pad::Either, 8},   // VK_BACK
-    {Qt::Key_Return, Pad::Either, 13},     // VK_RETURN
-    {Qt::Key_Enter, Pad::Either, 13},      // the numeric pad's Enter
-    {Qt::Key_Escape, Pad::Either, 27},     // VK_ESCAPE
-    {Qt::Key_Up, Pad::Either, 38},         // VK_UP
-    {Qt::Key_Down, Pad::Either, 40},       // VK_DOWN
-    {Qt::Key_Left, Pad::Either, 37},       // VK_LEFT
-    {Qt::Key_Right, Pad::Either, 39},      // VK_RIGHT
-    {Qt::Key_Space, Pad::Either, 32},      // VK_SPACE
-    {Qt::Key_Equal, Pad::Main, 187},       // VK_OEM_PLUS
-    {Qt::Key_Plus, Pad::Main, 187},        // the same key with Shift
-    {Qt::Key_Minus, Pad::Main, 189},       // VK_OEM_MINUS
-    {Qt::Key_Underscore, Pad::Main, 189},  // the same key with Shift
-    {Qt::Key_Period, Pad::Main, 190},      // VK_OEM_PERIOD
-    {Qt::Key_Greater, Pad::Main, 190},     // the same key with Shift
-    {Qt::Key_Slash, Pad::Main, 191},       // VK_OEM_2
-    {Qt::Key_Question, Pad::Main, 191},    // the same key with Shift
-    {Qt::Key_C, Pad::Main, 67},            // the clipboard keys: C, V and Insert
-    {Qt::Key_V, Pad::Main, 86},
-    {Qt::Key_Insert, Pad::Either, 45},     // VK_INSERT, also the numeric pad's with Num Lock off
+    {Qt::Key_0, Pad::Main, Digit0},           {Qt::Key_1, Pad::Main, Digit1},
+    {Qt::Key_2, Pad::Main, Digit2},           {Qt::Key_3, Pad::Main, Digit3},
+    {Qt::Key_4, Pad::Main, Digit4},           {Qt::Key_5, Pad::Main, Digit5},
+    {Qt::Key_6, Pad::Main, Digit6},           {Qt::Key_7, Pad::Main, Digit7},
+    {Qt::Key_8, Pad::Main, Digit8},           {Qt::Key_9, Pad::Main, Digit9},
+    {Qt::Key_ParenRight, Pad::Main, Digit0},  {Qt::Key_Exclam, Pad::Main, Digit1},
+    {Qt::Key_At, Pad::Main, Digit2},          {Qt::Key_NumberSign, Pad::Main, Digit3},
+    {Qt::Key_Dollar, Pad::Main, Digit4},      {Qt::Key_Percent, Pad::Main, Digit5},
+    {Qt::Key_AsciiCircum, Pad::Main, Digit6}, {Qt::Key_Ampersand, Pad::Main, Digit7},
+    {Qt::Key_Asterisk, Pad::Main, Digit8},    {Qt::Key_ParenLeft, Pad::Main, Digit9},
+    {Qt::Key_0, Pad::Keypad, Numpad0},        {Qt::Key_1, Pad::Keypad, Numpad1},
+    {Qt::Key_2, Pad::Keypad, Numpad2},        {Qt::Key_3, Pad::Keypad, Numpad3},
+    {Qt::Key_4, Pad::Keypad, Numpad4},        {Qt::Key_5, Pad::Keypad, Numpad5},
+    {Qt::Key_6, Pad::Keypad, Numpad6},        {Qt::Key_7, Pad::Keypad, Numpad7},
+    {Qt::Key_8, Pad::Keypad, Numpad8},        {Qt::Key_9, Pad::Keypad, Numpad9},
+    {Qt::Key_Asterisk, Pad::Keypad, Multiply},
+    {Qt::Key_Plus, Pad::Keypad, Add},
+    {Qt::Key_Minus, Pad::Keypad, Subtract},
+    {Qt::Key_Period, Pad::Keypad, Decimal},
+    {Qt::Key_Comma, Pad::Keypad, Decimal},    // the same key where the layout gives a comma
+    {Qt::Key_Slash, Pad::Keypad, Divide},
+    {Qt::Key_Backspace, Pad::Either, Back},
+    {Qt::Key_Return, Pad::Either, Return},
+    {Qt::Key_Enter, Pad::Either, Return},     // the numeric pad's Enter
+    {Qt::Key_Escape, Pad::Either, Escape},
+    {Qt::Key_Up, Pad::Either, Up},
+    {Qt::Key_Down, Pad::Either, Down},
+    {Qt::Key_Left, Pad::Either, Left},
+    {Qt::Key_Right, Pad::Either, Right},
+    {Qt::Key_Space, Pad::Either, Space},
+    {Qt::Key_Equal, Pad::Main, Equals},
+    {Qt::Key_Plus, Pad::Main, Equals},        // the same key with Shift
+    {Qt::Key_Minus, Pad::Main, Minus},
+    {Qt::Key_Underscore, Pad::Main, Minus},   // the same key with Shift
+    {Qt::Key_Period, Pad::Main, Period},
+    {Qt::Key_Greater, Pad::Main, Period},     // the same key with Shift
+    {Qt::Key_Slash, Pad::Main, Slash},
+    {Qt::Key_Question, Pad::Main, Slash},     // the same key with Shift
+    {Qt::Key_C, Pad::Main, C},                // the clipboard keys: C, V and Insert
+    {Qt::Key_V, Pad::Main, V},
+    {Qt::Key_Insert, Pad::Either, Insert},    // also the numeric pad's with Num Lock off
 };
 // clang-format on
 
 struct ScanRow {
     uint32_t keyCode;
-    int32_t virtualKey;
+    VirtualKey virtualKey;
 };
 
 // The digit row by X11 key code (evdev): 1 .. 9, 0.
 constexpr ScanRow kDigitRow[] = {
-    {10, 49}, {11, 50}, {12, 51}, {13, 52}, {14, 53}, {15, 54}, {16, 55}, {17, 56}, {18, 57}, {19, 48},
+    {10, Digit1}, {11, Digit2}, {12, Digit3}, {13, Digit4}, {14, Digit5},
+    {15, Digit6}, {16, Digit7}, {17, Digit8}, {18, Digit9}, {19, Digit0},
 };
 
 // The clipboard keys' letters by X11 key code, for layouts without Latin letters (Cyrillic,
 // Greek, Hebrew, Arabic), where Windows too gives the letter keys of the US layout's places.
-constexpr ScanRow kLetterRow[] = {{54, 67}, {55, 86}};  // C, V
+constexpr ScanRow kLetterRow[] = {{54, C}, {55, V}};
+
+struct ModifierRow {
+    Qt::KeyboardModifier qtModifier;
+    Modifier modifier;
+};
+constexpr ModifierRow kModifiers[] = {
+    {Qt::ShiftModifier, Modifier::Shift},
+    {Qt::ControlModifier, Modifier::Ctrl},
+    {Qt::AltModifier, Modifier::Alt},
+};
+
+Modifiers HeldModifiers(const QKeyEvent& event) {
+    Modifiers held;
+    for (const ModifierRow& row : kModifiers) {
+        if (event.modifiers().testFlag(row.qtModifier)) held |= row.modifier;
+    }
+    return held;
+}
 
 bool IsLatinLetter(int qtKey) {
     return qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z;
@@ -82,7 +104,7 @@ bool IsLatinLetter(int qtKey) {
 
 }  // namespace
 
-std::optional<int32_t> VirtualKeyFor(int qtKey, bool keypad, uint32_t nativeScanCode) {
+std::optional<VirtualKey> VirtualKeyFor(int qtKey, bool keypad, uint32_t nativeScanCode) {
     if (!keypad) {
         for (const ScanRow& row : kDigitRow) {
             if (row.keyCode == nativeScanCode) return row.virtualKey;
@@ -98,6 +120,22 @@ std::optional<int32_t> VirtualKeyFor(int qtKey, bool keypad, uint32_t nativeScan
         }
     }
     return std::nullopt;
+}
+
+std::optional<KeyEvent> KeyReader::Read(const QKeyEvent& event) {
+    const bool release = event.type() == QEvent::KeyRelease;
+    if (!release && event.type() != QEvent::KeyPress) return std::nullopt;
+    // X11 repeats a held key as a release and a press with one timestamp. Qt marks the pair only
+    // when the press is already queued at the release; a press at its key's last release time is
+    // the repeat all the same.
+    const bool repeat = event.isAutoRepeat() ||
+                        (!release && event.timestamp() != 0 && lastRelease_.timestamp == event.timestamp() &&
+                         lastRelease_.scanCode == event.nativeScanCode());
+    if (release) lastRelease_ = {event.nativeScanCode(), event.timestamp()};
+    const auto key =
+        VirtualKeyFor(event.key(), event.modifiers().testFlag(Qt::KeypadModifier), event.nativeScanCode());
+    if (!key) return std::nullopt;
+    return KeyEvent{*key, HeldModifiers(event), release ? KeyDirection::Up : KeyDirection::Down, repeat};
 }
 
 }  // namespace zorva::qt

@@ -26,12 +26,12 @@ namespace {
 
 // The picture shown for each keypad type (file name without scale mark and extension).
 struct PictureFile {
-    int32_t calcType;
+    KeypadType calcType;
     const char16_t* stem;
 };
 constexpr PictureFile kPictureFiles[] = {
-    {1, u"popup-full"},
-    {2, u"popup-compact"},
+    {KeypadType::Full, u"popup-full"},
+    {KeypadType::Compact, u"popup-compact"},
 };
 
 QString PicturePath(const PictureFile& file, int32_t scale) {

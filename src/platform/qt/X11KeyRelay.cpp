@@ -22,13 +22,13 @@ namespace zorva::qt {
 namespace {
 
 struct KeyRow {
-    int16_t virtualKey;
+    VirtualKey virtualKey;
     KeySym keySym;
 };
 
 // The virtual keys the calculator presses, as X key symbols.
 constexpr KeyRow kKeys[] = {
-    {13, XK_Return},
+    {VirtualKey::Return, XK_Return},
 };
 
 // How long a window asked to become active gets to do so.
@@ -39,7 +39,7 @@ constexpr long kSourceTool = 2;
 
 std::optional<KeySym> KeySymFor(int16_t virtualKey) {
     for (const KeyRow& row : kKeys) {
-        if (row.virtualKey == virtualKey) return row.keySym;
+        if (Code(row.virtualKey) == virtualKey) return row.keySym;
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "ArtResources.h"
@@ -55,30 +56,49 @@ Point PointFromLParam(LPARAM lParam) {
 }
 
 struct ModifierKey {
-    int virtualKey;
-    KeyModifiers held;
+    VirtualKey key;
+    Modifier modifier;
 };
-constexpr ModifierKey kModifierKeys[] = {{VK_SHIFT, kShiftHeld}, {VK_CONTROL, kCtrlHeld}, {VK_MENU, kAltHeld}};
+constexpr ModifierKey kModifierKeys[] = {
+    {VirtualKey::Shift, Modifier::Shift},
+    {VirtualKey::Control, Modifier::Ctrl},
+    {VirtualKey::Alt, Modifier::Alt},
+};
 
 // The modifiers held when the message being handled was sent.
-KeyModifiers HeldModifiers() {
-    KeyModifiers held = kNoModifier;
-    for (const ModifierKey& key : kModifierKeys) {
-        if (GetKeyState(key.virtualKey) < 0) held |= key.held;
+Modifiers HeldModifiers() {
+    Modifiers held;
+    for (const ModifierKey& row : kModifierKeys) {
+        if (GetKeyState(Code(row.key)) < 0) held |= row.modifier;
     }
     return held;
 }
 
-bool ShiftCtrlOrAltHeld() { return HeldModifiers() != kNoModifier; }
+struct KeyMessage {
+    UINT message;
+    KeyDirection direction;
+};
+constexpr KeyMessage kKeyMessages[] = {
+    {WM_KEYDOWN, KeyDirection::Down},
+    {WM_SYSKEYDOWN, KeyDirection::Down},
+    {WM_KEYUP, KeyDirection::Up},
+    {WM_SYSKEYUP, KeyDirection::Up},
+};
 
-// Bit 30 of a key message: the key was down before, so this press is its auto-repeat.
-bool IsRepeat(LPARAM lParam) { return (lParam & (LPARAM{1} << 30)) != 0; }
+// A key message as the calculator's key event; nothing for any other message. Bit 30 of a key
+// going down: the key was down before, so this press is its auto-repeat.
+std::optional<KeyEvent> KeyEventFromMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    for (const KeyMessage& row : kKeyMessages) {
+        if (row.message != message) continue;
+        const bool repeat = row.direction == KeyDirection::Down && (lParam & (LPARAM{1} << 30)) != 0;
+        return KeyEvent{VirtualKeyFromCode(static_cast<int32_t>(wParam)), HeldModifiers(), row.direction, repeat};
+    }
+    return std::nullopt;
+}
 
 // The edit controls' own copy and paste (their Ctrl+C, Ctrl+V and Insert keys) give way to the
 // calculator's.
 bool IsEditClipboardMessage(UINT message) { return message == WM_COPY || message == WM_PASTE; }
-
-bool CtrlHeld() { return GetKeyState(VK_CONTROL) < 0; }
 
 // The dots per inch of the monitor a window is on: GetDpiForWindow where the system has it
 // (Windows 10 from 1607), else the screen's, the system's scale.
@@ -247,19 +267,20 @@ bool CalculatorWindowWin32::RoutePointerMessage(UINT message, Point facePoint) {
     return false;
 }
 
-bool CalculatorWindowWin32::RouteWindowShortcut(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_MOUSEWHEEL:
-            return OnPointerWheel(GET_WHEEL_DELTA_WPARAM(wParam), (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) != 0,
-                                  PointFromLParam(lParam));
-        case WM_KEYDOWN: return OnFaceSizeKey(static_cast<int32_t>(wParam), CtrlHeld());
-        default: return false;
+bool CalculatorWindowWin32::RouteWindowInput(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MOUSEWHEEL) {
+        return OnPointerWheel(GET_WHEEL_DELTA_WPARAM(wParam), (GET_KEYSTATE_WPARAM(wParam) & MK_CONTROL) != 0,
+                              PointFromLParam(lParam));
     }
+    const auto key = KeyEventFromMessage(message, wParam, lParam);
+    if (!key) return false;
+    // A release goes on as usual once the logic has seen it; a press the logic took goes no further.
+    return OnKey(*key) && key->direction == KeyDirection::Down;
 }
 
 LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (RoutePointerMessage(message, PointFromLParam(lParam))) return 0;
-    if (RouteWindowShortcut(message, wParam, lParam)) return 0;
+    if (RouteWindowInput(message, wParam, lParam)) return 0;
     switch (message) {
         case WM_PAINT:
             OnPaint();
@@ -273,15 +294,8 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
             if (OnGesture(reinterpret_cast<HGESTUREINFO>(lParam))) return 0;
             break;  // the system's handling closes the gesture's handle
         case WM_TABLET_QUERYSYSTEMGESTURESTATUS: return OnTabletGestureQuery(PointFromLParam(lParam));
-        case WM_KEYDOWN:
-            if (OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
-            break;
         case WM_KEYUP:
-            OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
             return 0;
-        case WM_SYSKEYUP:
-            OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
-            break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
             if (HBRUSH brush = OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
@@ -318,17 +332,15 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
 LRESULT CalculatorWindowWin32::HandleOutputMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Presses on the expression line belong to the window logic, in face coordinates.
     POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-    if (RouteWindowShortcut(message, wParam, lParam)) return 0;
+    if (RouteWindowInput(message, wParam, lParam)) return 0;
     switch (message) {
         case WM_SETCURSOR:
             SetCursor(LoadCursorW(nullptr, IDC_ARROW));
             return TRUE;
         case WM_KEYDOWN:
-            if (OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
-            break;
+        case WM_SYSKEYDOWN:
         case WM_KEYUP:
         case WM_SYSKEYUP:
-            OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
             break;
         default:
             if (IsEditClipboardMessage(message)) return 0;
@@ -340,11 +352,7 @@ LRESULT CalculatorWindowWin32::HandleOutputMessage(UINT message, WPARAM wParam, 
 }
 
 LRESULT CalculatorWindowWin32::HandleFocusHolderMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (RouteWindowShortcut(message, wParam, lParam)) return 0;
-    if (message == WM_KEYUP || message == WM_SYSKEYUP) {
-        OnKeyUp(static_cast<int32_t>(wParam), ShiftCtrlOrAltHeld());
-    }
-    if (message == WM_KEYDOWN && OnKeyDown(static_cast<int32_t>(wParam), IsRepeat(lParam))) return 0;
+    if (RouteWindowInput(message, wParam, lParam)) return 0;
     if (IsEditClipboardMessage(message)) return 0;
     return CallWindowProcW(text1DefaultProc_, text1_, message, wParam, lParam);
 }
@@ -403,16 +411,8 @@ LRESULT CalculatorWindowWin32::OnTabletGestureQuery(Point screenPoint) {
     return TABLET_DISABLE_PENTAPFEEDBACK | TABLET_DISABLE_PENBARRELFEEDBACK;
 }
 
-void CalculatorWindowWin32::OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld) {
-    if (app_ != nullptr) app_->Window().OnKeyUp(virtualKey, shiftCtrlOrAltHeld);
-}
-
-bool CalculatorWindowWin32::OnKeyDown(int32_t virtualKey, bool repeated) {
-    return app_ != nullptr && app_->Window().OnKeyDown(virtualKey, HeldModifiers(), repeated);
-}
-
-bool CalculatorWindowWin32::OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld) {
-    return app_ != nullptr && app_->Window().OnFaceSizeKey(virtualKey, ctrlHeld);
+bool CalculatorWindowWin32::OnKey(const KeyEvent& key) {
+    return app_ != nullptr && app_->Window().OnKey(key);
 }
 
 // The wheel message goes to the window with the focus; only a turn over the face is the face's.

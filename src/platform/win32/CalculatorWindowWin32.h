@@ -65,9 +65,9 @@ private:
     // Routes a pointer message (of the window or of lblOutput) to its handler; false when the
     // message is no pointer button message.
     bool RoutePointerMessage(UINT message, Point facePoint);
-    // Routes a wheel turn or a key going down (of the window or of a control) to its handler;
-    // true when the window took it, false to let the message go on as usual.
-    bool RouteWindowShortcut(UINT message, WPARAM wParam, LPARAM lParam);
+    // Routes a wheel turn or a key message (of the window or of a control) to its handler; true
+    // when the window took it, false to let the message go on as usual.
+    bool RouteWindowInput(UINT message, WPARAM wParam, LPARAM lParam);
     void RepaintAll(bool now);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -85,11 +85,8 @@ private:
     bool OnGesture(HGESTUREINFO gesture);
     // What the system's pen and touch feedback may show at a screen point.
     LRESULT OnTabletGestureQuery(Point screenPoint);
-    void OnKeyUp(int32_t virtualKey, bool shiftCtrlOrAltHeld);
-    // True when the key was a clipboard key, which the focused control then does not get.
-    bool OnKeyDown(int32_t virtualKey, bool repeated);
-    // True when the key stepped the face size (Ctrl+Up, Ctrl+Down).
-    bool OnFaceSizeKey(int32_t virtualKey, bool ctrlHeld);
+    // True when the window logic took the key.
+    bool OnKey(const KeyEvent& key);
     bool OnPointerWheel(int32_t delta, bool ctrlHeld, Point screenPoint);
     void OnDpiChanged(int32_t dotsPerInch, const RECT& suggested);
     void OnClose();

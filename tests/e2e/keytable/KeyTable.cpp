@@ -16,7 +16,8 @@ constexpr std::string_view kNames[] = {"0", "1", "2", "3", "4",  "5",  "6",  "7"
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int calcType = argc > 1 ? std::atoi(argv[1]) : zorva::kFullKeypad;
+    const zorva::KeypadType calcType =
+        argc > 1 ? zorva::KeypadTypeFromNumber(std::atoi(argv[1])) : zorva::KeypadType::Full;
     const auto rows = zorva::KeypadRows(calcType);
     for (std::string_view name : kNames) {
         const int index = zorva::KeyIndexByName(calcType, name);

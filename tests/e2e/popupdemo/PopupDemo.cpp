@@ -21,12 +21,12 @@ HINSTANCE instance = nullptr;
 HWND line = nullptr;
 HWND focusHolder = nullptr;
 WNDPROC lineDefaultProc = nullptr;
-int32_t calcType = 1;
+zorva::KeypadType calcType = zorva::KeypadType::Full;
 int32_t scale = 100;
 zorva::win32::TextDrag* textDrag = nullptr;
 
 void ShowType(HWND window) {
-    SetWindowTextW(window, (L"ZORVApopupdemo " + std::to_wstring(calcType)).c_str());
+    SetWindowTextW(window, (L"ZORVApopupdemo " + std::to_wstring(zorva::KeypadNumber(calcType))).c_str());
 }
 
 LRESULT CALLBACK LineProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {

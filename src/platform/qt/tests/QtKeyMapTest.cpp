@@ -1,8 +1,10 @@
-// Qt key events to Windows virtual-key codes: the main row, the numeric pad, the shifted
-// digit row by its physical key, and keys the calculator ignores.
+// Qt key events to the calculator's key events: the virtual key of the main row, the numeric
+// pad, the shifted digit row by its physical key, and keys the calculator ignores; the modifiers,
+// presses and releases, and the auto-repeat of a held key, marked by Qt or not.
 #include <gtest/gtest.h>
 
 #include <Qt>
+#include <vector>
 
 #include "QtKeyMap.h"
 
@@ -14,7 +16,7 @@ struct KeyCase {
     int qtKey;
     bool keypad;
     uint32_t scanCode;
-    std::optional<int32_t> virtualKey;
+    std::optional<VirtualKey> virtualKey;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
@@ -28,37 +30,39 @@ TEST_P(QtKey, MapsToItsVirtualKey) {
     EXPECT_EQ(VirtualKeyFor(c.qtKey, c.keypad, c.scanCode), c.virtualKey);
 }
 
+using enum VirtualKey;
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, QtKey,
     testing::Values(
-        KeyCase{"main 0", Qt::Key_0, false, 0, 48}, KeyCase{"main 9", Qt::Key_9, false, 0, 57},
-        KeyCase{"pad 0", Qt::Key_0, true, 0, 96}, KeyCase{"pad 5", Qt::Key_5, true, 0, 101},
-        KeyCase{"pad 9", Qt::Key_9, true, 0, 105}, KeyCase{"pad *", Qt::Key_Asterisk, true, 0, 106},
-        KeyCase{"pad +", Qt::Key_Plus, true, 0, 107}, KeyCase{"pad -", Qt::Key_Minus, true, 0, 109},
-        KeyCase{"pad .", Qt::Key_Period, true, 0, 110},
-        KeyCase{"pad , (decimal key of a comma layout)", Qt::Key_Comma, true, 0, 110},
-        KeyCase{"pad /", Qt::Key_Slash, true, 0, 111}, KeyCase{"pad Enter", Qt::Key_Enter, true, 0, 13},
-        KeyCase{"Return", Qt::Key_Return, false, 36, 13},
-        KeyCase{"BackSpace", Qt::Key_Backspace, false, 22, 8},
-        KeyCase{"Escape", Qt::Key_Escape, false, 9, 27}, KeyCase{"main =", Qt::Key_Equal, false, 21, 187},
-        KeyCase{"Shift+= (+)", Qt::Key_Plus, false, 21, 187},
-        KeyCase{"main -", Qt::Key_Minus, false, 20, 189}, KeyCase{"main .", Qt::Key_Period, false, 60, 190},
-        KeyCase{"main /", Qt::Key_Slash, false, 61, 191},
+        KeyCase{"main 0", Qt::Key_0, false, 0, Digit0}, KeyCase{"main 9", Qt::Key_9, false, 0, Digit9},
+        KeyCase{"pad 0", Qt::Key_0, true, 0, Numpad0}, KeyCase{"pad 5", Qt::Key_5, true, 0, Numpad5},
+        KeyCase{"pad 9", Qt::Key_9, true, 0, Numpad9}, KeyCase{"pad *", Qt::Key_Asterisk, true, 0, Multiply},
+        KeyCase{"pad +", Qt::Key_Plus, true, 0, Add}, KeyCase{"pad -", Qt::Key_Minus, true, 0, Subtract},
+        KeyCase{"pad .", Qt::Key_Period, true, 0, Decimal},
+        KeyCase{"pad , (decimal key of a comma layout)", Qt::Key_Comma, true, 0, Decimal},
+        KeyCase{"pad /", Qt::Key_Slash, true, 0, Divide}, KeyCase{"pad Enter", Qt::Key_Enter, true, 0, Return},
+        KeyCase{"Return", Qt::Key_Return, false, 36, Return},
+        KeyCase{"BackSpace", Qt::Key_Backspace, false, 22, Back},
+        KeyCase{"Escape", Qt::Key_Escape, false, 9, Escape}, KeyCase{"main =", Qt::Key_Equal, false, 21, Equals},
+        KeyCase{"Shift+= (+)", Qt::Key_Plus, false, 21, Equals},
+        KeyCase{"main -", Qt::Key_Minus, false, 20, Minus}, KeyCase{"main .", Qt::Key_Period, false, 60, Period},
+        KeyCase{"main /", Qt::Key_Slash, false, 61, Slash},
         // The digit row by its physical key, whatever the layout makes of it.
-        KeyCase{"Shift+5 (%) on key 14", Qt::Key_Percent, false, 14, 53},
-        KeyCase{"Shift+8 on a German layout ('(') on key 17", Qt::Key_ParenLeft, false, 17, 56},
-        KeyCase{"AZERTY 1 key ('&') on key 10", Qt::Key_Ampersand, false, 10, 49},
-        KeyCase{"main 0 on key 19", Qt::Key_0, false, 19, 48},
+        KeyCase{"Shift+5 (%) on key 14", Qt::Key_Percent, false, 14, Digit5},
+        KeyCase{"Shift+8 on a German layout ('(') on key 17", Qt::Key_ParenLeft, false, 17, Digit8},
+        KeyCase{"AZERTY 1 key ('&') on key 10", Qt::Key_Ampersand, false, 10, Digit1},
+        KeyCase{"main 0 on key 19", Qt::Key_0, false, 19, Digit0},
         // Without a physical key code, the US layout's shifted digits.
-        KeyCase{"Shift+5 (%) without key code", Qt::Key_Percent, false, 0, 53},
-        KeyCase{"Shift+8 (*) without key code", Qt::Key_Asterisk, false, 0, 56},
+        KeyCase{"Shift+5 (%) without key code", Qt::Key_Percent, false, 0, Digit5},
+        KeyCase{"Shift+8 (*) without key code", Qt::Key_Asterisk, false, 0, Digit8},
         // The clipboard keys' letters and Insert, the numeric pad's too.
-        KeyCase{"letter C", Qt::Key_C, false, 54, 67}, KeyCase{"letter V", Qt::Key_V, false, 55, 86},
-        KeyCase{"Insert", Qt::Key_Insert, false, 118, 45},
-        KeyCase{"pad 0 with Num Lock off (Insert)", Qt::Key_Insert, true, 90, 45},
-        KeyCase{"Russian ES (U+0421) on the C key", 0x0421, false, 54, 67},
-        KeyCase{"Russian EM (U+041C) on the V key", 0x041C, false, 55, 86},
-        KeyCase{"Dvorak C elsewhere", Qt::Key_C, false, 31, 67},
+        KeyCase{"letter C", Qt::Key_C, false, 54, C}, KeyCase{"letter V", Qt::Key_V, false, 55, V},
+        KeyCase{"Insert", Qt::Key_Insert, false, 118, Insert},
+        KeyCase{"pad 0 with Num Lock off (Insert)", Qt::Key_Insert, true, 90, Insert},
+        KeyCase{"Russian ES (U+0421) on the C key", 0x0421, false, 54, C},
+        KeyCase{"Russian EM (U+041C) on the V key", 0x041C, false, 55, V},
+        KeyCase{"Dvorak C elsewhere", Qt::Key_C, false, 31, C},
         KeyCase{"Dvorak J on the US C key", Qt::Key_J, false, 54, std::nullopt},
         // Keys the calculator has no use for.
         KeyCase{"main comma", Qt::Key_Comma, false, 59, std::nullopt},
@@ -66,6 +70,76 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"pad 7 with Num Lock off (Home)", Qt::Key_Home, true, 79, std::nullopt},
         KeyCase{"pad . with Num Lock off (Delete)", Qt::Key_Delete, true, 91, std::nullopt},
         KeyCase{"letter A", Qt::Key_A, false, 38, std::nullopt}));
+
+// A run of Qt key events of the letter V on X11 key 55, each read in turn.
+struct QtEvent {
+    QEvent::Type type;
+    Qt::KeyboardModifiers modifiers;
+    quint64 timestamp;
+    bool autoRepeat;
+};
+
+struct ReadCase {
+    const char* what;
+    std::vector<QtEvent> events;
+    std::vector<std::optional<KeyEvent>> read;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class KeyReading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(KeyReading, GivesTheKeyEvents) {
+    KeyReader reader;
+    std::vector<std::optional<KeyEvent>> read;
+    for (const QtEvent& e : GetParam().events) {
+        QKeyEvent event(e.type, Qt::Key_V, e.modifiers, 55, 0, 0, QString(), e.autoRepeat);
+        event.setTimestamp(e.timestamp);
+        read.push_back(reader.Read(event));
+    }
+    EXPECT_EQ(read, GetParam().read);
+}
+
+constexpr auto kPress = QEvent::KeyPress;
+constexpr auto kRelease = QEvent::KeyRelease;
+const KeyEvent kCtrlV = KeyEvent::Down(VirtualKey::V, Modifier::Ctrl);
+const KeyEvent kCtrlVUp = KeyEvent::Up(VirtualKey::V, Modifier::Ctrl);
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, KeyReading,
+    testing::Values(
+        ReadCase{"press and release", {{kPress, {}, 100, false}, {kRelease, {}, 180, false}},
+                 {KeyEvent::Down(VirtualKey::V), KeyEvent::Up(VirtualKey::V)}},
+        ReadCase{"Shift, Ctrl and Alt; no other modifier counts",
+                 {{kPress, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, 100, false}},
+                 {KeyEvent::Down(VirtualKey::V, Modifier::Ctrl | Modifier::Alt | Modifier::Shift)}},
+        // X11's auto-repeat: a release and a press with one timestamp.
+        ReadCase{"a held key, the pairs marked by Qt",
+                 {{kPress, Qt::ControlModifier, 100, false},
+                  {kRelease, Qt::ControlModifier, 800, true},
+                  {kPress, Qt::ControlModifier, 800, true},
+                  {kRelease, Qt::ControlModifier, 830, false}},
+                 {kCtrlV, kCtrlVUp.Repeated(), kCtrlV.Repeated(), kCtrlVUp}},
+        ReadCase{"a held key, a pair Qt did not recognise",
+                 {{kPress, Qt::ControlModifier, 100, false},
+                  {kRelease, Qt::ControlModifier, 760, false},
+                  {kPress, Qt::ControlModifier, 760, false},
+                  {kRelease, Qt::ControlModifier, 830, false},
+                  {kPress, Qt::ControlModifier, 1500, false}},
+                 {kCtrlV, kCtrlVUp, kCtrlV.Repeated(), kCtrlVUp, kCtrlV}},
+        ReadCase{"no timestamps: every press is a press",
+                 {{kRelease, {}, 0, false}, {kPress, {}, 0, false}},
+                 {KeyEvent::Up(VirtualKey::V), KeyEvent::Down(VirtualKey::V)}}));
+
+TEST(KeyReading, KeysOfNoUseAndOtherEventsGiveNothing) {
+    KeyReader reader;
+    const QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, 119, 0, 0);
+    EXPECT_EQ(reader.Read(del), std::nullopt);
+    const QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_V, Qt::ControlModifier, 55, 0, 0);
+    EXPECT_EQ(reader.Read(shortcut), std::nullopt);
+}
 
 }  // namespace
 }  // namespace zorva::qt

@@ -146,7 +146,7 @@ TEST_F(QtTouch, AHeldFingerOpensThePopUpAtThePointAndATapThereSwitchesTheKeypad)
         Touch(&popup).release(0, compact);
     });
     Touch().press(0, held);
-    EXPECT_TRUE(WaitFor([this] { return app_->CalcType() == 2; }));
+    EXPECT_TRUE(WaitFor([this] { return app_->CalcType() == KeypadType::Compact; }));
     const QPoint global = view_.mapToGlobal(held);
     EXPECT_EQ(popupAt, QPoint(global.x() - 188 / 2, global.y() - 20));  // centred on the point, 20 above
     EXPECT_EQ(view_.size(), QSize(221, 251));
@@ -170,7 +170,7 @@ TEST_F(QtTouch, ATapOutsideTheHeldPopUpClosesItAndTheHeldKeyIsNotPressed) {
     Touch().press(0, held);
     EXPECT_TRUE(WaitFor(
         [this] { return QApplication::activePopupWidget() == nullptr && !view_.HoldTimerRunning(); }));
-    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
     EXPECT_EQ(view_.Surface(),
               QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32));
@@ -263,7 +263,7 @@ TEST_F(QtTouch, APensTipTapsHoldsAndDragsLikeAFingerAndItsBarrelButtonOpensThePo
     PenAt(KeyCentre("1"), Qt::LeftButton);
     PenAt(KeyCentre("1"), Qt::NoButton);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("31"));
-    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(app_->Window().FaceSize(), 100);
 }
 

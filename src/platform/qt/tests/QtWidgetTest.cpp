@@ -199,14 +199,14 @@ TEST_F(QtWindow, NumberLineTextIsDrawnInBlackOnTheFace) {
 }
 
 struct PressedCase {
-    int32_t calcType;
+    KeypadType calcType;
     const char* key;
 };
 
 class PressedLook : public QtWindow, public testing::WithParamInterface<PressedCase> {};
 
 TEST_P(PressedLook, ShowsTheKeyMovedOnePixelAndRestoresItAtTheRelease) {
-    Start(GetParam().calcType == 1 ? u"1#0#0" : u"2#0#0");
+    Start(GetParam().calcType == KeypadType::Full ? u"1#0#0" : u"2#0#0");
     const QImage face = view_.Surface();
     ASSERT_FALSE(face.isNull());
     const int index = KeyIndexByName(app_->CalcType(), GetParam().key);
@@ -234,8 +234,8 @@ TEST_P(PressedLook, ShowsTheKeyMovedOnePixelAndRestoresItAtTheRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypads, PressedLook,
-                         testing::Values(PressedCase{1, "5"}, PressedCase{1, "9"}, PressedCase{2, "5"},
-                                         PressedCase{2, "1"}));
+                         testing::Values(PressedCase{KeypadType::Full, "5"}, PressedCase{KeypadType::Full, "9"}, PressedCase{KeypadType::Compact, "5"},
+                                         PressedCase{KeypadType::Compact, "1"}));
 
 TEST_F(QtWindow, ADoubleClickOnAKeyCountsTwice) {
     Start(u"1#0#0");
@@ -288,7 +288,7 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(compact.left + 10, compact.top + 10),
                                &highlightLeft);
     EXPECT_EQ(highlightLeft, PopupPictures()[0].box.left - 3);  // opened on the full keypad's picture
-    EXPECT_EQ(app_->CalcType(), 2);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Compact);
     EXPECT_EQ(view_.size(), QSize(221, 251));
     EXPECT_EQ(view_.pos(), topLeft);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
@@ -302,7 +302,7 @@ TEST_F(QtWindow, PickingTheKeypadInUseChangesNothing) {
     Click("9");
     const Rect full = PopupPictures()[0].box;
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(full.left + 10, full.top + 10), nullptr);
-    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
 }
 
@@ -313,7 +313,7 @@ TEST_F(QtWindow, APopUpSizeChoiceGrowsTheFaceWithItsArtAndKeepsTheCalculation) {
     const Rect choice = SizeChoices()[2].box;  // 200 %
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(choice.left + 5, choice.top + 5), nullptr);
     EXPECT_EQ(app_->Window().FaceSize(), 200);
-    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(view_.size(), QSize(346, 422));
     EXPECT_EQ(view_.pos(), topLeft);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
@@ -325,7 +325,7 @@ TEST_F(QtWindow, APopUpSizeChoiceGrowsTheFaceWithItsArtAndKeepsTheCalculation) {
 struct PopupKeysCase {
     const char* name;
     std::vector<Qt::Key> keys;
-    int32_t calcType;
+    KeypadType calcType;
     int32_t faceSize;
 };
 
@@ -346,15 +346,15 @@ TEST_P(QtPopupKeys, MoveAndPickOrCloseUnchanged) {
     EXPECT_EQ(app_->CalcType(), GetParam().calcType);
     EXPECT_EQ(app_->Window().FaceSize(), GetParam().faceSize);
     // A size or the keypad in use keeps the calculation.
-    if (GetParam().calcType == 1) EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+    if (GetParam().calcType == KeypadType::Full) EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, QtPopupKeys,
     testing::Values(
-        PopupKeysCase{"RightEnterPicksCompact", {Qt::Key_Right, Qt::Key_Return}, 2, 100},
-        PopupKeysCase{"DownRightSpacePicksASize", {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space}, 1, 150},
-        PopupKeysCase{"EscapeClosesUnchanged", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}, 1, 100}),
+        PopupKeysCase{"RightEnterPicksCompact", {Qt::Key_Right, Qt::Key_Return}, KeypadType::Compact, 100},
+        PopupKeysCase{"DownRightSpacePicksASize", {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space}, KeypadType::Full, 150},
+        PopupKeysCase{"EscapeClosesUnchanged", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}, KeypadType::Full, 100}),
     [](const testing::TestParamInfo<PopupKeysCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QtWindow, CtrlWheelStepsTheFaceSizeAndAPlainWheelDoesNot) {
@@ -384,7 +384,7 @@ TEST_F(QtWindow, AClickOutsideThePopUpClosesItWithoutAPick) {
     RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(-50, -50), nullptr);
     QTest::qWait(20);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(app_->CalcType(), 1);
+    EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
 }
 

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zorva-keyrects <keypad type> [scale percent]\n");
         return 2;
     }
-    const int32_t calcType = std::atoi(argv[1]);
+    const KeypadType calcType = KeypadTypeFromNumber(std::atoi(argv[1]));
     const int32_t percent = argc == 3 ? std::atoi(argv[2]) : 100;
     if (percent <= 0) {
         std::fprintf(stderr, "zorva-keyrects: the scale must be a positive percent\n");

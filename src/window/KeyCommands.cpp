@@ -1,0 +1,35 @@
+// The key-down commands as a table.
+#include "window/KeyCommands.h"
+
+namespace zorva {
+namespace {
+
+using enum WindowCommand;
+constexpr Modifiers kCtrl = Modifier::Ctrl;
+constexpr Modifiers kShift = Modifier::Shift;
+constexpr Modifiers kCtrlShift = Modifier::Ctrl | Modifier::Shift;
+
+// Key, modifiers held, command. Ctrl+Shift+Up, Ctrl+Shift+V and Ctrl+Alt (AltGr) with any of
+// them are other keys: they do nothing.
+// clang-format off
+constexpr KeyCommandRow kKeyDownCommands[] = {
+    {VirtualKey::Up,     kCtrl,      GrowFace},
+    {VirtualKey::Down,   kCtrl,      ShrinkFace},
+    {VirtualKey::C,      kCtrl,      CopyExpression},
+    {VirtualKey::Insert, kCtrl,      CopyExpression},
+    {VirtualKey::C,      kCtrlShift, CopyNumber},
+    {VirtualKey::V,      kCtrl,      Paste},
+    {VirtualKey::Insert, kShift,     Paste},
+};
+// clang-format on
+
+}  // namespace
+
+std::optional<KeyCommand> KeyDownCommand(VirtualKey key, Modifiers held) {
+    for (const KeyCommandRow& row : kKeyDownCommands) {
+        if (row.key == key && row.held == held) return row.command;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorva
