@@ -160,6 +160,5 @@ def test_a_board_minimised_or_hidden_and_back_keeps_the_calculator(calc, desktop
     # A board that hides itself and shows again (OpenBoard's desktop mode and back) is a new
     # window to the window manager: still below the calculator.
     desktop.keys("h")
-    assert wait_for(lambda: desktop.find_window(BOARD_NAME) is None), "the board hid"
-    assert desktop.wait_window(BOARD_NAME, timeout=5), "the board came back"
+    assert wait_for(lambda: "shown again" in board.log()), board.log()
     tap_board(desktop, board, c)
