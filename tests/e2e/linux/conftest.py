@@ -4,8 +4,10 @@ Run with Debian's Python (it has pytest and Pillow):
 
     /usr/bin/python3 -m pytest tests/e2e/linux [-k NAME] [--zorvacalc PATH] [--build DIR]
 
-or all of it, in parallel shards, through tests/e2e/linux/run.py (what scripts/test-all,
-scripts/test-package and ctest -L e2e do).
+or all of it, in parallel shards, through tests/e2e/linux/run.py (what scripts/test-qt,
+scripts/test-package and `ctest -L e2e` do). A new test is a function in a test_*.py module
+here; nothing else registers it. Each test starts from a fresh desktop: no test may count on
+what an earlier one left (a saved place, a monitor, a running program).
 
 Options (each also an environment variable):
   --zorvacalc PATH   ZORVA_CALC   the program under test (default BUILD/src/platform/qt/zorvacalc;
@@ -30,7 +32,7 @@ The fixtures:
                         everything the test starts ended, and the display put back after it
                         (monitors, X resources, held buttons and keys). See `Desktop`.
   calc       (each test) starts calculators on that desktop: `calc.start(*args, env=...)`
-                        returns a `Calculator` (window id, geometry, keys, lines, settings).
+                        returns a `Calculator` (window id, geometry, keys, lines).
   tools      (session)  paths of the test tools and the art (see `Tools`).
 
 Every wait polls a condition (`settle`, `wait_for`); no test sleeps for a result. The waits
@@ -175,8 +177,8 @@ class Tools:
 
     def __init__(self, build):
         build = Path(build)
-        self.keyrects = str(build / "src/platform/qt/zorva-keyrects")
-        self.droptarget = str(build / "src/platform/qt/zorva-droptarget")
+        self.keyrects = str(build / "tests/tools/zorva-keyrects")
+        self.droptarget = str(build / "tests/tools/zorva-droptarget")
         self.calc_keys = str(build / "tools/calc-keys")
         self._art = {}
 
@@ -385,6 +387,7 @@ class Calculator:
     `lines()`: (number, expression) as the program last wrote them; `wait_lines(n, e)`.
     `key_point(name)`: a key's centre on the screen; `click_keys(*names)`; `face_point(x, y)`:
     a point of the face on the screen; `click_face(x, y, button=1)`.
+    `move_to(x, y)`: moves the window as the window manager would, until the program knows.
     `terminate()` (SIGTERM), `kill()` (SIGKILL), `wait_gone(timeout)`: the process has ended.
     """
 
@@ -431,6 +434,18 @@ class Calculator:
         for name in names:
             x, y = self.keys[name].centre
             self.desktop.click(g.x + x, g.y + y)
+
+    def move_to(self, x, y):
+        """Moves the window (xdotool windowmove) and waits until it stands at (x, y) and the
+        program has taken the move in: X events reach it in order, so once a click on key 1
+        sent after the move shows on its number line, the move has been handled too (a close
+        right after a move was seen to save the place before it). Types a 1: from C, the lines
+        are ("1", "1")."""
+        self.desktop.xdotool("windowmove", self.wid, str(x), str(y))
+        assert self.wait_at(x, y) == (x, y)
+        number, _ = self.lines()
+        self.click_keys("1")
+        assert wait_for(lambda: self.lines()[0] != number), "the program handled the move"
 
     def alive(self):
         return self.process.poll() is None

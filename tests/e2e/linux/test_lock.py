@@ -1,7 +1,10 @@
-"""The single-instance lock: whatever an ended copy left at its path is taken over at once, and
-a lock that cannot be used is reported in one line while the calculator starts."""
+"""The single-instance lock: whatever an ended copy left at its path is taken over at once, a
+lock that cannot be used is reported in one line while the calculator starts, and many starts
+at once give one calculator."""
 
 import pytest
+
+from conftest import WINDOW_NAME, wait_for
 
 LOCK = "zorvacalc.lock"
 
@@ -19,3 +22,11 @@ def test_a_folder_at_the_lock_path_is_reported_and_the_calculator_starts(calc, d
             if "single-instance lock" in line]
     assert len(said) == 1 and LOCK in said[0] and "Is a directory" in said[0], said
     assert c.alive()
+
+
+def test_twenty_starts_at_once_give_one_window(calc, desktop):
+    starts = [calc.launch("1#1500#1500") for _ in range(20)]
+    assert wait_for(lambda: sum(p.poll() is None for p in starts) == 1, 30), "all but one end"
+    assert [p.returncode for p in starts if p.poll() is not None] == [0] * 19
+    assert wait_for(lambda: desktop.windows(WINDOW_NAME), 20)
+    assert len(desktop.windows(WINDOW_NAME)) == 1

@@ -8,8 +8,7 @@ def test_saved_place_and_keypad_open_and_sigterm_saves(calc, desktop):
     c = calc.start()
     assert c.wait_at(200, 150) == (200, 150), "an empty command line opens at the saved place"
     assert c.geometry().size == (221, 251), "... with the saved compact keypad"
-    desktop.xdotool("windowmove", c.wid, "300", "200")
-    assert c.wait_at(300, 200) == (300, 200)
+    c.move_to(300, 200)
 
     # A second copy ends at once and leaves the first alone.
     second = calc.launch("1#0#0")

@@ -1,6 +1,6 @@
 # Helpers of the end-to-end tests: start and stop the calculator, find its window, click its
 # keys at face coordinates, read its two display lines through the probe, take screenshots.
-# Needs $root, $out, $session, $bin, $e2e, $keytable, $calc_keys; sourced after session.sh.
+# Needs $root, $out, $session, $bin, $e2e, $keyrects, $calc_keys; sourced after session.sh.
 
 fail() { echo "    $*" >&2; return 1; }
 
@@ -17,10 +17,9 @@ start_calc() {
 }
 
 running() { kill -0 "$1" 2>/dev/null; }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 calc_window_shown() {
-  calc_wid=$(xdotool search --onlyvisible --name '^ZORVAcalculator$' 2>/dev/null | head -1)
+  calc_wid=$(window_named ZORVAcalculator)
   [ -n "$calc_wid" ]
 }
 
@@ -42,16 +41,12 @@ at_position() {
 }
 
 # within L T R B: the calculator's window lies wholly inside that rectangle of root pixels
-# (right and bottom exclusive), as xwininfo reads it.
+# (right and bottom exclusive), as xwininfo reads it; sets calc_x calc_y calc_w calc_h.
 within() {
-  local info x y w h
-  info=$(xwininfo -id "$calc_wid" 2>/dev/null) || return 1
-  x=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
-  y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
-  w=$(awk '/Width:/ { print $NF }' <<<"$info")
-  h=$(awk '/Height:/ { print $NF }' <<<"$info")
-  calc_x=$x calc_y=$y calc_w=$w calc_h=$h
-  [ "$x" -ge "$1" ] && [ "$y" -ge "$2" ] && [ $((x + w)) -le "$3" ] && [ $((y + h)) -le "$4" ]
+  window_within "$calc_wid" "$@"
+  local inside=$?
+  calc_x=$wx calc_y=$wy calc_w=$ww calc_h=$wh
+  return $inside
 }
 
 # Asks the calculator to close as the system does and waits for its process to end.
@@ -78,7 +73,7 @@ start_key_window() {
   session_spawn wine "$e2e/host.exe" "$@" "$(winepath -w "$log")"
   printf -v "${name}_log" '%s' "$log"
   printf -v "${name}_pid" '%s' "$spawned_pid"
-  key_window_shown() { wid=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1); [ -n "$wid" ]; }
+  key_window_shown() { wid=$(window_named "$caption"); [ -n "$wid" ]; }
   poll 30 key_window_shown || fail "the $caption window did not appear" || return 1
   printf -v "${name}_wid" '%s' "$wid"
   xdotool windowactivate --sync "$wid"
@@ -143,9 +138,9 @@ face_scale=1
 # included). Left and top edges scale, and so do the edges just past the right and bottom.
 key_rect() {
   local line f=$face_scale
-  line=$("$keytable" "$1" | awk -v k="$2" '$1 == k')
+  line=$("$keyrects" "$1" | awk -v k="$2" '$1 == k')
   [ -n "$line" ] || fail "keypad $1 has no key $2" || return 1
-  read -r _ _ key_l key_t key_r key_b <<<"$line"
+  read -r _ key_l key_t key_r key_b <<<"$line"
   key_l=$((key_l * f)) key_t=$((key_t * f)) key_r=$(((key_r + 1) * f - 1)) key_b=$(((key_b + 1) * f - 1))
 }
 

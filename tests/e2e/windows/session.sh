@@ -7,30 +7,15 @@ session_pids=()
 # Further Wine prefixes a test made; their servers end with the session.
 session_prefixes=()
 
-# Runs a command every 50 ms until it succeeds, for at most $1 seconds.
-poll() {
-  local limit=$1
-  shift
-  local deadline=$(($(date +%s%N) + limit * 1000000000))
-  until "$@"; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
+# poll, ended, window_named, geometry, window_within, x_session_start/x_session_end
+. "$(dirname "${BASH_SOURCE[0]}")/../harness.sh"
 
 file_not_empty() { [ -s "$1" ]; }
-window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_session() {
   mkdir -p "$session/home" "$session/prefix"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >"$session/xvfb.log" 2>&1 &
-  session_xvfb=$!
-  poll 20 file_not_empty "$session/display" || { echo "Xvfb did not start" >&2; return 1; }
-  export DISPLAY=":$(cat "$session/display")"
-  openbox --sm-disable >"$session/openbox.log" 2>&1 &
-  session_openbox=$!
-  poll 20 window_manager_running || { echo "openbox did not start" >&2; return 1; }
-  xsetroot -solid '#00ff00'  # what shows behind the calculator's cut corners
+  # Xvfb with openbox; the green root is what shows behind the calculator's cut corners.
+  x_session_start 1280x1024 "$session" || return 1
 
   export HOME="$session/home" WINEPREFIX="$session/prefix" WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -90,7 +75,6 @@ end_session() {
     wineserver -k >/dev/null 2>&1
     wineserver -w >/dev/null 2>&1
   fi
-  [ -n "${session_openbox:-}" ] && kill "$session_openbox" 2>/dev/null
-  [ -n "${session_xvfb:-}" ] && kill "$session_xvfb" 2>/dev/null
+  x_session_end
   wait 2>/dev/null
 }
