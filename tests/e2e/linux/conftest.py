@@ -330,7 +330,7 @@ class Desktop:
     # -- display state --
 
     def add_monitor(self, layout):
-        """xrandr --setmonitor SPEC none, e.g. "R 1280/338x1024/270+1920+0"; removed after the
+        """xrandr --setmonitor LAYOUT none, e.g. "R 1280/338x1024/270+1920+0"; removed after the
         test (or earlier with remove_monitor)."""
         name = layout.split()[0]
         self.run(["xrandr", "--setmonitor", *layout.split(), "none"], check=True)
