@@ -16,12 +16,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "QtCalculatorWindow.h"
 #include "QtKeypadPopup.h"
-#include "QtMonitorSource.h"
-#include "QtSettingsStore.h"
-#include "app/CalculatorApp.h"
-#include "engine/KeyNames.h"
+#include "QtStartedCalculator.h"
 
 namespace zorva::qt {
 namespace {
@@ -36,7 +32,7 @@ public:
 constexpr int kHoldMilliseconds = 60;
 constexpr int kWaitMilliseconds = 5000;
 
-class QtTouch : public testing::Test {
+class QtTouch : public QtStartedCalculator<NoKeystrokes> {
 protected:
     static QPointingDevice* TouchScreen() {
         static QPointingDevice* device = QTest::createTouchDevice();
@@ -57,25 +53,13 @@ protected:
     void Start(const char16_t* commandLine) {
         QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMilliseconds);
         QGuiApplication::styleHints()->setStartDragDistance(4);
-        const ViewSource view = [this](CalculatorWindow& logic) -> CalculatorView& {
-            return window_.emplace(logic);
-        };
-        app_ = std::make_unique<CalculatorApp>(
-            PlatformPorts{keystrokes_, settings_, monitors_, view, 2057, u'.'});
-        ASSERT_TRUE(app_->Start(commandLine));
-        QCoreApplication::processEvents();
+        QtStartedCalculator::Start(commandLine);
     }
-    QtCalculatorWindow& View() { return *window_; }
-    const QtCalculatorWindow& View() const { return *window_; }
     ~QtTouch() override {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
         QCoreApplication::processEvents();
     }
 
-    QPoint KeyCentre(const char* name) const {
-        const Rect r = app_->Window().Engine().Keys()[KeyIndexByName(app_->CalcType(), name)].rect;
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
     QTest::QTouchEventWidgetSequence Touch(QWidget* widget = nullptr) {
         return QTest::touchEvent(widget != nullptr ? widget : &View(), TouchScreen());
     }
@@ -114,12 +98,6 @@ protected:
     }
 
     QObject pollers_;
-    NoKeystrokes keystrokes_;
-    QtSettingsStore settings_;
-    QtMonitorSource monitors_;
-    // The window, made for the calculator's window logic as the calculator starts.
-    std::optional<QtCalculatorWindow> window_;
-    std::unique_ptr<CalculatorApp> app_;
 };
 
 TEST_F(QtTouch, ATapPressesAKeyOnceAndTwoFingersOnTwoKeysOrAPalmPressNothing) {

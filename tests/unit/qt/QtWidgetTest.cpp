@@ -16,12 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "QtCalculatorWindow.h"
 #include "QtKeypadPopup.h"
-#include "QtMonitorSource.h"
-#include "QtSettingsStore.h"
-#include "app/CalculatorApp.h"
-#include "engine/KeyNames.h"
+#include "QtStartedCalculator.h"
 
 namespace zorva::qt {
 namespace {
@@ -35,27 +31,8 @@ public:
     std::vector<std::pair<int16_t, uint8_t>> sent;
 };
 
-class QtWindow : public testing::Test {
+class QtWindow : public QtStartedCalculator<RecordingKeystrokes> {
 protected:
-    void Start(const char16_t* commandLine) {
-        const ViewSource view = [this](CalculatorWindow& logic) -> CalculatorView& {
-            return window_.emplace(logic);
-        };
-        app_ = std::make_unique<CalculatorApp>(
-            PlatformPorts{keystrokes_, settings_, monitors_, view, 2057, u'.'});
-        ASSERT_TRUE(app_->Start(commandLine));
-        QCoreApplication::processEvents();
-    }
-    ~QtWindow() override { QCoreApplication::processEvents(); }
-    QtCalculatorWindow& View() { return *window_; }
-    const QtCalculatorWindow& View() const { return *window_; }
-
-    QPoint KeyCentre(const char* name) const {
-        const int index = KeyIndexByName(app_->CalcType(), name);
-        EXPECT_GE(index, 0) << name;
-        const Rect r = app_->Window().Engine().Keys()[index].rect;
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
     void Click(const char* name) { QTest::mouseClick(&View(), Qt::LeftButton, {}, KeyCentre(name)); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&View(), key, modifiers); }
     std::pair<QString, QString> Lines() const {
@@ -64,13 +41,6 @@ protected:
     static std::pair<QString, QString> Expect(const char* number, const char* expression) {
         return {QString::fromUtf8(number), QString::fromUtf8(expression)};
     }
-
-    RecordingKeystrokes keystrokes_;
-    QtSettingsStore settings_;
-    QtMonitorSource monitors_;
-    // The window, made for the calculator's window logic as the calculator starts.
-    std::optional<QtCalculatorWindow> window_;
-    std::unique_ptr<CalculatorApp> app_;
 };
 
 TEST_F(QtWindow, ClicksShowTheirLinesInTheDisplayControls) {
