@@ -7,14 +7,13 @@
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
-#include <optional>
-
 #include <QApplication>
 #include <QPointingDevice>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <optional>
 
 #include "QtKeypadPopup.h"
 #include "QtStartedCalculator.h"
