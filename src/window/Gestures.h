@@ -77,6 +77,8 @@ struct TouchAction {
 // does nothing at all until every point has lifted.
 class TouchTracker {
 public:
+    // Reads the settings as they are at each event (the window's, which the shell sets once it
+    // knows the platform's).
     explicit TouchTracker(const PointerSettings& settings) : settings_(settings) {}
 
     // One event's points: those that went down, moved, stayed or lifted. Points not named keep
