@@ -345,6 +345,12 @@ void CalculatorWindow::RunCommand(WindowCommand command) {
         case WindowCommand::CopyExpression: view_.SetClipboardText(engine_.ExpressionLine()); break;
         case WindowCommand::CopyNumber: view_.SetClipboardText(engine_.NumberLine()); break;
         case WindowCommand::Paste: Paste(view_.ClipboardText()); break;
+        case WindowCommand::PressClearKey: {
+            const int clearAll = FindKeyIndex(calcType_, KeyAction::ClearAll);
+            PressKeypadKey(clearAll >= 0 ? clearAll : FindKeyIndex(calcType_, KeyAction::Clear));
+            break;
+        }
+        case WindowCommand::OpenKeypadPopup: OpenKeypadPopupAtFace(); break;
     }
 }
 

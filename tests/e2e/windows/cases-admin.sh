@@ -54,8 +54,13 @@ find_msi_link() {
   return 1
 }
 
-# msiexec ARGS...: Wine's msiexec, its log in the session folder; returns its exit code.
-msiexec() { wine msiexec "$@" /l*v "$(winepath -w "$session/msiexec-$((++msiexec_runs)).log")" </dev/null >>"$session/programs.log" 2>&1; }
+# msiexec ARGS...: Wine's msiexec, its log in the session folder (msiexec-N.log, N counting the
+# runs); returns its exit code.
+msiexec_runs=0
+msiexec() {
+  msiexec_runs=$((msiexec_runs + 1))
+  wine msiexec "$@" /l*v "$(winepath -w "$session/msiexec-$msiexec_runs.log")" </dev/null >>"$session/programs.log" 2>&1
+}
 
 # The installed-apps entries named ZORVAcalc, one line each: "VERSION|PUBLISHER".
 msi_entries() {
@@ -119,10 +124,7 @@ msi_lifecycle() {
   [ "$(saved_settings)" = "$before" ] || fail "settings after removing: '$(saved_settings)', before: '$before'"
 }
 
-case_msi_installs_silently_upgrades_an_earlier_version_and_removes_keeping_settings() {
-  msiexec_runs=0
-  msi_lifecycle
-}
+case_msi_installs_silently_upgrades_an_earlier_version_and_removes_keeping_settings() { msi_lifecycle; }
 
 # With a user interface the package shows the licence first. Its Install button (the default
 # one) does nothing until the box is ticked: Enter then Escape cancels and installs nothing;
@@ -137,8 +139,9 @@ licence_dialog_shown() {
 interactive_msi() {
   local status_file="$session/msi-status" key
   rm -f "$status_file"
+  msiexec_runs=$((msiexec_runs + 1))
   session_spawn bash -c 'wine msiexec /i "$1" /l*v "$3"; echo $? >"$2"' _ "$(winepath -w "$msi")" "$status_file" \
-    "$(winepath -w "$session/msiexec-ui-$((++msiexec_runs)).log")"
+    "$(winepath -w "$session/msiexec-$msiexec_runs.log")"
   poll 60 licence_dialog_shown || fail "no licence dialog appeared" || return 1
   xdotool windowactivate --sync "$licence_wid" >/dev/null 2>&1
   screenshot "$out/artifacts/msi-licence.png"
@@ -161,7 +164,30 @@ msi_licence_page() {
   poll 10 msi_removed || fail "left after removing: entries '$(msi_entries)'"
 }
 
-case_msi_with_a_user_interface_installs_only_once_the_licence_is_accepted() {
-  msiexec_runs=0
-  msi_licence_page
+case_msi_with_a_user_interface_installs_only_once_the_licence_is_accepted() { msi_licence_page; }
+
+# Over an install of the setup program (the same folder) the package refuses by its launch
+# condition, and the setup program's install stays whole.
+msi_refuses_the_setup_programs_install() {
+  local status
+  run_installer /S || fail "the setup program's install ended with $?" || return 1
+  msiexec /i "$(winepath -w "$msi")" /qn
+  status=$?
+  # A Unix exit status keeps the low byte of 1603 (a fatal error: here the launch condition).
+  [ "$status" = $((1603 & 255)) ] || fail "msiexec over the setup program's install ended with $status" || return 1
+  grep -aq 'LaunchConditions. Return value 0' "$session/msiexec-$msiexec_runs.log" ||
+    fail "msiexec's log shows no launch condition refusing" || return 1
+  expect_installed HKLM "$machine_folder" "$machine_link" || return 1
+  [ "$(msi_entries)" = "$release_version|ZORVAcalc developers" ] ||
+    fail "installed-apps entries: '$(msi_entries)', expected only the setup program's"
+}
+
+case_msi_refuses_to_install_over_the_setup_programs_install() {
+  local status=0
+  msi_refuses_the_setup_programs_install || status=1
+  # The setup program's install goes again, also after a failure, so that later cases start clean.
+  if key_exists "HKLM\\$uninstall_path"; then
+    uninstall HKLM && expect_removed HKLM "$machine_folder" "$machine_link" || status=1
+  fi
+  return $status
 }
