@@ -61,6 +61,15 @@ std::optional<PopupKey> PopupKeyFor(VirtualKey virtualKey) {
     return std::nullopt;
 }
 
+std::optional<PopupKey> PopupKeyFor(const KeyEvent& key) {
+    if (key.held.Has(Modifier::Ctrl) || key.held.Has(Modifier::Alt)) return std::nullopt;
+    const auto popupKey = PopupKeyFor(key.key);
+    if (!popupKey) return std::nullopt;
+    const bool actsOnRelease = *popupKey == PopupKey::Pick || *popupKey == PopupKey::Dismiss;
+    if (!actsOnRelease) return key.direction == KeyDirection::Down ? popupKey : std::nullopt;
+    return key.direction == KeyDirection::Up && !key.repeat ? popupKey : std::nullopt;
+}
+
 std::span<const PopupPicture> PopupPictures() {
     return kPictures;
 }

@@ -57,8 +57,12 @@ std::u16string PopupItemName(int item);
 
 // What a key does in the pop-up: move between the pictures and the size row, pick, dismiss.
 enum class PopupKey { Left, Right, Up, Down, Pick, Dismiss };
-// The pop-up's key for a virtual key pressed without Ctrl or Alt (arrows, Enter, Space, Esc).
+// The pop-up's key for a virtual key (arrows, Enter, Space, Esc).
 std::optional<PopupKey> PopupKeyFor(VirtualKey virtualKey);
+// The pop-up's key a key event carries out, or nothing: the arrows as they go down (and repeat),
+// Enter, Space and Esc as they come up, so that their release does not reach the face after the
+// pop-up has closed; nothing with Ctrl or Alt held.
+std::optional<PopupKey> PopupKeyFor(const KeyEvent& key);
 
 // The highlight rectangle around a picture, 3 pixels (at 1x) out on every side.
 Rect HighlightAround(const Rect& picture, int32_t percent = 100);

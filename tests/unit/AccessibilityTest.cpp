@@ -230,5 +230,39 @@ TEST(PopupKeys, ComeFromArrowsEnterSpaceAndEsc) {
     }
 }
 
+// The arrows act as they go down, repeats too; Enter, Space and Esc as they come up, once;
+// nothing with Ctrl or Alt held.
+struct PopupEventCase {
+    const char* name;
+    KeyEvent key;
+    std::optional<PopupKey> popupKey;
+};
+
+void PrintTo(const PopupEventCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PopupKeyEvents : public testing::TestWithParam<PopupEventCase> {};
+
+TEST_P(PopupKeyEvents, ActOnTheirSideOfThePress) {
+    EXPECT_EQ(PopupKeyFor(GetParam().key), GetParam().popupKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PopupKeyEvents,
+    testing::Values(PopupEventCase{"RightDown", KeyEvent::Down(VirtualKey::Right), K::Right},
+                    PopupEventCase{"RightHeld", KeyEvent::Down(VirtualKey::Right).Repeated(), K::Right},
+                    PopupEventCase{"RightUp", KeyEvent::Up(VirtualKey::Right), std::nullopt},
+                    PopupEventCase{"ShiftDown", KeyEvent::Down(VirtualKey::Down, Modifier::Shift), K::Down},
+                    PopupEventCase{"CtrlRight", KeyEvent::Down(VirtualKey::Right, Modifier::Ctrl), std::nullopt},
+                    PopupEventCase{"EnterDown", KeyEvent::Down(VirtualKey::Return), std::nullopt},
+                    PopupEventCase{"EnterUp", KeyEvent::Up(VirtualKey::Return), K::Pick},
+                    PopupEventCase{"SpaceUp", KeyEvent::Up(VirtualKey::Space), K::Pick},
+                    PopupEventCase{"SpaceRepeatedUp", KeyEvent::Up(VirtualKey::Space).Repeated(), std::nullopt},
+                    PopupEventCase{"EscUp", KeyEvent::Up(VirtualKey::Escape), K::Dismiss},
+                    PopupEventCase{"AltEscUp", KeyEvent::Up(VirtualKey::Escape, Modifier::Alt), std::nullopt},
+                    PopupEventCase{"TabUp", KeyEvent::Up(VirtualKey::Tab), std::nullopt}),
+    [](const testing::TestParamInfo<PopupEventCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zorva

@@ -172,31 +172,27 @@ void QtKeypadPopup::PickItem(int item) {
     hide();
 }
 
-std::optional<PopupKey> QtKeypadPopup::PopupKeyOf(const QKeyEvent& event) const {
-    if (unloading_ || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return std::nullopt;
-    const auto virtualKey =
-        VirtualKeyFor(event.key(), event.modifiers().testFlag(Qt::KeypadModifier), event.nativeScanCode());
-    return virtualKey ? PopupKeyFor(*virtualKey) : std::nullopt;
-}
-
-// The arrows move as they go down (and repeat); Enter, Space and Esc act as they come up, so
-// that their release does not reach the face after the pop-up has closed.
 void QtKeypadPopup::keyPressEvent(QKeyEvent* event) {
-    const auto key = PopupKeyOf(*event);
-    if (!key || *key == PopupKey::Pick || *key == PopupKey::Dismiss) return;
-    const Rect before = logic_.Highlight();
-    logic_.OnKey(*key);
-    if (logic_.Highlight() == before) return;
-    update();
-    AnnouncePopupFocus(this);
+    OnKey(*event);
 }
 
 void QtKeypadPopup::keyReleaseEvent(QKeyEvent* event) {
-    const auto key = PopupKeyOf(*event);
-    if (event->isAutoRepeat() || !key || (*key != PopupKey::Pick && *key != PopupKey::Dismiss)) return;
-    if (!logic_.OnKey(*key)) return;
-    unloading_ = true;
-    hide();
+    OnKey(*event);
+}
+
+void QtKeypadPopup::OnKey(const QKeyEvent& event) {
+    const auto key = keyReader_.Read(event);
+    const auto popupKey = key ? PopupKeyFor(*key) : std::nullopt;
+    if (unloading_ || !popupKey) return;
+    const Rect before = logic_.Highlight();
+    if (logic_.OnKey(*popupKey)) {
+        unloading_ = true;
+        hide();
+        return;
+    }
+    if (logic_.Highlight() == before) return;
+    update();
+    AnnouncePopupFocus(this);
 }
 
 void QtKeypadPopup::OnMouseUsed(QPointF global) {

@@ -8,6 +8,7 @@
 
 class QPainter;
 
+#include "QtKeyMap.h"
 #include "popup/KeypadPopup.h"
 #include "window/CalculatorView.h"
 
@@ -46,8 +47,8 @@ private:
     // The mouse was used: outside the pop-up it closes on the next turn, picking nothing.
     void OnMouseUsed(QPointF global);
     Rect FormTwips() const;
-    // The pop-up's key of a key event (none with Ctrl or Alt held, or once it is closing).
-    std::optional<PopupKey> PopupKeyOf(const QKeyEvent& event) const;
+    // A key going down or up, read as the calculator reads keys; the logic says what it does.
+    void OnKey(const QKeyEvent& event);
     QPoint ClientPoint(const QPointF& position) const;
 
     void PaintSizeRow(QPainter& painter) const;
@@ -56,6 +57,7 @@ private:
     int32_t faceSize_;
     int32_t scale_;
     KeypadPopup logic_;
+    KeyReader keyReader_;
     int32_t twipsPerPixelX_;
     int32_t twipsPerPixelY_;
     bool unloading_ = false;

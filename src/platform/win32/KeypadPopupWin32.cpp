@@ -10,6 +10,7 @@
 
 #include "ArtResources.h"
 #include "Handles.h"
+#include "KeyEventWin32.h"
 #include "KeypadPopupResources.h"
 #include "WideText.h"
 #include "base/Rounding.h"
@@ -126,7 +127,7 @@ private:
     void OnPointerMove(Point client);
     void OnClick(Point client);
     void OnMouseUsed();
-    void OnKey(UINT message, WPARAM virtualKey);
+    void OnKey(const KeyEvent& key);
     void OnUnloadTimer();
     void Unload() { open_ = false; }
     Rect FormTwips() const;
@@ -244,7 +245,9 @@ LRESULT PopupWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONUP: OnClick(client); return 0;
         case kMouseUsed: OnMouseUsed(); return 0;
         case WM_KEYDOWN:
-        case WM_KEYUP: OnKey(message, wParam); return 0;
+        case WM_KEYUP:
+            if (const auto key = KeyEventFromMessage(message, wParam, lParam)) OnKey(*key);
+            return 0;
         case WM_TIMER:
             if (wParam == kUnloadTimer) OnUnloadTimer();
             return 0;
@@ -331,16 +334,11 @@ void PopupWindow::OnMouseUsed() {
     static_cast<void>(SetTimer(window_, kUnloadTimer, kUnloadTimerMilliseconds, nullptr));
 }
 
-// The arrows move as they go down (and repeat); Enter, Space and Esc act as they come up, so
-// that their release does not reach the face after the pop-up has closed.
-void PopupWindow::OnKey(UINT message, WPARAM virtualKey) {
-    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return;
-    const auto key = PopupKeyFor(VirtualKeyFromCode(static_cast<int32_t>(virtualKey)));
-    if (!key || !open_) return;
-    const bool acts = *key == PopupKey::Pick || *key == PopupKey::Dismiss;
-    if (acts != (message == WM_KEYUP)) return;
+void PopupWindow::OnKey(const KeyEvent& key) {
+    const auto popupKey = PopupKeyFor(key);
+    if (!popupKey || !open_) return;
     const Rect before = logic_.Highlight();
-    if (logic_.OnKey(*key)) {
+    if (logic_.OnKey(*popupKey)) {
         hook_.reset();
         Unload();
         return;
