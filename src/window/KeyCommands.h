@@ -11,7 +11,15 @@
 namespace zorva {
 
 // What the window does for a command of its own.
-enum class WindowCommand : uint8_t { GrowFace, ShrinkFace, CopyExpression, CopyNumber, Paste };
+enum class WindowCommand : uint8_t {
+    GrowFace,
+    ShrinkFace,
+    CopyExpression,
+    CopyNumber,
+    Paste,
+    PressClearKey,    // the keypad's C: clear all (full keypad) or clear (compact keypad)
+    OpenKeypadPopup,  // at the face, as from a right press there
+};
 
 // A window command, or a press of the keypad's key with this action (nothing in a keypad
 // without one).

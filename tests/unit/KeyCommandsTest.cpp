@@ -67,7 +67,29 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyDownCommands, testing::Values(
     CommandCase{"Ctrl+X", X, kCtrl, std::nullopt},
     CommandCase{"Ctrl+8", Digit8, kCtrl, std::nullopt},
     CommandCase{"Ctrl+=", Equals, kCtrl, std::nullopt},
-    CommandCase{"Ctrl+numeric-pad 0", Numpad0, kCtrl, std::nullopt}));
+    CommandCase{"Ctrl+numeric-pad 0", Numpad0, kCtrl, std::nullopt},
+    CommandCase{"Ctrl+L", L, kCtrl, KeyAction::MemoryClear},
+    CommandCase{"Ctrl+R", R, kCtrl, KeyAction::MemoryRecall},
+    CommandCase{"Ctrl+M", M, kCtrl, KeyAction::MemoryStore},
+    CommandCase{"Ctrl+P", P, kCtrl, KeyAction::MemoryAdd},
+    CommandCase{"R", R, {}, KeyAction::Reciprocal},
+    CommandCase{"S", S, {}, KeyAction::SquareRoot},
+    CommandCase{"F9", F9, {}, KeyAction::Negate},
+    CommandCase{"Delete", Delete, {}, PressClearKey},
+    CommandCase{"Ctrl+W", W, kCtrl, KeyAction::Close},
+    CommandCase{"Shift+F10", F10, kShift, OpenKeypadPopup},
+    CommandCase{"Menu", ContextMenu, {}, OpenKeypadPopup},
+    CommandCase{"L", L, {}, std::nullopt},
+    CommandCase{"Ctrl+Shift+M", M, kCtrlShift, std::nullopt},
+    CommandCase{"AltGr+P (Ctrl+Alt)", P, kCtrlAlt, std::nullopt},
+    CommandCase{"Shift+R", R, kShift, std::nullopt},
+    CommandCase{"Ctrl+S", S, kCtrl, std::nullopt},
+    CommandCase{"Alt+F9", F9, kAlt, std::nullopt},
+    CommandCase{"Ctrl+Delete", Delete, kCtrl, std::nullopt},
+    CommandCase{"W", W, {}, std::nullopt},
+    CommandCase{"F10", F10, {}, std::nullopt},
+    CommandCase{"Ctrl+F10", F10, kCtrl, std::nullopt},
+    CommandCase{"Shift+Menu", ContextMenu, kShift, std::nullopt}));
 
 // The keyboard map acts on releases; no key-down command is a key of it, with any modifier.
 TEST(KeyDownCommands, TakeNoKeyFromTheKeyboardMap) {
@@ -139,6 +161,85 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KeyEntry, testing::Values(
     EntryCase{"a repeated release does nothing", {KeyEvent::Up(Digit2).Repeated()}, false, 100, "7", 0},
     EntryCase{"Shift+8 multiplies", {KeyEvent::Up(Digit8, kShift), KeyEvent::Up(Digit3)}, true, 100, "3", 0},
     EntryCase{"a key the map does not know", {KeyEvent::Up(Comma)}, false, 100, "7", 0}));
+
+// The keys that reach the keypad's keys the keyboard map has none for, on both keypads: a
+// sequence of key presses (each pressed and released) and the lines it leaves. The compact
+// keypad has no memory, sign, square root or 1/x key and ignores those keys.
+struct ReachCase {
+    const char* what;
+    KeypadType keypad;
+    std::vector<KeyEvent> keys;
+    const char* number;
+    const char* expression;
+};
+
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.what; }
+
+class KeyboardReach : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(KeyboardReach, PressesTheKeypadsKeyOnce) {
+    FakeKeystrokeLibrary keystrokes;
+    FakeView view;
+    CalculatorWindow window{view, keystrokes, u'.'};
+    LanguageState language;
+    SetCurrentLanguage(language, 2057);
+    window.SetLanguage(language);
+    window.SetCalcType(GetParam().keypad);
+    window.BuildKeypad();
+    for (const KeyEvent& key : GetParam().keys) {
+        window.OnKey(key);
+        window.OnKey(KeyEvent::Up(key.key, key.held));
+    }
+    EXPECT_EQ(Utf8(window.Engine().NumberLine()), GetParam().number);
+    EXPECT_EQ(Utf8(window.Engine().ExpressionLine()), GetParam().expression);
+    EXPECT_TRUE(view.popupRequests.empty());
+}
+
+// The lines are those of clicks on the same keys (calc-keys): "9 MS C MR" and so on.
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardReach, testing::Values(
+    ReachCase{"Ctrl+M, Delete, Ctrl+R: store, clear, recall", KeypadType::Full,
+              {KeyEvent::Down(Digit9), KeyEvent::Down(M, kCtrl), KeyEvent::Down(Delete), KeyEvent::Down(R, kCtrl)},
+              "9", " MR  9 "},
+    ReachCase{"Ctrl+P adds, Ctrl+L clears the memory", KeypadType::Full,
+              {KeyEvent::Down(Digit4), KeyEvent::Down(M, kCtrl), KeyEvent::Down(P, kCtrl), KeyEvent::Down(Delete),
+               KeyEvent::Down(R, kCtrl), KeyEvent::Down(L, kCtrl), KeyEvent::Down(R, kCtrl)},
+              "0", " MR  8  MR  0 "},
+    ReachCase{"R, S and F9", KeypadType::Full,
+              {KeyEvent::Down(Digit4), KeyEvent::Down(S), KeyEvent::Down(R), KeyEvent::Down(F9)}, "-0.5",
+              "4 Sqrt = 2 1/x = -0.5"},
+    ReachCase{"held keys act once", KeypadType::Full,
+              {KeyEvent::Down(Digit9), KeyEvent::Down(F9), KeyEvent::Down(F9).Repeated()}, "-9", "-9"},
+    ReachCase{"the compact keypad ignores what it has no key for", KeypadType::Compact,
+              {KeyEvent::Down(Digit9), KeyEvent::Down(M, kCtrl), KeyEvent::Down(S), KeyEvent::Down(R),
+               KeyEvent::Down(F9), KeyEvent::Down(R, kCtrl)},
+              "9", "9"},
+    ReachCase{"Delete is the compact keypad's C", KeypadType::Compact,
+              {KeyEvent::Down(Digit9), KeyEvent::Down(Delete)}, "0", "0"}));
+
+TEST(KeyboardReach, ShiftF10AndTheMenuKeyOpenThePopupAtTheFace) {
+    FakeKeystrokeLibrary keystrokes;
+    FakeView view;
+    CalculatorWindow window{view, keystrokes, u'.'};
+    window.SetCalcType(KeypadType::Full);
+    window.BuildKeypad();
+    EXPECT_TRUE(window.OnKey(KeyEvent::Down(F10, kShift)));
+    EXPECT_TRUE(window.OnKey(KeyEvent::Down(ContextMenu)));
+    EXPECT_FALSE(window.OnKey(KeyEvent::Down(F10)));
+    ASSERT_EQ(view.popupRequests.size(), 2u);
+    for (const PopupRequest& request : view.popupRequests) EXPECT_TRUE(request.at.has_value());
+}
+
+TEST(KeyboardReach, CtrlWClosesAsTheCloseKeyDoes) {
+    FakeKeystrokeLibrary keystrokes;
+    FakeView view;
+    CalculatorWindow window{view, keystrokes, u'.'};
+    int closes = 0;
+    window.SetCloseHandler([&closes] { ++closes; });
+    window.SetCalcType(KeypadType::Compact);
+    window.BuildKeypad();
+    window.OnKey(KeyEvent::Down(W, kCtrl));
+    EXPECT_EQ(closes, 1);
+}
 
 }  // namespace
 }  // namespace zorva

@@ -51,6 +51,16 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_Left, Pad::Either, Left},
     {Qt::Key_Right, Pad::Either, Right},
     {Qt::Key_Space, Pad::Either, Space},
+    {Qt::Key_Delete, Pad::Either, Delete},
+    {Qt::Key_F9, Pad::Either, F9},
+    {Qt::Key_F10, Pad::Either, F10},
+    {Qt::Key_Menu, Pad::Either, ContextMenu},
+    {Qt::Key_L, Pad::Main, L},                // the keys of the memory, 1/x, square root and close
+    {Qt::Key_M, Pad::Main, M},
+    {Qt::Key_P, Pad::Main, P},
+    {Qt::Key_R, Pad::Main, R},
+    {Qt::Key_S, Pad::Main, S},
+    {Qt::Key_W, Pad::Main, W},
     {Qt::Key_Equal, Pad::Main, Equals},
     {Qt::Key_Plus, Pad::Main, Equals},        // the same key with Shift
     {Qt::Key_Minus, Pad::Main, Minus},
@@ -76,9 +86,9 @@ constexpr ScanRow kDigitRow[] = {
     {15, Digit6}, {16, Digit7}, {17, Digit8}, {18, Digit9}, {19, Digit0},
 };
 
-// The clipboard keys' letters by X11 key code, for layouts without Latin letters (Cyrillic,
+// The letter keys by X11 key code, for layouts without Latin letters (Cyrillic,
 // Greek, Hebrew, Arabic), where Windows too gives the letter keys of the US layout's places.
-constexpr ScanRow kLetterRow[] = {{54, C}, {55, V}};
+constexpr ScanRow kLetterRow[] = {{54, C}, {55, V}, {46, L}, {58, M}, {33, P}, {27, R}, {39, S}, {25, W}};
 
 struct ModifierRow {
     Qt::KeyboardModifier qtModifier;

@@ -33,3 +33,41 @@ def test_popup_keys_move_pick_and_dismiss(calc, desktop, keys, size, lines, then
     # The face takes keys again: the pop-up has gone.
     desktop.keys("3")
     assert c.wait_lines(*then) == then
+
+
+# A point on the number line: a click there makes the window active and presses nothing.
+NUMBER_LINE = (60, 40)
+
+
+# Keys typed and the same keys as clicks (calc-keys): the lines must agree.
+@pytest.mark.parametrize("keypad, typed, clicked", [
+    (1, ["9", "ctrl+m", "Delete", "ctrl+r", "KP_Add", "ctrl+p", "ctrl+l", "ctrl+r"],
+     ["9", "MS", "C", "MR", "+", "M+", "MC", "MR"]),
+    (1, ["4", "s", "r", "F9"], ["4", "sqrt", "1/x", "+/-"]),
+    # The compact keypad has none of those keys but C, and ignores the others.
+    (2, ["9", "ctrl+m", "s", "r", "F9", "ctrl+r"], ["9"]),
+    (2, ["9", "Delete"], ["9", "C"]),
+])
+def test_keys_reach_memory_root_reciprocal_sign_and_clear(calc, tools, keypad, typed, clicked):
+    c = calc.start(f"{keypad}#1500#1500")
+    c.click_face(*NUMBER_LINE)
+    c.desktop.keys(*typed)
+    want = tools.core_lines(keypad, *clicked)
+    assert c.wait_lines(*want) == want
+
+
+@pytest.mark.parametrize("opener", ["shift+F10", "Menu"])
+def test_shift_f10_and_the_menu_key_open_the_popup_at_the_face(calc, opener):
+    c = calc.start("1#1500#1500")
+    c.click_face(*NUMBER_LINE)
+    c.desktop.keys(opener)
+    c.desktop.keys("Right", "Return")
+    assert c.wait_size(*COMPACT) == COMPACT
+
+
+def test_ctrl_w_closes_as_the_close_key(calc, desktop):
+    c = calc.start("2#1500#1500")
+    c.click_face(*NUMBER_LINE)
+    desktop.keys("ctrl+w")
+    assert c.wait_gone()
+    assert desktop.settings().get("Type") == "2"

@@ -53,3 +53,25 @@ case_access_face_keys_and_lines_through_msaa() {
   accprobe press close || fail "the close key could not be pressed" || return 1
   poll 20 ended "$calc_pid" || fail "the close key's action did not close the calculator"
 }
+
+case_access_keys_reach_the_memory_root_sign_clear_and_the_popup() {
+  start_calc "$bin" 1#1500#1500
+  wait_calc || return 1
+  xdotool windowactivate --sync "$calc_wid"
+  xdotool key --delay 30 9 ctrl+m Delete ctrl+r KP_Add ctrl+p ctrl+l ctrl+r
+  expect_core_lines --keypad 1 9 MS C MR + M+ MC MR || return 1
+  xdotool key --delay 30 Escape 4 s r F9
+  expect_core_lines --keypad 1 9 MS C MR + M+ MC MR CE 4 sqrt 1/x +/- || return 1
+  # Shift+F10 opens the pop-up at the face; Right and Enter pick the compact keypad, whose face
+  # the Enter's release does not reach.
+  xdotool key shift+F10
+  popup_open() { [[ "$(popupprobe popup)" =~ ^rect ]]; }
+  poll 10 popup_open || fail "no pop-up after Shift+F10: $(popupprobe popup)" || return 1
+  xdotool key --delay 30 Right Return
+  compact_face() { read_geometry && [ "$calc_w" = 221 ] && [ "$calc_h" = 251 ]; }
+  poll 10 compact_face || fail "no compact face after the pop-up's keys: $calc_w x $calc_h" || return 1
+  expect_lines 0 0 || return 1
+  # Ctrl+W closes as the close key does.
+  xdotool key ctrl+w
+  poll 20 ended "$calc_pid" || fail "Ctrl+W did not close the calculator"
+}

@@ -64,11 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Russian EM (U+041C) on the V key", 0x041C, false, 55, V},
         KeyCase{"Dvorak C elsewhere", Qt::Key_C, false, 31, C},
         KeyCase{"Dvorak J on the US C key", Qt::Key_J, false, 54, std::nullopt},
+        // The keys that reach the memory, 1/x, square root, sign, clear, close and the pop-up;
+        // on a Russian layout the letters by their places.
+        KeyCase{"Delete", Qt::Key_Delete, false, 119, Delete},
+        KeyCase{"pad . with Num Lock off (Delete)", Qt::Key_Delete, true, 91, Delete},
+        KeyCase{"F9", Qt::Key_F9, false, 75, F9}, KeyCase{"F10", Qt::Key_F10, false, 76, F10},
+        KeyCase{"Menu", Qt::Key_Menu, false, 135, ContextMenu},
+        KeyCase{"letter L", Qt::Key_L, false, 46, L}, KeyCase{"letter M", Qt::Key_M, false, 58, M},
+        KeyCase{"letter P", Qt::Key_P, false, 33, P}, KeyCase{"letter R", Qt::Key_R, false, 27, R},
+        KeyCase{"letter S", Qt::Key_S, false, 39, S}, KeyCase{"letter W", Qt::Key_W, false, 25, W},
+        KeyCase{"Russian DE (U+0414) on the L key", 0x0414, false, 46, L},
+        KeyCase{"Russian YI (U+042B) on the S key", 0x042B, false, 39, S},
         // Keys the calculator has no use for.
         KeyCase{"main comma", Qt::Key_Comma, false, 59, std::nullopt},
-        KeyCase{"Delete", Qt::Key_Delete, false, 119, std::nullopt},
         KeyCase{"pad 7 with Num Lock off (Home)", Qt::Key_Home, true, 79, std::nullopt},
-        KeyCase{"pad . with Num Lock off (Delete)", Qt::Key_Delete, true, 91, std::nullopt},
         KeyCase{"letter A", Qt::Key_A, false, 38, std::nullopt}));
 
 // A run of Qt key events of the letter V on X11 key 55, each read in turn.
@@ -135,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KeyReading, KeysOfNoUseAndOtherEventsGiveNothing) {
     KeyReader reader;
-    const QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, 119, 0, 0);
-    EXPECT_EQ(reader.Read(del), std::nullopt);
+    const QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier, 110, 0, 0);
+    EXPECT_EQ(reader.Read(home), std::nullopt);
     const QKeyEvent shortcut(QEvent::ShortcutOverride, Qt::Key_V, Qt::ControlModifier, 55, 0, 0);
     EXPECT_EQ(reader.Read(shortcut), std::nullopt);
 }
