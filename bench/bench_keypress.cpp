@@ -44,8 +44,8 @@ namespace {
 
 class NoKeystrokes final : public KeystrokeLibrary {
 public:
-    bool InitDll() override { return true; }
-    void UnInitDll() override {}
+    bool Start() override { return true; }
+    void Stop() override {}
     void SendKey(int16_t, uint8_t) override {}
 };
 

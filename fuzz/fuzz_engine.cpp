@@ -34,8 +34,8 @@ namespace {
 // Counts Enter presses; anything but down-then-up of Enter is a violation.
 class EnterCounter final : public KeystrokeLibrary {
 public:
-    bool InitDll() override { return true; }
-    void UnInitDll() override {}
+    bool Start() override { return true; }
+    void Stop() override {}
     void SendKey(int16_t virtualKey, uint8_t up) override {
         if (virtualKey != Code(VirtualKey::Return) || up != (down_ ? 1 : 0)) Fail("unexpected SendKey", u"");
         down_ = !down_;

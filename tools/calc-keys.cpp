@@ -28,8 +28,8 @@ using namespace zorva;
 class RecordingKeystrokes final : public KeystrokeLibrary {
 public:
     std::vector<std::pair<int16_t, uint8_t>> sent;
-    bool InitDll() override { return true; }
-    void UnInitDll() override {}
+    bool Start() override { return true; }
+    void Stop() override {}
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
 };
 

@@ -59,7 +59,7 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     monitors_.Build(screen);
 
     // The window's load.
-    if (!ports_.keystrokes.InitDll()) return false;
+    if (!ports_.keystrokes.Start()) return false;
 
     int32_t typeNumber = fields.calcType;
     int32_t faceSize = kDefaultFaceSize;
@@ -90,7 +90,7 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     window_.SetLanguage(language_);
     window_.SetFontScale(fontScale_);
     window_.SetCalcType(calcType);
-    window_.SetMonitorScale(ports_.view.DisplayScalePercent());
+    window_.SetMonitorScale(window_.View().DisplayScalePercent());
     window_.SetFaceSize(faceSize);
     window_.SizeKeyImageBuffer();
     window_.BuildKeypad();
@@ -101,10 +101,10 @@ bool CalculatorApp::Start(std::u16string_view commandLine) {
     calcTop_ = top ? *top : CentredTop();
     window_.Move(calcLeft_, calcTop_);
     KeepWindowOnScreen();
-    ports_.view.Show();
+    window_.View().Show();
 
     SetControlTip(addToPageTip_, LoadLangString(kSendToPageTipStringId));
-    ports_.view.HideFocusHolder();
+    window_.View().HideFocusHolder();
     return true;
 }
 
@@ -113,12 +113,12 @@ void CalculatorApp::OnCloseRequest() {
     // has nothing left to do.
     if (closing_) return;
     closing_ = true;
-    ports_.keystrokes.UnInitDll();
+    ports_.keystrokes.Stop();
     // One save with every value, so a store that keeps them in a file writes it once, whole.
     std::vector<SettingsValue> values;
     // A window whose place the platform keeps to itself would save (0, 0) over the place the
     // user left it last time: keep that one instead.
-    if (ports_.view.KnowsScreenPlace()) {
+    if (window_.View().KnowsScreenPlace()) {
         const Rect bounds = window_.Bounds();
         values.push_back({u"Left", DecimalText(bounds.left)});
         values.push_back({u"Top", DecimalText(bounds.top)});
@@ -126,7 +126,7 @@ void CalculatorApp::OnCloseRequest() {
     values.push_back({u"Type", DecimalText(KeypadNumber(window_.CalcType()))});
     values.push_back({u"Scale", DecimalText(window_.FaceSize())});
     ports_.settings.WriteValues(kSettingsApplication, kSettingsSection, values);
-    ports_.view.EndProgram();
+    window_.View().EndProgram();
 }
 
 void CalculatorApp::KeepWindowOnScreen() {

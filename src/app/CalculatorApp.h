@@ -29,7 +29,7 @@ struct PlatformPorts {
     KeystrokeLibrary& keystrokes;
     SettingsStore& settings;
     MonitorSource& monitors;
-    CalculatorView& view;
+    ViewSource view;
     int32_t userDefaultLcid;
     char16_t regionalDecimal;
 };

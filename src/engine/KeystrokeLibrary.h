@@ -11,9 +11,11 @@ namespace zorva {
 class KeystrokeLibrary {
 public:
     virtual ~KeystrokeLibrary() = default;
-    // False when the library cannot start; the program then ends before showing anything.
-    virtual bool InitDll() = 0;
-    virtual void UnInitDll() = 0;
+    // Opens the library at the start; false when it cannot start, and the program then ends
+    // before showing anything. (keyrelay.dll's InitDll on Windows.)
+    virtual bool Start() = 0;
+    // Closes it at a close request. (keyrelay.dll's UnInitDll.)
+    virtual void Stop() = 0;
     // up: 0 = the key goes down, 1 = it comes up.
     virtual void SendKey(int16_t virtualKey, uint8_t up) = 0;
 };

@@ -3,7 +3,9 @@
 // pixels; face pixels are those of the face at its scale (the device pixels of its art).
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +16,8 @@
 namespace zorva {
 
 // What the keypad pop-up opens with: the keypad in use, the face size (whole percent) whose
-// choice is marked, the art scale it is drawn at, and the screen pixel it opens at (where the
-// pointer is when none is given).
+// choice is marked, the art scale it is drawn at, the screen pixel it opens at (where the
+// pointer is when none is given) and the screen's twips per pixel.
 struct PopupRequest {
     KeypadType calcType;
     int32_t faceSize;
@@ -23,6 +25,9 @@ struct PopupRequest {
     // Where it opens, in the shell's screen coordinates, when the press was not the system
     // pointer's (a finger's or a pen's); else under the pointer.
     std::optional<Point> at = std::nullopt;
+    // The screen's twips per pixel.
+    int32_t twipsPerPixelX = 15;
+    int32_t twipsPerPixelY = 15;
 };
 
 // What the pop-up leaves: a keypad type and a face size, either picked or as it was opened.
@@ -35,11 +40,11 @@ class CalculatorView {
 public:
     virtual ~CalculatorView() = default;
 
-    // The two display lines: lblInput (number line) and lblOutput (expression line).
+    // The two display lines: the number line and the expression line.
     virtual void ShowLines(std::u16string_view number, std::u16string_view expression) = 0;
 
-    // Places lblInput and sets the bold fonts (points, already scaled) of both lines and
-    // lblOutput's background colour.
+    // Places the number line and sets the bold fonts (points, already scaled) of both lines and
+    // the expression line's background colour.
     virtual void LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
                                        float outputFontPoints) = 0;
     // Loads the face bitmap at the given art scale and the window icons (icons also to the
@@ -47,7 +52,7 @@ public:
     // reported.
     virtual void LoadFaceResources(const FaceResources& resources) = 0;
     // Gives the window its rounded region (from (0, 0) to the face size, with the corner
-    // ellipse), places lblOutput, sizes the window to the face, and repaints it.
+    // ellipse), places the expression line, sizes the window to the face, and repaints it.
     virtual void ApplyFaceShape(const FaceGeometry& face) = 0;
     // Sizes the off-screen key image buffer.
     virtual void SizeKeyImageBuffer(Size size) = 0;
@@ -90,12 +95,33 @@ public:
     virtual bool KnowsScreenPlace() const { return true; }
     virtual void MoveWindow(Point topLeft) = 0;
     virtual void Show() = 0;
-    // Moves the hidden focus holder (Text1) out of view, left of the face.
+    // Moves the hidden focus holder out of view, left of the face.
     virtual void HideFocusHolder() = 0;
     // Gives the keyboard focus back to the focus holder.
     virtual void FocusFocusHolder() = 0;
     // Ends the program on the next turn of the message loop (the exit timer).
     virtual void EndProgram() = 0;
+};
+
+class CalculatorWindow;
+
+// Where the window logic gets its view: one that already stands, or one made for the logic once
+// the logic stands, so that the view holds the logic it passes its input to from the start.
+class ViewSource {
+public:
+    // A view that already stands (the tests' fakes).
+    ViewSource(CalculatorView& view)
+        : make_([&view](CalculatorWindow&) -> CalculatorView& { return view; }) {}
+    // A maker called once with the logic; the view it returns outlives the logic. The logic
+    // stands but for its view: the view's constructor keeps it and asks it nothing that reaches
+    // the view.
+    template <std::invocable<CalculatorWindow&> Maker>
+    ViewSource(Maker make) : make_(std::move(make)) {}
+
+    CalculatorView& MakeFor(CalculatorWindow& logic) const { return make_(logic); }
+
+private:
+    std::function<CalculatorView&(CalculatorWindow&)> make_;
 };
 
 }  // namespace zorva

@@ -54,12 +54,14 @@ int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
     return -1;
 }
 
-CalculatorWindow::CalculatorWindow(CalculatorView& view, KeystrokeLibrary& keystrokes,
+CalculatorWindow::CalculatorWindow(const ViewSource& view, KeystrokeLibrary& keystrokes,
                                    char16_t regionalDecimal)
-    : view_(view), engine_(keystrokes, regionalDecimal) {
-    engine_.SetCloseHandler([this] {
-        if (onClose_) onClose_();
-    });
+    : engine_(keystrokes, regionalDecimal), view_(view.MakeFor(*this)) {
+    engine_.SetCloseHandler([this] { OnCloseRequest(); });
+}
+
+void CalculatorWindow::OnCloseRequest() {
+    if (onClose_) onClose_();
 }
 
 void CalculatorWindow::SetTwipsPerPixel(int32_t x, int32_t y) {
@@ -404,7 +406,8 @@ void CalculatorWindow::OpenKeypadPopupAtFace() {
 
 void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
     const KeypadType before = calcType_;
-    const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at});
+    const PopupChoice choice =
+        view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at, twipsPerPixelX_, twipsPerPixelY_});
     if (choice.faceSize != faceSize_) {
         // A size picked in the pop-up: the keypad and the calculation stay.
         SetFaceSize(choice.faceSize);

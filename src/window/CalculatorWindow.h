@@ -48,7 +48,7 @@ struct AddToPageIcon {
 
 class CalculatorWindow final : public MovableWindow {
 public:
-    CalculatorWindow(CalculatorView& view, KeystrokeLibrary& keystrokes, char16_t regionalDecimal);
+    CalculatorWindow(const ViewSource& view, KeystrokeLibrary& keystrokes, char16_t regionalDecimal);
 
     // Program-wide values the window reads.
     void SetLanguage(const LanguageState& language) { language_ = language; }
@@ -124,8 +124,10 @@ public:
     // Opens the keypad pop-up at the face rather than under the pointer (from the keyboard).
     void OpenKeypadPopupAtFace();
 
-    // What the close key does after the engine: the program's close sequence.
+    // What the close key does after the engine, and what a close request of the system does:
+    // the program's close sequence.
     void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+    void OnCloseRequest();
 
     // MovableWindow: the window's place in twips.
     Rect Bounds() const override;
@@ -133,6 +135,7 @@ public:
 
     Calculator& Engine() { return engine_; }
     const Calculator& Engine() const { return engine_; }
+    CalculatorView& View() const { return view_; }
     // The face at its scale.
     FaceGeometry Face() const;
     const AddToPageIcon& AddToPage(int index) const { return addToPage_[index]; }
@@ -158,7 +161,6 @@ private:
     void LoadFaceResources();
     void ShowLines();
 
-    CalculatorView& view_;
     Calculator engine_;
     std::function<void()> onClose_;
     LanguageState language_;
@@ -192,6 +194,8 @@ private:
     bool releasePending_ = false;
     // The buffer holds the pixels under the pressed key at the face's present scale.
     bool keyImageSaved_ = false;
+    // Last: the view is made for the logic once everything above stands.
+    CalculatorView& view_;
 };
 
 }  // namespace zorva

@@ -20,10 +20,10 @@ constexpr Rgb MakeRgb(uint8_t r, uint8_t g, uint8_t b) {
 struct FaceGeometry {
     Size window;              // the whole window, also the face bitmap's size
     Size cornerEllipse;       // of the rounded window region
-    Rect output;              // the expression line, lblOutput
+    Rect output;              // the expression line
     float outputFontPoints;   // bold, before FontScale
     Rgb outputBackground;
-    Rect input;               // the number line, lblInput
+    Rect input;               // the number line
     float inputFontPoints;    // bold, before FontScale
     int32_t keyImageMargin;   // m of the pressed look
 };

@@ -3,8 +3,8 @@
 // "key <Qt key code>". With "--move-only" it accepts a drop only as a move. With "--board" it
 // stands in for a whiteboard program's board: captioned "ZORVA board", frameless and shown
 // full-screen, so that its window-type list reads _KDE_NET_WM_WINDOW_TYPE_OVERRIDE, then
-// _NET_WM_WINDOW_TYPE_NORMAL, as OpenBoard's does; H hides it and shows it again a moment later,
-// as OpenBoard's desktop mode and its way back do.
+// _NET_WM_WINDOW_TYPE_NORMAL, as OpenBoard's does; H hides it and shows it again a moment later
+// ("shown again"), as OpenBoard's desktop mode and its way back do.
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -49,6 +49,7 @@ protected:
             QTimer::singleShot(kHiddenMilliseconds, this, [this] {
                 showFullScreen();
                 activateWindow();
+                Append("shown again");
             });
         }
     }

@@ -2,6 +2,9 @@
 // input (the mouse, a finger, a pen), the keypad switch, and placement in twips.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "FakeView.h"
 #include "TestSupport.h"
 #include "engine/KeyNames.h"
@@ -41,6 +44,30 @@ protected:
     CalculatorWindow window{view, keystrokes, u'.'};
     int closes = 0;
 };
+
+// A view made for the logic, as the shells make theirs, holds that logic from its start: the
+// maker runs once with the logic that then drives the view, and a close request the view passes
+// on takes the same way as the close key's.
+TEST(ViewMadeForTheLogic, IsDrivenByTheLogicItWasMadeWith) {
+    FakeKeystrokeLibrary keystrokes;
+    std::optional<FakeView> made;
+    std::vector<const CalculatorWindow*> madeFor;
+    CalculatorWindow window(
+        [&](CalculatorWindow& logic) -> CalculatorView& {
+            madeFor.push_back(&logic);
+            return made.emplace();
+        },
+        keystrokes, u'.');
+    ASSERT_EQ(madeFor, std::vector<const CalculatorWindow*>{&window});
+    EXPECT_EQ(&window.View(), &*made);
+    window.SizeKeyImageBuffer();
+    window.BuildKeypad();
+    EXPECT_FALSE(made->facesLoaded.empty());
+    int closes = 0;
+    window.SetCloseHandler([&closes] { ++closes; });
+    window.OnCloseRequest();
+    EXPECT_EQ(closes, 1);
+}
 
 // Hit-testing: the right and bottom edge pixels belong to the key; gaps belong to none.
 struct HitCase {

@@ -49,7 +49,7 @@ inline void PrintTo(const KeyEvent& key, std::ostream* os) {
 
 namespace zorva::test {
 
-// Records every SendKey call; InitDll answers as told.
+// Records every SendKey call; Start answers as told.
 class FakeKeystrokeLibrary final : public KeystrokeLibrary {
 public:
     bool initResult = true;
@@ -57,11 +57,11 @@ public:
     int uninitCalls = 0;
     std::vector<std::pair<int16_t, uint8_t>> sent;
 
-    bool InitDll() override {
+    bool Start() override {
         ++initCalls;
         return initResult;
     }
-    void UnInitDll() override { ++uninitCalls; }
+    void Stop() override { ++uninitCalls; }
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
 };
 

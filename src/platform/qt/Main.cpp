@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include "HomeFolder.h"
 #include "QtCalculatorWindow.h"
@@ -92,21 +93,27 @@ int main(int argc, char* argv[]) {
     }
 
     using namespace zorva;
-    qt::QtCalculatorWindow view;
-    // The host of the relay and the board to stay above, followed from here on.
-    qt::X11WindowWatch windows(view);
+    // The window, made for the calculator's window logic as the calculator is made, and with it
+    // the watch of the relay's host and of the board to stay above, followed from then on.
+    std::optional<qt::QtCalculatorWindow> window;
+    std::optional<qt::X11WindowWatch> windows;
+    const ViewSource view = [&](CalculatorWindow& logic) -> CalculatorView& {
+        window.emplace(logic);
+        windows.emplace(*window);
+        return *window;
+    };
+    // Keys are sent only once the calculator has started, its window made.
     qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"),
-                               [&windows] { return static_cast<unsigned long>(windows.Host()); });
+                               [&windows] { return static_cast<unsigned long>(windows->Host()); });
     qt::QtSettingsStore settings;
     qt::QtMonitorSource monitors;
     const int32_t userLcid = LcidForLocaleName(QLocale::system().name().toStdString());
     CalculatorApp app(
         PlatformPorts{keystrokes, settings, monitors, view, userLcid, RegionalDecimalSeparator()});
-    view.Connect(app);
 
     const QString linesFile = qEnvironmentVariable(kLinesFileVariable);
     if (!linesFile.isEmpty()) {
-        view.SetLinesObserver([linesFile](const QString& number, const QString& expression) {
+        window->SetLinesObserver([linesFile](const QString& number, const QString& expression) {
             WriteLinesFile(linesFile, number, expression);
         });
     }

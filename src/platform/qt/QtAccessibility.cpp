@@ -159,8 +159,7 @@ public:
     }
 
     int ItemCount() const override {
-        const CalculatorWindow* logic = face_->Logic();
-        return logic != nullptr ? static_cast<int>(logic->Engine().Keys().size()) : 0;
+        return static_cast<int>(face_->Logic().Engine().Keys().size());
     }
     QString ItemName(int item) const override { return ToQString(Key(item).name); }
     QRect ItemRect(int item) const override { return face_->ScreenRectOfFace(Key(item).rect); }
@@ -170,7 +169,7 @@ public:
         return state;
     }
     void PressItem(int item) override {
-        if (CalculatorWindow* logic = face_->Logic()) logic->PressKey(item);
+        face_->Logic().PressKey(item);
     }
 
 protected:
@@ -190,7 +189,7 @@ protected:
 
 private:
     KeyOnFace Key(int item) const {
-        const auto keys = face_->Logic()->KeysOnFace();
+        const auto keys = face_->Logic().KeysOnFace();
         return keys.at(static_cast<std::size_t>(item));
     }
 

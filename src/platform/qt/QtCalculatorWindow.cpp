@@ -25,7 +25,6 @@
 #include "QtKeypadPopup.h"
 #include "X11Map.h"
 #include "X11Shape.h"
-#include "app/CalculatorApp.h"
 #include "window/FaceScale.h"
 #include "window/RoundRegion.h"
 
@@ -45,8 +44,8 @@ constexpr int kExitTimerMilliseconds = 1;
 constexpr int kShowAgainFirstMilliseconds = 250;
 constexpr int kShowAgainLongestMilliseconds = 4000;
 // The focus holder's size; it sits left of the face, out of view.
-constexpr int kText1Width = 100;
-constexpr int kText1Height = 20;
+constexpr int kFocusHolderWidth = 100;
+constexpr int kFocusHolderHeight = 20;
 // Shown where the face picture is missing.
 constexpr QRgb kNoFaceColour = qRgb(192, 192, 192);
 
@@ -136,68 +135,61 @@ void CopyPixels(QImage& target, QPoint to, const QImage& source, const QRect& fr
 
 }  // namespace
 
-QtCalculatorWindow::QtCalculatorWindow()
+QtCalculatorWindow::QtCalculatorWindow(CalculatorWindow& logic)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      lblInput_(new QLabel(this)),
-      lblOutput_(new QLabel(this)),
-      text1_(new QWidget(this)) {
+      logic_(logic),
+      numberLine_(new QLabel(this)),
+      expressionLine_(new QLabel(this)),
+      focusHolder_(new QWidget(this)) {
     InitArtResources();
     InstallAccessibility();
     setWindowTitle(QString::fromLatin1(kCaption));
-    lblInput_->setObjectName(QString::fromLatin1(kNumberLineName));
-    lblOutput_->setObjectName(QString::fromLatin1(kExpressionLineName));
+    numberLine_->setObjectName(QString::fromLatin1(kNumberLineName));
+    expressionLine_->setObjectName(QString::fromLatin1(kExpressionLineName));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The number line: transparent, right-aligned.
-    lblInput_->setTextFormat(Qt::PlainText);
-    lblInput_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblInput_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    numberLine_->setTextFormat(Qt::PlainText);
+    numberLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    numberLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The expression line: read-only text on its own background, right-aligned, wrapping.
-    lblOutput_->setTextFormat(Qt::PlainText);
-    lblOutput_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblOutput_->setWordWrap(true);
-    lblOutput_->setAutoFillBackground(true);
-    lblOutput_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    expressionLine_->setTextFormat(Qt::PlainText);
+    expressionLine_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    expressionLine_->setWordWrap(true);
+    expressionLine_->setAutoFillBackground(true);
+    expressionLine_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Presses on both lines reach the window in face coordinates: the logic decides.
-    text1_->setGeometry(0, 0, kText1Width, kText1Height);
+    focusHolder_->setGeometry(0, 0, kFocusHolderWidth, kFocusHolderHeight);
     // The face itself holds the keyboard focus (screen readers announce it); the old focus
     // holder beside it takes none.
     setFocusPolicy(Qt::StrongFocus);
-    text1_->setFocusPolicy(Qt::NoFocus);
+    focusHolder_->setFocusPolicy(Qt::NoFocus);
     // The controls are shown just after the window (see Show).
     for (QWidget* control : Controls()) control->hide();
     // Every key reaches the window first, wherever the focus is.
-    text1_->installEventFilter(this);
+    focusHolder_->installEventFilter(this);
     installEventFilter(this);
     // A finger's touch arrives as such, not as a mouse press Qt makes of it (which would press a
     // key on lift and could not be held).
     setAttribute(Qt::WA_AcceptTouchEvents);
     holdTimer_.setSingleShot(true);
     connect(&holdTimer_, &QTimer::timeout, this, [this] {
-        if (app_ != nullptr) app_->Window().OnHoldTime();
+        logic_.OnHoldTime();
     });
     exitTimer_.setSingleShot(true);
     exitTimer_.setInterval(kExitTimerMilliseconds);
     // Ends the event loop whatever the windows say: a quit would ask them to close again.
     connect(&exitTimer_, &QTimer::timeout, qApp, [] { QCoreApplication::exit(0); });
     connect(&showAgainTimer_, &QTimer::timeout, this, &QtCalculatorWindow::ShowAgainUntilExposed);
-}
-
-void QtCalculatorWindow::Connect(CalculatorApp& app) {
-    app_ = &app;
     // The system's drag distance (logical pixels, here in the face's device pixels) and
     // press-and-hold time.
     const QStyleHints* hints = QGuiApplication::styleHints();
-    app_->Window().SetPointerSettings(
+    logic_.SetPointerSettings(
         {.dragDistance = static_cast<int32_t>(std::lround(hints->startDragDistance() * Ratio())),
          .holdMilliseconds = hints->mousePressAndHoldInterval()});
 }
 
 std::array<QWidget*, 3> QtCalculatorWindow::Controls() const {
-    return {lblInput_, lblOutput_, text1_};
-}
-
-CalculatorWindow* QtCalculatorWindow::Logic() {
-    return app_ != nullptr ? &app_->Window() : nullptr;
+    return {numberLine_, expressionLine_, focusHolder_};
 }
 
 QRect QtCalculatorWindow::ScreenRectOfFace(const Rect& face) const {
@@ -207,11 +199,11 @@ QRect QtCalculatorWindow::ScreenRectOfFace(const Rect& face) const {
 }
 
 QString QtCalculatorWindow::NumberLineText() const {
-    return lblInput_->text();
+    return numberLine_->text();
 }
 
 QString QtCalculatorWindow::ExpressionLineText() const {
-    return lblOutput_->text();
+    return expressionLine_->text();
 }
 
 // ---- Events ----
@@ -262,21 +254,20 @@ void QtCalculatorWindow::showEvent(QShowEvent* event) {
 }
 
 void QtCalculatorWindow::wheelEvent(QWheelEvent* event) {
-    if (app_ == nullptr) return;
     const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
-    if (!app_->Window().OnPointerWheel(event->angleDelta().y(), ctrl)) event->ignore();
+    if (!logic_.OnPointerWheel(event->angleDelta().y(), ctrl)) event->ignore();
 }
 
 void QtCalculatorWindow::mousePressEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
-    if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerPress(*button, DevicePoint(*event));
+    if (!button) return;
+    logic_.OnPointerPress(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto button = ButtonOf(event->button());
-    if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerDoubleClick(*button, DevicePoint(*event));
+    if (!button) return;
+    logic_.OnPointerDoubleClick(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -287,8 +278,8 @@ void QtCalculatorWindow::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const auto button = ButtonOf(event->button());
-    if (app_ == nullptr || !button) return;
-    app_->Window().OnPointerRelease(*button, DevicePoint(*event));
+    if (!button) return;
+    logic_.OnPointerRelease(*button, DevicePoint(*event));
 }
 
 void QtCalculatorWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -297,8 +288,8 @@ void QtCalculatorWindow::mouseMoveEvent(QMouseEvent* event) {
         FollowPointer(event->globalPosition());
         return;
     }
-    if (app_ == nullptr || event->buttons() == Qt::NoButton) return;
-    app_->Window().OnPointerMove(DevicePoint(*event));
+    if (event->buttons() == Qt::NoButton) return;
+    logic_.OnPointerMove(DevicePoint(*event));
 }
 
 bool QtCalculatorWindow::event(QEvent* event) {
@@ -314,8 +305,7 @@ bool QtCalculatorWindow::event(QEvent* event) {
 }
 
 bool QtCalculatorWindow::OnTouch(QTouchEvent& event) {
-    if (app_ == nullptr) return false;
-    CalculatorWindow& window = app_->Window();
+    CalculatorWindow& window = logic_;
     if (event.type() == QEvent::TouchCancel) {
         holdTimer_.stop();
         window.OnTouchCancel();
@@ -344,13 +334,13 @@ bool QtCalculatorWindow::OnTouch(QTouchEvent& event) {
 void QtCalculatorWindow::tabletEvent(QTabletEvent* event) {
     // A pen's tip is a finger (tap, hold, drag); its barrel button is the right button.
     const bool tip = event->button() == Qt::LeftButton;
-    if (app_ == nullptr || penAsMouse_) {
+    if (penAsMouse_) {
         // On the expression line the pen goes Qt's mouse way until it lifts.
         if (event->type() == QEvent::TabletRelease && tip) penAsMouse_ = false;
         event->ignore();
         return;
     }
-    CalculatorWindow& window = app_->Window();
+    CalculatorWindow& window = logic_;
     const Point face = DevicePoint(event->position());
     const QPoint global = event->globalPosition().toPoint();
     const TouchPoint pen{kPenPointId, face, {global.x(), global.y()}, event->type() == QEvent::TabletRelease};
@@ -382,11 +372,7 @@ void QtCalculatorWindow::tabletEvent(QTabletEvent* event) {
 void QtCalculatorWindow::closeEvent(QCloseEvent* event) {
     // The window stays until the exit timer ends the program.
     event->ignore();
-    if (app_ != nullptr) {
-        app_->OnCloseRequest();
-    } else {
-        EndProgram();
-    }
+    logic_.OnCloseRequest();
 }
 
 bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -395,7 +381,7 @@ bool QtCalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool release = event->type() == QEvent::KeyRelease;
     if (!release && event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const auto key = keyReader_.Read(*static_cast<QKeyEvent*>(event));
-    const bool taken = key && app_ != nullptr && app_->Window().OnKey(*key);
+    const bool taken = key && logic_.OnKey(*key);
     return release || taken || QWidget::eventFilter(watched, event);
 }
 
@@ -413,29 +399,29 @@ void QtCalculatorWindow::ShowLines(std::u16string_view number, std::u16string_vi
 }
 
 void QtCalculatorWindow::SetLines(const QString& number, const QString& expression) {
-    const QString numberBefore = lblInput_->text();
-    const QString expressionBefore = lblOutput_->text();
-    lblInput_->setText(number);
-    lblOutput_->setText(expression);
-    AnnounceLineChange(lblInput_, numberBefore, number);
-    AnnounceLineChange(lblOutput_, expressionBefore, expression);
-    if (linesObserver_) linesObserver_(lblInput_->text(), lblOutput_->text());
+    const QString numberBefore = numberLine_->text();
+    const QString expressionBefore = expressionLine_->text();
+    numberLine_->setText(number);
+    expressionLine_->setText(expression);
+    AnnounceLineChange(numberLine_, numberBefore, number);
+    AnnounceLineChange(expressionLine_, expressionBefore, expression);
+    if (linesObserver_) linesObserver_(numberLine_->text(), expressionLine_->text());
 }
 
 void QtCalculatorWindow::LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
                                                float outputFontPoints) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dotsPerInch = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
-    lblInput_->setGeometry(Logical(face.input));
-    lblInput_->setFont(BoldArial(inputFontPoints, dotsPerInch, Ratio()));
-    lblOutput_->setFont(BoldArial(outputFontPoints, dotsPerInch, Ratio()));
-    QPalette palette = lblOutput_->palette();
+    numberLine_->setGeometry(Logical(face.input));
+    numberLine_->setFont(BoldArial(inputFontPoints, dotsPerInch, Ratio()));
+    expressionLine_->setFont(BoldArial(outputFontPoints, dotsPerInch, Ratio()));
+    QPalette palette = expressionLine_->palette();
     palette.setColor(QPalette::Window, ToColor(face.outputBackground));
     palette.setColor(QPalette::WindowText, Qt::black);
-    lblOutput_->setPalette(palette);
-    QPalette inputPalette = lblInput_->palette();
+    expressionLine_->setPalette(palette);
+    QPalette inputPalette = numberLine_->palette();
     inputPalette.setColor(QPalette::WindowText, Qt::black);
-    lblInput_->setPalette(inputPalette);
+    numberLine_->setPalette(inputPalette);
     update();
 }
 
@@ -453,7 +439,7 @@ void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
 
 void QtCalculatorWindow::ApplyFaceShape(const FaceGeometry& face) {
     const std::vector<RegionSpan> rows = RoundRectRegionRows(face.window, face.cornerEllipse);
-    lblOutput_->setGeometry(Logical(face.output));
+    expressionLine_->setGeometry(Logical(face.output));
     setFixedSize(static_cast<int>(std::ceil(face.window.width / Ratio())),
                  static_cast<int>(std::ceil(face.window.height / Ratio())));
     deviceShape_.clear();
@@ -526,9 +512,7 @@ void QtCalculatorWindow::FollowPointer(QPointF global) {
 }
 
 PopupChoice QtCalculatorWindow::ShowKeypadPopup(const PopupRequest& request) {
-    const int32_t tppX = app_ != nullptr ? app_->Monitors().TwipsPerPixelX() : 15;
-    const int32_t tppY = app_ != nullptr ? app_->Monitors().TwipsPerPixelY() : 15;
-    QtKeypadPopup popup(request, tppX, tppY);
+    QtKeypadPopup popup(request);
     openPopup_ = &popup;
     const PopupChoice choice = popup.Run();
     openPopup_ = nullptr;
@@ -603,7 +587,7 @@ void QtCalculatorWindow::ShowAgainUntilExposed() {
 }
 
 void QtCalculatorWindow::HideFocusHolder() {
-    text1_->move(-text1_->width(), text1_->y());
+    focusHolder_->move(-focusHolder_->width(), focusHolder_->y());
 }
 
 void QtCalculatorWindow::FocusFocusHolder() {

@@ -12,33 +12,27 @@
 
 #include "QtKeyMap.h"
 #include "window/CalculatorView.h"
+#include "window/CalculatorWindow.h"
 #include "window/RoundRegion.h"
 
 class QLabel;
 class QTouchEvent;
-
-namespace zorva {
-class CalculatorApp;
-class CalculatorWindow;
-}  // namespace zorva
 
 namespace zorva::qt {
 
 class QtCalculatorWindow final : public QWidget, public CalculatorView {
     Q_OBJECT
 public:
-    QtCalculatorWindow();
-
-    // The calculator whose window this is; events before this go nowhere.
-    void Connect(CalculatorApp& app);
+    // The window of this logic: its events go there.
+    explicit QtCalculatorWindow(CalculatorWindow& logic);
 
     // For tests: what the two display controls show, read from the controls themselves, and
     // the window's surface (the face with any pressed key drawn on it).
     QString NumberLineText() const;
     QString ExpressionLineText() const;
     const QImage& Surface() const { return surface_; }
-    // The window logic, once connected (for the accessible face).
-    CalculatorWindow* Logic();
+    // The window logic (for the accessible face).
+    CalculatorWindow& Logic() const { return logic_; }
     // The keypad pop-up while it is open (a child of the face for assistive technology).
     QWidget* OpenPopup() const { return openPopup_; }
     // A rectangle in face pixels (right and bottom included) on the screen, in logical pixels.
@@ -109,11 +103,11 @@ private:
     // Until the window is first on the screen, asks X to map it again now and then.
     void ShowAgainUntilExposed();
 
-    CalculatorApp* app_ = nullptr;
+    CalculatorWindow& logic_;
     QPointer<QWidget> openPopup_;
-    QLabel* lblInput_;
-    QLabel* lblOutput_;
-    QWidget* text1_;
+    QLabel* numberLine_;      // right-aligned on the face
+    QLabel* expressionLine_;  // on its own background; presses on it go to the logic
+    QWidget* focusHolder_;    // out of view, takes no focus: the face holds it
     // What the window shows under its controls: the face, with a pressed key drawn on it.
     QImage surface_;
     // The key image buffer: the pixels under a pressed key from press to release.

@@ -60,14 +60,14 @@ void FrameBox(QPainter& painter, const QRect& box, const QColor& colour) {
 
 }  // namespace
 
-QtKeypadPopup::QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX, int32_t twipsPerPixelY)
+QtKeypadPopup::QtKeypadPopup(const PopupRequest& request)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       at_(request.at),
       faceSize_(request.faceSize),
       scale_(request.scale),
       logic_(request.calcType, request.faceSize, request.faceSize),
-      twipsPerPixelX_(twipsPerPixelX),
-      twipsPerPixelY_(twipsPerPixelY) {
+      twipsPerPixelX_(request.twipsPerPixelX),
+      twipsPerPixelY_(request.twipsPerPixelY) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     InitArtResources();

@@ -18,8 +18,8 @@ class QtKeypadPopup final : public QWidget {
     Q_OBJECT
 public:
     // Laid out at the face size (Qt scales it further by the screen's ratio), its pictures
-    // drawn from the art at the request's scale.
-    QtKeypadPopup(const PopupRequest& request, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
+    // drawn from the art at the request's scale, placed in the twips of the request's screen.
+    explicit QtKeypadPopup(const PopupRequest& request);
 
     // Opens the pop-up under the pointer (or at the request's point) and returns, once it has closed, the keypad type and
     // face size it leaves: the picked ones, or those it was opened with.

@@ -158,12 +158,12 @@ X11KeyRelay::Connection* X11KeyRelay::Connect() {
 
 X11KeyRelay::~X11KeyRelay() = default;
 
-bool X11KeyRelay::InitDll() {
+bool X11KeyRelay::Start() {
     ready_ = true;
     return true;
 }
 
-void X11KeyRelay::UnInitDll() {
+void X11KeyRelay::Stop() {
     ready_ = false;
 }
 

@@ -25,8 +25,8 @@ public:
     X11KeyRelay& operator=(const X11KeyRelay&) = delete;
 
     // Always ready: without an X server the calculator still runs, and presses nothing.
-    bool InitDll() override;
-    void UnInitDll() override;
+    bool Start() override;
+    void Stop() override;
     void SendKey(int16_t virtualKey, uint8_t up) override;
 
     // True when keys can actually reach another window (opens the connection).

@@ -46,19 +46,14 @@ std::wstring WindowText(HWND control) {
 // expression line; CHILDID_SELF the face.
 class AccessibleFace final : public IAccessible {
 public:
-    AccessibleFace(HWND window, HWND numberLine, HWND expressionLine,
-                   std::function<CalculatorWindow*()> logic)
-        : window_(window),
-          numberLine_(numberLine),
-          expressionLine_(expressionLine),
-          logic_(std::move(logic)) {}
+    AccessibleFace(HWND window, HWND numberLine, HWND expressionLine, CalculatorWindow& logic)
+        : window_(window), numberLine_(numberLine), expressionLine_(expressionLine), logic_(logic) {}
 
     // The window is gone: every later question fails.
     void Detach() { window_ = nullptr; }
 
     LONG KeyCount() const {
-        const CalculatorWindow* logic = window_ != nullptr ? logic_() : nullptr;
-        return logic != nullptr ? static_cast<LONG>(logic->Engine().Keys().size()) : 0;
+        return window_ != nullptr ? static_cast<LONG>(logic_.Engine().Keys().size()) : 0;
     }
 
     // IUnknown
@@ -266,7 +261,7 @@ public:
         if (Kind(child) == ChildKind::None) return E_INVALIDARG;
         if (Kind(child) != ChildKind::Key) return DISP_E_MEMBERNOTFOUND;
         // The press of a click, through the window logic.
-        logic_()->PressKey(static_cast<int>(child.lVal - 1));
+        logic_.PressKey(static_cast<int>(child.lVal - 1));
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -285,7 +280,7 @@ private:
         return ChildKind::None;
     }
     KeyOnFace Key(const VARIANT& child) const {
-        return logic_()->KeysOnFace().at(static_cast<std::size_t>(child.lVal - 1));
+        return logic_.KeysOnFace().at(static_cast<std::size_t>(child.lVal - 1));
     }
     static std::wstring Wide(const std::u16string& text) { return {text.begin(), text.end()}; }
 
@@ -293,12 +288,11 @@ private:
     HWND window_;
     HWND numberLine_;
     HWND expressionLine_;
-    std::function<CalculatorWindow*()> logic_;
+    CalculatorWindow& logic_;
 };
 
-FaceAccessibility::FaceAccessibility(HWND window, HWND numberLine, HWND expressionLine,
-                                     std::function<CalculatorWindow*()> logic)
-    : window_(window), numberLine_(numberLine), expressionLine_(expressionLine), logic_(std::move(logic)) {}
+FaceAccessibility::FaceAccessibility(HWND window, HWND numberLine, HWND expressionLine, CalculatorWindow& logic)
+    : window_(window), numberLine_(numberLine), expressionLine_(expressionLine), logic_(logic) {}
 
 FaceAccessibility::~FaceAccessibility() {
     if (face_ != nullptr) {
@@ -328,14 +322,12 @@ LRESULT FaceAccessibility::Answer(WPARAM wParam, LPARAM lParam) {
         if (lresultFromObject_ != nullptr)
             face_ = new (std::nothrow) AccessibleFace(window_, numberLine_, expressionLine_, logic_);
     }
-    if (face_ == nullptr || lresultFromObject_ == nullptr || logic_() == nullptr) return 0;
+    if (face_ == nullptr || lresultFromObject_ == nullptr) return 0;
     return lresultFromObject_(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(face_));
 }
 
 void FaceAccessibility::LinesChanged(bool number, bool expression) {
-    const CalculatorWindow* logic = logic_();
-    if (logic == nullptr) return;
-    const auto keys = static_cast<LONG>(logic->Engine().Keys().size());
+    const auto keys = static_cast<LONG>(logic_.Engine().Keys().size());
     for (const auto& [child, changed] : {std::pair{keys + 1, number}, std::pair{keys + 2, expression}}) {
         if (!changed) continue;
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, child);

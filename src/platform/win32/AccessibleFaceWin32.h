@@ -23,10 +23,8 @@ class AccessibleFace;
 // library, loaded then too (the program starts without it).
 class FaceAccessibility {
 public:
-    // logic: the window logic once connected (null before); the lines are the controls that
-    // show them.
-    FaceAccessibility(HWND window, HWND numberLine, HWND expressionLine,
-                      std::function<CalculatorWindow*()> logic);
+    // logic: the window logic the face shows; the lines are the controls that show them.
+    FaceAccessibility(HWND window, HWND numberLine, HWND expressionLine, CalculatorWindow& logic);
     FaceAccessibility(const FaceAccessibility&) = delete;
     FaceAccessibility& operator=(const FaceAccessibility&) = delete;
     ~FaceAccessibility();
@@ -43,7 +41,7 @@ private:
     HWND window_;
     HWND numberLine_;
     HWND expressionLine_;
-    std::function<CalculatorWindow*()> logic_;
+    CalculatorWindow& logic_;
     UniqueModule oleacc_;
     bool tried_ = false;
     bool comStarted_ = false;  // for the rest of the program's life

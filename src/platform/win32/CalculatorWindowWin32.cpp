@@ -14,7 +14,6 @@
 #include "KeyEventWin32.h"
 #include "KeypadPopupWin32.h"
 #include "WideText.h"
-#include "app/CalculatorApp.h"
 
 namespace zorva::win32 {
 namespace {
@@ -25,8 +24,8 @@ constexpr wchar_t kResourceLibrary[] = L"CalcRes.Dll";
 constexpr UINT_PTR kExitTimer = 1;
 constexpr UINT kExitTimerMilliseconds = 1;
 // The focus holder's size; it sits left of the face, out of view.
-constexpr int kText1Width = 100;
-constexpr int kText1Height = 20;
+constexpr int kFocusHolderWidth = 100;
+constexpr int kFocusHolderHeight = 20;
 // Sent to a per-monitor aware window whose monitor scale changed (WM_DPICHANGED).
 constexpr UINT kDpiChangedMessage = 0x02E0;
 constexpr int kStandardDotsPerInch = 96;
@@ -131,81 +130,55 @@ std::wstring ControlText(HWND control) {
     return text;
 }
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_DBLCLKS;  // a double click arrives as such
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kWindowClass;
-    static_cast<void>(RegisterClassExW(&windowClass));
-}
-
 }  // namespace
 
-CalculatorWindowWin32::CalculatorWindowWin32(HINSTANCE instance, std::wstring programFolder)
-    : instance_(instance), programFolder_(std::move(programFolder)) {
-    RegisterWindowClass(instance_, WindowProc);
-    // Borderless: the client area is the whole window, and the face is all there is to see.
-    window_ = CreateWindowExW(0, kWindowClass, kCaption, WS_POPUP | WS_CLIPSIBLINGS, 0, 0, 0, 0, nullptr, nullptr,
-                              instance_, this);
-    lblOutput_ = CreateWindowExW(0, L"EDIT", L"",
-                                 WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT | ES_MULTILINE, 0, 0, 0, 0,
-                                 window_, nullptr, instance_, nullptr);
-    lblInput_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_NOPREFIX, 0, 0, 0, 0,
-                                window_, nullptr, instance_, nullptr);
-    text1_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, -kText1Width, 0,
-                             kText1Width, kText1Height, window_, nullptr, instance_, nullptr);
+CalculatorWindowWin32::CalculatorWindowWin32(CalculatorWindow& logic, HINSTANCE instance,
+                                             std::wstring programFolder)
+    : logic_(logic), instance_(instance), programFolder_(std::move(programFolder)) {
+    // Borderless: the client area is the whole window, and the face is all there is to see. A
+    // double click arrives as such.
+    static_cast<void>(
+        Create(instance_, {kWindowClass, CS_DBLCLKS}, {WS_POPUP | WS_CLIPSIBLINGS, 0, kCaption}));
+    expressionLine_ =
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_READONLY | ES_RIGHT | ES_MULTILINE, 0, 0,
+                        0, 0, Handle(), nullptr, instance_, nullptr);
+    numberLine_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_RIGHT | SS_NOPREFIX, 0, 0, 0,
+                                  0, Handle(), nullptr, instance_, nullptr);
+    focusHolder_ =
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, -kFocusHolderWidth, 0,
+                        kFocusHolderWidth, kFocusHolderHeight, Handle(), nullptr, instance_, nullptr);
     // Both controls that can hold the focus pass key releases to the window first.
-    outputDefaultProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(lblOutput_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(OutputProc)));
-    text1DefaultProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(text1_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FocusHolderProc)));
+    expressionLineDefaultProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(expressionLine_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ExpressionLineProc)));
+    focusHolderDefaultProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(focusHolder_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FocusHolderProc)));
     outputBackground_.Reset(CreateSolidBrush(outputBackgroundColour_));
-    accessibility_ = std::make_unique<FaceAccessibility>(window_, lblInput_, lblOutput_, [this] {
-        return app_ != nullptr ? &app_->Window() : nullptr;
-    });
-}
-
-CalculatorWindowWin32::~CalculatorWindowWin32() {
-    accessibility_.reset();
-    if (window_ != nullptr) {
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        DestroyWindow(window_);  // the window frees its region with it
-    }
-}
-
-void CalculatorWindowWin32::Connect(CalculatorApp& app) {
-    app_ = &app;
+    accessibility_ = std::make_unique<FaceAccessibility>(Handle(), numberLine_, expressionLine_, logic_);
     // The system's drag distance: how far the pointer moves on either side of a press before a
     // drag begins.
     PointerSettings settings;
     settings.dragDistance = std::max(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG));
-    app_->Window().SetPointerSettings(settings);
+    logic_.SetPointerSettings(settings);
+}
+
+CalculatorWindowWin32::~CalculatorWindowWin32() {
+    accessibility_.reset();
+    LetGoAndDestroy();  // the window frees its region with it
 }
 
 // ---- Messages ----
 
-LRESULT CALLBACK CalculatorWindowWin32::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<CalculatorWindowWin32*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<CalculatorWindowWin32*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
-}
-
+// The controls' messages reach the object of the window they sit on (none once it is let go of).
 CalculatorWindowWin32* CalculatorWindowWin32::FromControl(HWND control) {
-    return reinterpret_cast<CalculatorWindowWin32*>(GetWindowLongPtrW(GetParent(control), GWLP_USERDATA));
+    return static_cast<CalculatorWindowWin32*>(
+        reinterpret_cast<WindowBase*>(GetWindowLongPtrW(GetParent(control), GWLP_USERDATA)));
 }
 
-LRESULT CALLBACK CalculatorWindowWin32::OutputProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CalculatorWindowWin32::ExpressionLineProc(HWND control, UINT message, WPARAM wParam,
+                                                           LPARAM lParam) {
     CalculatorWindowWin32* self = FromControl(control);
     if (self == nullptr) return DefWindowProcW(control, message, wParam, lParam);
-    return self->HandleOutputMessage(message, wParam, lParam);
+    return self->HandleExpressionLineMessage(message, wParam, lParam);
 }
 
 LRESULT CALLBACK CalculatorWindowWin32::FocusHolderProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -286,10 +259,10 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
         default:
             break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return DefaultHandling(message, wParam, lParam);
 }
 
-LRESULT CalculatorWindowWin32::HandleOutputMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CalculatorWindowWin32::HandleExpressionLineMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Presses on the expression line belong to the window logic, in face coordinates.
     POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     if (RouteWindowInput(message, wParam, lParam)) return 0;
@@ -304,21 +277,21 @@ LRESULT CalculatorWindowWin32::HandleOutputMessage(UINT message, WPARAM wParam, 
             break;
         default:
             if (IsEditClipboardMessage(message)) return 0;
-            MapWindowPoints(lblOutput_, window_, &p, 1);
+            MapWindowPoints(expressionLine_, Handle(), &p, 1);
             if (RoutePointerMessage(message, {p.x, p.y})) return 0;
             break;
     }
-    return CallWindowProcW(outputDefaultProc_, lblOutput_, message, wParam, lParam);
+    return CallWindowProcW(expressionLineDefaultProc_, expressionLine_, message, wParam, lParam);
 }
 
 LRESULT CalculatorWindowWin32::HandleFocusHolderMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (RouteWindowInput(message, wParam, lParam)) return 0;
     if (IsEditClipboardMessage(message)) return 0;
-    return CallWindowProcW(text1DefaultProc_, text1_, message, wParam, lParam);
+    return CallWindowProcW(focusHolderDefaultProc_, focusHolder_, message, wParam, lParam);
 }
 
 void CalculatorWindowWin32::OnPaint() {
-    const PaintScope paint(window_);
+    const PaintScope paint(Handle());
     BITMAP info{};
     if (face_ && GetObjectW(face_.Get(), sizeof info, &info) != 0) {
         const UniqueMemoryDc source(CreateCompatibleDC(paint.Dc()));
@@ -333,31 +306,30 @@ void CalculatorWindowWin32::OnPaint() {
 void CalculatorWindowWin32::OnSetFocus() {}
 
 void CalculatorWindowWin32::OnPointerPress(PointerButton button, Point facePoint) {
-    if (app_ != nullptr) app_->Window().OnPointerPress(button, facePoint);
+    logic_.OnPointerPress(button, facePoint);
 }
 
 void CalculatorWindowWin32::OnPointerDoubleClick(PointerButton button, Point facePoint) {
-    if (app_ != nullptr) app_->Window().OnPointerDoubleClick(button, facePoint);
+    logic_.OnPointerDoubleClick(button, facePoint);
 }
 
 void CalculatorWindowWin32::OnPointerRelease(PointerButton button, Point facePoint) {
-    if (app_ != nullptr) app_->Window().OnPointerRelease(button, facePoint);
+    logic_.OnPointerRelease(button, facePoint);
 }
 
 void CalculatorWindowWin32::OnPointerMove(Point facePoint) {
-    if (app_ != nullptr) app_->Window().OnPointerMove(facePoint);
+    logic_.OnPointerMove(facePoint);
 }
 
 // Two fingers apart or together: the logic steps the face size by the distance between them.
 // A touch's press and hold needs nothing here: the system turns it into a right click.
 bool CalculatorWindowWin32::OnGesture(HGESTUREINFO gesture) {
     const GestureFunctions& functions = Gestures();
-    if (app_ == nullptr || functions.getInfo == nullptr || functions.closeHandle == nullptr) return false;
+    if (functions.getInfo == nullptr || functions.closeHandle == nullptr) return false;
     GESTUREINFO info{};
     info.cbSize = sizeof info;
     if (!functions.getInfo(gesture, &info) || info.dwID != GID_ZOOM) return false;
-    app_->Window().OnZoomGesture((info.dwFlags & GF_BEGIN) != 0,
-                                 static_cast<int32_t>(info.ullArguments & 0xFFFFFFFF));
+    logic_.OnZoomGesture((info.dwFlags & GF_BEGIN) != 0, static_cast<int32_t>(info.ullArguments & 0xFFFFFFFF));
     static_cast<void>(functions.closeHandle(gesture));
     return true;
 }
@@ -366,50 +338,46 @@ bool CalculatorWindowWin32::OnGesture(HGESTUREINFO gesture) {
 // out there, and nowhere else (the press-and-hold feedback stays everywhere).
 LRESULT CalculatorWindowWin32::OnTabletGestureQuery(Point screenPoint) {
     POINT p{screenPoint.x, screenPoint.y};
-    static_cast<void>(ScreenToClient(window_, &p));
-    if (app_ == nullptr || !app_->Window().ShowsPressedLookAt({p.x, p.y})) return 0;
+    static_cast<void>(ScreenToClient(Handle(), &p));
+    if (!logic_.ShowsPressedLookAt({p.x, p.y})) return 0;
     return TABLET_DISABLE_PENTAPFEEDBACK | TABLET_DISABLE_PENBARRELFEEDBACK;
 }
 
 bool CalculatorWindowWin32::OnKey(const KeyEvent& key) {
-    return app_ != nullptr && app_->Window().OnKey(key);
+    return logic_.OnKey(key);
 }
 
 // The wheel message goes to the window with the focus; only a turn over the face is the face's.
 bool CalculatorWindowWin32::OnPointerWheel(int32_t delta, bool ctrlHeld, Point screenPoint) {
     const HWND under = WindowFromPoint({screenPoint.x, screenPoint.y});
-    if (app_ == nullptr || (under != window_ && GetParent(under) != window_)) return false;
-    return app_->Window().OnPointerWheel(delta, ctrlHeld);
+    if (under != Handle() && GetParent(under) != Handle()) return false;
+    return logic_.OnPointerWheel(delta, ctrlHeld);
 }
 
 // The window went onto a monitor of another scale: the face is drawn anew at it, and the
 // window takes the place the system suggests.
 void CalculatorWindowWin32::OnDpiChanged(int32_t dotsPerInch, const RECT& suggested) {
-    if (app_ != nullptr) app_->Window().SetMonitorScale(ScalePercentFromDotsPerInch(dotsPerInch));
-    static_cast<void>(SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+    logic_.SetMonitorScale(ScalePercentFromDotsPerInch(dotsPerInch));
+    static_cast<void>(SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, 0, 0,
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
 }
 
 void CalculatorWindowWin32::OnClose() {
-    if (app_ != nullptr) {
-        app_->OnCloseRequest();
-    } else {
-        EndProgram();
-    }
+    logic_.OnCloseRequest();
 }
 
 void CalculatorWindowWin32::OnExitTimer() {
-    KillTimer(window_, kExitTimer);
+    KillTimer(Handle(), kExitTimer);
     PostQuitMessage(0);
 }
 
 HBRUSH CalculatorWindowWin32::OnControlColour(HDC dc, HWND control) {
-    if (control == lblOutput_) {
+    if (control == expressionLine_) {
         SetTextColor(dc, RGB(0, 0, 0));
         SetBkColor(dc, outputBackgroundColour_);
         return outputBackground_.Get();
     }
-    if (control == lblInput_) {
+    if (control == numberLine_) {
         // Transparent: the face shows through around the text.
         SetTextColor(dc, RGB(0, 0, 0));
         SetBkMode(dc, TRANSPARENT);
@@ -421,33 +389,34 @@ HBRUSH CalculatorWindowWin32::OnControlColour(HDC dc, HWND control) {
 void CalculatorWindowWin32::RepaintAll(bool now) {
     UINT flags = RDW_INVALIDATE | RDW_ALLCHILDREN;
     if (now) flags |= RDW_UPDATENOW;
-    static_cast<void>(RedrawWindow(window_, nullptr, nullptr, flags));
+    static_cast<void>(RedrawWindow(Handle(), nullptr, nullptr, flags));
 }
 
 // ---- CalculatorView ----
 
 void CalculatorWindowWin32::ShowLines(std::u16string_view number, std::u16string_view expression) {
-    const bool numberChanged = ControlText(lblInput_) != ToWide(number);
-    const bool expressionChanged = ControlText(lblOutput_) != ToWide(expression);
-    static_cast<void>(SetWindowTextW(lblInput_, ToWide(number).c_str()));
-    static_cast<void>(SetWindowTextW(lblOutput_, ToWide(expression).c_str()));
+    const bool numberChanged = ControlText(numberLine_) != ToWide(number);
+    const bool expressionChanged = ControlText(expressionLine_) != ToWide(expression);
+    static_cast<void>(SetWindowTextW(numberLine_, ToWide(number).c_str()));
+    static_cast<void>(SetWindowTextW(expressionLine_, ToWide(expression).c_str()));
     accessibility_->LinesChanged(numberChanged, expressionChanged);
     // A transparent label does not wipe its old text: the face under it is painted again first.
     RECT area{};
-    GetWindowRect(lblInput_, &area);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&area), 2);
-    static_cast<void>(RedrawWindow(window_, &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW));
+    GetWindowRect(numberLine_, &area);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&area), 2);
+    static_cast<void>(
+        RedrawWindow(Handle(), &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW));
 }
 
 void CalculatorWindowWin32::LayoutDisplayControls(const FaceGeometry& face, float inputFontPoints,
                                                   float outputFontPoints) {
-    PlaceControl(lblInput_, face.input);
+    PlaceControl(numberLine_, face.input);
     UniqueGdi<HFONT> inputFont(CreateBoldArial(inputFontPoints));
-    SendMessageW(lblInput_, WM_SETFONT, reinterpret_cast<WPARAM>(inputFont.Get()), TRUE);
+    SendMessageW(numberLine_, WM_SETFONT, reinterpret_cast<WPARAM>(inputFont.Get()), TRUE);
     inputFont_ = std::move(inputFont);  // the previous font goes once the control has the new one
 
     UniqueGdi<HFONT> outputFont(CreateBoldArial(outputFontPoints));
-    SendMessageW(lblOutput_, WM_SETFONT, reinterpret_cast<WPARAM>(outputFont.Get()), TRUE);
+    SendMessageW(expressionLine_, WM_SETFONT, reinterpret_cast<WPARAM>(outputFont.Get()), TRUE);
     outputFont_ = std::move(outputFont);
 
     outputBackgroundColour_ = ToColorRef(face.outputBackground);
@@ -462,17 +431,18 @@ void CalculatorWindowWin32::LoadFaceResources(const FaceResources& resources) {
     const UniqueModule library(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
 
     // The icons also go to the top-level owner of the window, when it has one.
-    HWND owner = window_;
+    HWND owner = Handle();
     while (HWND next = GetWindow(owner, GW_OWNER)) owner = next;
     // Without an owner the window is its own: each icon is set once (every setting rewrites the
     // window's icon property on X).
     UniqueIcon bigIcon(LoadIconResource(library.Get(), resources.iconId, 0, 0));
-    if (owner != window_) SendMessageW(owner, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
-    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
+    if (owner != Handle()) SendMessageW(owner, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon.Get()));
     UniqueIcon smallIcon(LoadIconResource(library.Get(), resources.iconId, GetSystemMetrics(SM_CXSMICON),
                                           GetSystemMetrics(SM_CYSMICON)));
-    if (owner != window_) SendMessageW(owner, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
-    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
+    if (owner != Handle())
+        SendMessageW(owner, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon.Get()));
     // The replaced icons are destroyed once the window holds the new ones.
     bigIcon_ = std::move(bigIcon);
     smallIcon_ = std::move(smallIcon);
@@ -486,47 +456,49 @@ void CalculatorWindowWin32::ApplyFaceShape(const FaceGeometry& face) {
     UniqueGdi<HRGN> region(
         CreateRoundRectRgn(0, 0, face.window.width, face.window.height, face.cornerEllipse.width,
                            face.cornerEllipse.height));
-    PlaceControl(lblOutput_, face.output);
-    static_cast<void>(SetWindowPos(window_, nullptr, 0, 0, face.window.width, face.window.height,
+    PlaceControl(expressionLine_, face.output);
+    static_cast<void>(SetWindowPos(Handle(), nullptr, 0, 0, face.window.width, face.window.height,
                                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
     // From here the window owns the region and frees it itself.
-    if (SetWindowRgn(window_, region.Get(), TRUE) != 0) faceRegion_ = region.Release();
+    if (SetWindowRgn(Handle(), region.Get(), TRUE) != 0) static_cast<void>(region.Release());
     RepaintAll(true);
 }
 
 void CalculatorWindowWin32::SizeKeyImageBuffer(Size size) {
-    const WindowDc dc(window_);
+    const WindowDc dc(Handle());
     keyImage_ = MemoryImage(dc.Get(), size.width, size.height);
 }
 
 void CalculatorWindowWin32::SetAlwaysOnTop(bool on) {
     // 0x13: no size, no move, no activation.
-    static_cast<void>(SetWindowPos(window_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+    static_cast<void>(SetWindowPos(Handle(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE));
 }
 
 void CalculatorWindowWin32::CopyWindowToBuffer(const Rect& source) {
-    const WindowDc dc(window_);
+    const WindowDc dc(Handle());
     static_cast<void>(BitBlt(keyImage_.Dc(), 0, 0, source.Width(), source.Height(), dc.Get(), source.left,
                              source.top, SRCCOPY));
 }
 
 void CalculatorWindowWin32::CopyWithinWindow(const Rect& source, Point destination) {
-    const WindowDc dc(window_);
+    const WindowDc dc(Handle());
     static_cast<void>(BitBlt(dc.Get(), destination.x, destination.y, source.Width(), source.Height(),
                              dc.Get(), source.left, source.top, SRCCOPY));
 }
 
 void CalculatorWindowWin32::CopyBufferToWindow(Size size, Point destination) {
-    const WindowDc dc(window_);
+    const WindowDc dc(Handle());
     static_cast<void>(
         BitBlt(dc.Get(), destination.x, destination.y, size.width, size.height, keyImage_.Dc(), 0, 0, SRCCOPY));
 }
 
-void CalculatorWindowWin32::CapturePointer() { SetCapture(window_); }
+void CalculatorWindowWin32::CapturePointer() {
+    SetCapture(Handle());
+}
 
 void CalculatorWindowWin32::ReleasePointer() {
-    if (GetCapture() == window_) static_cast<void>(ReleaseCapture());
+    if (GetCapture() == Handle()) static_cast<void>(ReleaseCapture());
 }
 
 void CalculatorWindowWin32::BeginWindowMove(Point grabbed) {
@@ -536,52 +508,58 @@ void CalculatorWindowWin32::BeginWindowMove(Point grabbed) {
     static_cast<void>(GetCursorPos(&pointer));
     MoveWindow({pointer.x - grabbed.x, pointer.y - grabbed.y});
     static_cast<void>(ReleaseCapture());
-    SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pointer.x, pointer.y));
+    SendMessageW(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pointer.x, pointer.y));
 }
 
 PopupChoice CalculatorWindowWin32::ShowKeypadPopup(const PopupRequest& request) {
-    return RunKeypadPopup(instance_, window_, programFolder_ + L'\\' + kResourceLibrary, request);
+    return RunKeypadPopup(instance_, Handle(), programFolder_ + L'\\' + kResourceLibrary, request);
 }
 
 // The program draws at its monitor's scale itself (its manifest says so).
-int32_t CalculatorWindowWin32::DisplayScalePercent() { return ScalePercentFromDotsPerInch(WindowDotsPerInch(window_)); }
+int32_t CalculatorWindowWin32::DisplayScalePercent() {
+    return ScalePercentFromDotsPerInch(WindowDotsPerInch(Handle()));
+}
 
-void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) { textDrag_.Run(text, window_); }
+void CalculatorWindowWin32::StartTextDrag(std::u16string_view text) { textDrag_.Run(text, Handle()); }
 
-void CalculatorWindowWin32::SetClipboardText(std::u16string_view text) { WriteClipboardText(window_, text); }
+void CalculatorWindowWin32::SetClipboardText(std::u16string_view text) {
+    WriteClipboardText(Handle(), text);
+}
 
-std::u16string CalculatorWindowWin32::ClipboardText() { return ReadClipboardText(window_); }
+std::u16string CalculatorWindowWin32::ClipboardText() {
+    return ReadClipboardText(Handle());
+}
 
 Rect CalculatorWindowWin32::WindowRect() {
     RECT r{};
-    static_cast<void>(GetWindowRect(window_, &r));
+    static_cast<void>(GetWindowRect(Handle(), &r));
     return {r.left, r.top, r.right, r.bottom};
 }
 
 void CalculatorWindowWin32::MoveWindow(Point topLeft) {
-    static_cast<void>(SetWindowPos(window_, nullptr, topLeft.x, topLeft.y, 0, 0,
+    static_cast<void>(SetWindowPos(Handle(), nullptr, topLeft.x, topLeft.y, 0, 0,
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
 }
 
 void CalculatorWindowWin32::Show() {
-    ShowWindow(window_, SW_SHOW);
-    UpdateWindow(window_);
+    ShowWindow(Handle(), SW_SHOW);
+    UpdateWindow(Handle());
 }
 
 void CalculatorWindowWin32::HideFocusHolder() {
     RECT r{};
-    GetWindowRect(text1_, &r);
-    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
-    static_cast<void>(SetWindowPos(text1_, nullptr, -(r.right - r.left), r.top, 0, 0,
+    GetWindowRect(focusHolder_, &r);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&r), 2);
+    static_cast<void>(SetWindowPos(focusHolder_, nullptr, -(r.right - r.left), r.top, 0, 0,
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
 }
 
 // The face itself holds the keyboard focus (screen readers announce it); the old focus holder
 // beside it takes none.
-void CalculatorWindowWin32::FocusFocusHolder() { SetFocus(window_); }
+void CalculatorWindowWin32::FocusFocusHolder() { SetFocus(Handle()); }
 
 void CalculatorWindowWin32::EndProgram() {
-    static_cast<void>(SetTimer(window_, kExitTimer, kExitTimerMilliseconds, nullptr));
+    static_cast<void>(SetTimer(Handle(), kExitTimer, kExitTimerMilliseconds, nullptr));
 }
 
 }  // namespace zorva::win32

@@ -10,26 +10,19 @@
 #include "AccessibleFaceWin32.h"
 #include "Handles.h"
 #include "TextDragWin32.h"
+#include "WindowBase.h"
 #include "window/CalculatorView.h"
 #include "window/CalculatorWindow.h"
 
-namespace zorva {
-class CalculatorApp;
-}
-
 namespace zorva::win32 {
 
-class CalculatorWindowWin32 final : public CalculatorView {
+class CalculatorWindowWin32 final : public WindowBase, public CalculatorView {
 public:
-    // Creates the window and its controls, hidden; the program's folder holds CalcRes.Dll.
-    CalculatorWindowWin32(HINSTANCE instance, std::wstring programFolder);
-    CalculatorWindowWin32(const CalculatorWindowWin32&) = delete;
-    CalculatorWindowWin32& operator=(const CalculatorWindowWin32&) = delete;
+    // Creates the window of this logic and its controls, hidden; the program's folder holds
+    // CalcRes.Dll.
+    CalculatorWindowWin32(CalculatorWindow& logic, HINSTANCE instance, std::wstring programFolder);
+    // The window goes before the drag's OLE and the rest: nothing reaches a half-gone object.
     ~CalculatorWindowWin32() override;
-
-    // The program whose window logic and close sequence the messages go to.
-    void Connect(CalculatorApp& app);
-    HWND Handle() const { return window_; }
 
     // CalculatorView: what the logic asks of a real window.
     void ShowLines(std::u16string_view number, std::u16string_view expression) override;
@@ -58,11 +51,10 @@ public:
     void EndProgram() override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK OutputProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ExpressionLineProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK FocusHolderProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
     static CalculatorWindowWin32* FromControl(HWND control);
-    // Routes a pointer message (of the window or of lblOutput) to its handler; false when the
+    // Routes a pointer message (of the window or of the expression line) to its handler; false when the
     // message is no pointer button message.
     bool RoutePointerMessage(UINT message, Point facePoint);
     // Routes a wheel turn or a key message (of the window or of a control) to its handler; true
@@ -70,8 +62,8 @@ private:
     bool RouteWindowInput(UINT message, WPARAM wParam, LPARAM lParam);
     void RepaintAll(bool now);
 
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleOutputMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT HandleExpressionLineMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleFocusHolderMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Message handlers: each passes what the message says on to the logic.
@@ -93,17 +85,17 @@ private:
     void OnExitTimer();
     HBRUSH OnControlColour(HDC dc, HWND control);
 
+    CalculatorWindow& logic_;
     HINSTANCE instance_;
     std::wstring programFolder_;
     TextDrag textDrag_;  // OLE for the window's thread, and the expression line's drag
-    CalculatorApp* app_ = nullptr;
 
-    HWND window_ = nullptr;
-    HWND lblOutput_ = nullptr;  // the expression line: read-only edit
-    HWND lblInput_ = nullptr;   // the number line: transparent label
-    HWND text1_ = nullptr;      // the focus holder, out of view
-    WNDPROC outputDefaultProc_ = nullptr;
-    WNDPROC text1DefaultProc_ = nullptr;
+    // The controls go with the window.
+    HWND expressionLine_ = nullptr;  // read-only edit
+    HWND numberLine_ = nullptr;      // transparent label
+    HWND focusHolder_ = nullptr;     // takes the keyboard focus for the window, out of view
+    WNDPROC expressionLineDefaultProc_ = nullptr;
+    WNDPROC focusHolderDefaultProc_ = nullptr;
 
     // The face picture, painted at (0, 0); none when the resource library gave none.
     UniqueGdi<HBITMAP> face_;
@@ -115,8 +107,6 @@ private:
     COLORREF outputBackgroundColour_ = RGB(255, 255, 255);
     // The key image buffer: face pixels under a pressed key, from press to release.
     MemoryImage keyImage_;
-    // The region last given to the window. The window owns it: it is never deleted here.
-    HRGN faceRegion_ = nullptr;
     // The face for screen readers, made at their first request.
     std::unique_ptr<FaceAccessibility> accessibility_;
 };

@@ -36,49 +36,23 @@ private:
     Handle handle_ = Traits::Empty();
 };
 
-struct KernelHandleTraits {
-    static HANDLE Empty() { return nullptr; }
-    static void Free(HANDLE h) { CloseHandle(h); }
+// The traits of a handle that is empty when null and let go of by one call.
+template <typename Handle, auto letGo>
+struct FreedBy {
+    static Handle Empty() { return nullptr; }
+    static void Free(Handle h) { letGo(h); }
 };
-using UniqueHandle = Unique<HANDLE, KernelHandleTraits>;
 
-struct ModuleTraits {
-    static HMODULE Empty() { return nullptr; }
-    static void Free(HMODULE h) { FreeLibrary(h); }
-};
-using UniqueModule = Unique<HMODULE, ModuleTraits>;
-
+using UniqueHandle = Unique<HANDLE, FreedBy<HANDLE, CloseHandle>>;
+using UniqueModule = Unique<HMODULE, FreedBy<HMODULE, FreeLibrary>>;
 template <typename Object>
-struct GdiObjectTraits {
-    static Object Empty() { return nullptr; }
-    static void Free(Object h) { DeleteObject(h); }
-};
-template <typename Object>
-using UniqueGdi = Unique<Object, GdiObjectTraits<Object>>;
-
-struct MemoryDcTraits {
-    static HDC Empty() { return nullptr; }
-    static void Free(HDC h) { DeleteDC(h); }
-};
-using UniqueMemoryDc = Unique<HDC, MemoryDcTraits>;
-
-struct IconTraits {
-    static HICON Empty() { return nullptr; }
-    static void Free(HICON h) { DestroyIcon(h); }
-};
-using UniqueIcon = Unique<HICON, IconTraits>;
-
-struct GlobalMemoryTraits {
-    static HGLOBAL Empty() { return nullptr; }
-    static void Free(HGLOBAL h) { GlobalFree(h); }
-};
-using UniqueGlobal = Unique<HGLOBAL, GlobalMemoryTraits>;
-
-struct RegKeyTraits {
-    static HKEY Empty() { return nullptr; }
-    static void Free(HKEY h) { RegCloseKey(h); }
-};
-using UniqueRegKey = Unique<HKEY, RegKeyTraits>;
+using UniqueGdi = Unique<Object, FreedBy<Object, DeleteObject>>;
+using UniqueMemoryDc = Unique<HDC, FreedBy<HDC, DeleteDC>>;
+using UniqueIcon = Unique<HICON, FreedBy<HICON, DestroyIcon>>;
+using UniqueGlobal = Unique<HGLOBAL, FreedBy<HGLOBAL, GlobalFree>>;
+using UniqueRegKey = Unique<HKEY, FreedBy<HKEY, RegCloseKey>>;
+using UniqueWindow = Unique<HWND, FreedBy<HWND, DestroyWindow>>;
+using UniqueHook = Unique<HHOOK, FreedBy<HHOOK, UnhookWindowsHookEx>>;
 
 // A window's device context (the screen's for no window) for the length of one drawing step.
 class WindowDc {

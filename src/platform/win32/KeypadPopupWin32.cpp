@@ -13,6 +13,7 @@
 #include "KeyEventWin32.h"
 #include "KeypadPopupResources.h"
 #include "WideText.h"
+#include "WindowBase.h"
 #include "base/Rounding.h"
 #include "popup/KeypadPopup.h"
 #include "screen/MonitorTable.h"
@@ -72,16 +73,15 @@ class MouseHook {
 public:
     MouseHook(HINSTANCE instance, HWND notified) {
         notified_ = notified;
-        hook_ = SetWindowsHookExW(WH_MOUSE_LL, Callback, instance, 0);
+        hook_.Reset(SetWindowsHookExW(WH_MOUSE_LL, Callback, instance, 0));
     }
     MouseHook(const MouseHook&) = delete;
     MouseHook& operator=(const MouseHook&) = delete;
     ~MouseHook() { SwitchOff(); }
 
-    bool On() const { return hook_ != nullptr; }
+    bool On() const { return static_cast<bool>(hook_); }
     void SwitchOff() {
-        if (hook_ != nullptr) static_cast<void>(UnhookWindowsHookEx(hook_));
-        hook_ = nullptr;
+        hook_.Reset();
         notified_ = nullptr;
     }
 
@@ -95,10 +95,10 @@ private:
 
     // The hook procedure has no context of its own; one pop-up is open at a time.
     static inline HWND notified_ = nullptr;
-    HHOOK hook_ = nullptr;
+    UniqueHook hook_;
 };
 
-class PopupWindow {
+class PopupWindow final : public WindowBase {
 public:
     PopupWindow(HINSTANCE instance, HWND owner, const std::wstring& resourceLibrary, const PopupRequest& request)
         : instance_(instance),
@@ -109,16 +109,12 @@ public:
           at_(request.at) {}
     PopupWindow(const PopupWindow&) = delete;
     PopupWindow& operator=(const PopupWindow&) = delete;
-    ~PopupWindow() {
-        hook_.reset();
-        if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
-    }
+    ~PopupWindow() { hook_.reset(); }
 
     PopupChoice Run();
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     bool Load();
     void LoadPictures();
@@ -138,22 +134,10 @@ private:
     int32_t scale_;
     KeypadPopup logic_;
     std::optional<Point> at_;  // where it opens when not under the pointer
-    HWND window_ = nullptr;
     bool open_ = false;
     std::unique_ptr<MouseHook> hook_;
     UniqueGdi<HBITMAP> pictures_[std::size(kPictureResources)];
 };
-
-void RegisterPopupClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kPopupClass;
-    // A second registration fails harmlessly: the class is already there.
-    static_cast<void>(RegisterClassExW(&windowClass));
-}
 
 PopupChoice PopupWindow::Run() {
     if (!Load()) return {logic_.CalcType(), logic_.FaceSize()};
@@ -161,7 +145,7 @@ PopupChoice PopupWindow::Run() {
     const bool disableOwner = owner_ != nullptr && IsWindowEnabled(owner_);
     if (disableOwner) EnableWindow(owner_, FALSE);
     open_ = true;
-    ShowWindow(window_, SW_SHOW);
+    ShowWindow(Handle(), SW_SHOW);
     MSG message{};
     while (open_) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -178,8 +162,7 @@ PopupChoice PopupWindow::Run() {
     // The owner is enabled again before the pop-up goes, so that it becomes the active window.
     // (When the owner itself was destroyed meanwhile, the pop-up went with it.)
     if (disableOwner && IsWindow(owner_)) EnableWindow(owner_, TRUE);
-    if (IsWindow(window_)) DestroyWindow(window_);
-    window_ = nullptr;
+    Destroy();
     return {logic_.CalcType(), logic_.FaceSize()};
 }
 
@@ -187,7 +170,6 @@ PopupChoice PopupWindow::Run() {
 // pointer, go into the topmost band, then move under the pointer without any check against
 // the screen.
 bool PopupWindow::Load() {
-    RegisterPopupClass(instance_, WindowProc);
     POINT pointer{};
     static_cast<void>(GetCursorPos(&pointer));
     if (at_) pointer = {at_->x, at_->y};
@@ -195,14 +177,13 @@ bool PopupWindow::Load() {
         KeypadPopup::PlaceUnderPointer({pointer.x, pointer.y}, kArtTwipsPerPixel, kArtTwipsPerPixel, scale_);
     const int width = PixelsFromTwips(place.Width(), kArtTwipsPerPixel);
     const int height = PixelsFromTwips(place.Height(), kArtTwipsPerPixel);
-    window_ = CreateWindowExW(0, kPopupClass, L"", WS_POPUP | WS_BORDER, 0, 0, width, height, owner_, nullptr,
-                              instance_, this);
-    if (window_ == nullptr) return false;
+    if (!Create(instance_, {kPopupClass}, {WS_POPUP | WS_BORDER, 0, L"", {0, 0, width, height}, owner_}))
+        return false;
     LoadPictures();
-    hook_ = std::make_unique<MouseHook>(instance_, window_);
+    hook_ = std::make_unique<MouseHook>(instance_, Handle());
 
-    static_cast<void>(SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, kOnTopFlags));
-    static_cast<void>(SetWindowPos(window_, nullptr, PixelsFromTwips(place.left, kArtTwipsPerPixel),
+    static_cast<void>(SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, kOnTopFlags));
+    static_cast<void>(SetWindowPos(Handle(), nullptr, PixelsFromTwips(place.left, kArtTwipsPerPixel),
                                    PixelsFromTwips(place.top, kArtTwipsPerPixel), 0, 0,
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     return true;
@@ -225,17 +206,6 @@ void PopupWindow::LoadPictures() {
     }
 }
 
-LRESULT CALLBACK PopupWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<PopupWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<PopupWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT PopupWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const Point client{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     switch (message) {
@@ -253,17 +223,17 @@ LRESULT PopupWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CLOSE: Unload(); return 0;  // closed from outside: nothing picked
         case WM_DESTROY: open_ = false; return 0;
-        default: return DefWindowProcW(window_, message, wParam, lParam);
+        default: return DefaultHandling(message, wParam, lParam);
     }
 }
 
 // Grey background, the two pictures, and the white highlight outline, drawn off screen first
 // so that a moving highlight does not flicker.
 void PopupWindow::OnPaint() {
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(window_, &paint);
+    const PaintScope paint(Handle());
+    const HDC dc = paint.Dc();
     RECT client{};
-    GetClientRect(window_, &client);
+    GetClientRect(Handle(), &client);
     const MemoryImage canvas(dc, client.right, client.bottom);
     if (canvas) {
         const UniqueGdi<HBRUSH> background(CreateSolidBrush(ToColorRef(kPopupBackground)));
@@ -286,7 +256,6 @@ void PopupWindow::OnPaint() {
 
         static_cast<void>(BitBlt(dc, 0, 0, client.right, client.bottom, canvas.Dc(), 0, 0, SRCCOPY));
     }
-    EndPaint(window_, &paint);
 }
 
 // The face sizes under the pictures: each a filled box with its label, the size in use marked.
@@ -313,7 +282,7 @@ void PopupWindow::PaintSizeRow(HDC dc) const {
 void PopupWindow::OnPointerMove(Point client) {
     const Rect before = logic_.Highlight();
     logic_.OnPointerMove(client);
-    if (!(logic_.Highlight() == before)) InvalidateRect(window_, nullptr, FALSE);
+    if (!(logic_.Highlight() == before)) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 // A click on a picture picks its keypad and unloads the pop-up at once.
@@ -331,7 +300,7 @@ void PopupWindow::OnMouseUsed() {
     static_cast<void>(GetCursorPos(&pointer));
     if (!logic_.OnMouseHook({pointer.x, pointer.y}, FormTwips(), kArtTwipsPerPixel, kArtTwipsPerPixel)) return;
     hook_->SwitchOff();
-    static_cast<void>(SetTimer(window_, kUnloadTimer, kUnloadTimerMilliseconds, nullptr));
+    static_cast<void>(SetTimer(Handle(), kUnloadTimer, kUnloadTimerMilliseconds, nullptr));
 }
 
 void PopupWindow::OnKey(const KeyEvent& key) {
@@ -343,17 +312,17 @@ void PopupWindow::OnKey(const KeyEvent& key) {
         Unload();
         return;
     }
-    if (!(logic_.Highlight() == before)) InvalidateRect(window_, nullptr, FALSE);
+    if (!(logic_.Highlight() == before)) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 void PopupWindow::OnUnloadTimer() {
-    static_cast<void>(KillTimer(window_, kUnloadTimer));
+    static_cast<void>(KillTimer(Handle(), kUnloadTimer));
     Unload();
 }
 
 Rect PopupWindow::FormTwips() const {
     RECT outer{};
-    GetWindowRect(window_, &outer);
+    GetWindowRect(Handle(), &outer);
     return {outer.left * kArtTwipsPerPixel, outer.top * kArtTwipsPerPixel, outer.right * kArtTwipsPerPixel,
             outer.bottom * kArtTwipsPerPixel};
 }

@@ -25,9 +25,9 @@ KeyrelayLibrary::KeyrelayLibrary(const std::wstring& path) : module_(LoadLibrary
     }
 }
 
-bool KeyrelayLibrary::InitDll() { return initDll_ != nullptr && initDll_() != 0; }
+bool KeyrelayLibrary::Start() { return initDll_ != nullptr && initDll_() != 0; }
 
-void KeyrelayLibrary::UnInitDll() {
+void KeyrelayLibrary::Stop() {
     if (unInitDll_ != nullptr) unInitDll_();
 }
 

@@ -20,8 +20,8 @@ public:
     bool Loaded() const { return initDll_ != nullptr && unInitDll_ != nullptr && sendKey_ != nullptr; }
     const std::wstring& Problem() const { return problem_; }
 
-    bool InitDll() override;
-    void UnInitDll() override;
+    bool Start() override;
+    void Stop() override;
     void SendKey(int16_t virtualKey, uint8_t up) override;
 
 private:

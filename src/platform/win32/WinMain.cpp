@@ -2,6 +2,7 @@
 // platform's ports, then the calculator's start and the message loop.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "BoardWatchWin32.h"
@@ -64,12 +65,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
 
     RegistrySettingsStore settings;
     Win32MonitorSource monitors;
-    CalculatorWindowWin32 view(instance, folder);
+    // The window, made for the calculator's window logic as the calculator is made.
+    std::optional<CalculatorWindowWin32> window;
+    const zorva::ViewSource view = [&](zorva::CalculatorWindow& logic) -> zorva::CalculatorView& {
+        return window.emplace(logic, instance, folder);
+    };
     zorva::CalculatorApp app(zorva::PlatformPorts{keystrokes, settings, monitors, view,
                                                   static_cast<int32_t>(GetUserDefaultLCID()),
                                                   RegionalDecimalSeparator()});
-    view.Connect(app);
     if (!app.Start(FromWide(commandLine != nullptr ? commandLine : L""))) return 0;
-    const BoardWatch boards(view.Handle());
+    const BoardWatch boards(window->Handle());
     return RunMessageLoop();
 }

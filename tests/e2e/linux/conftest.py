@@ -215,7 +215,7 @@ class Desktop:
     `key_up(name)`.
     Pixels (Pillow, no ImageMagick): `screenshot(name=None)` the whole screen as an RGB image
     (kept as shots/NAME.png when named), `pixel(x, y)`.
-    Display state, put back after the test: `add_monitor(spec)` (xrandr --setmonitor),
+    Display state, put back after the test: `add_monitor(layout)` (xrandr --setmonitor),
     `set_xft_dpi(dpi)`.
     Settings: `settings()` the saved [Calc] values as a dict of strings, `write_settings(**v)`.
     """
@@ -329,11 +329,11 @@ class Desktop:
 
     # -- display state --
 
-    def add_monitor(self, spec):
-        """xrandr --setmonitor SPEC none, e.g. "R 1280/338x1024/270+1920+0"; removed after the
+    def add_monitor(self, layout):
+        """xrandr --setmonitor LAYOUT none, e.g. "R 1280/338x1024/270+1920+0"; removed after the
         test (or earlier with remove_monitor)."""
-        name = spec.split()[0]
-        self.run(["xrandr", "--setmonitor", *spec.split(), "none"], check=True)
+        name = layout.split()[0]
+        self.run(["xrandr", "--setmonitor", *layout.split(), "none"], check=True)
         self._monitors.append(name)
 
     def remove_monitor(self, name):

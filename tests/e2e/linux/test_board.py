@@ -63,6 +63,13 @@ def is_active(desktop, window):
     return active_window(desktop) == int(window.wid)
 
 
+def keeps_above(desktop, c):
+    """The window the calculator is a transient of (0: none)."""
+    out = desktop.run(["xprop", "-id", c.wid, "WM_TRANSIENT_FOR"]).stdout
+    match = re.search(r"window id # (0x[0-9a-f]+)", out)
+    return int(match.group(1), 16) if match else 0
+
+
 def in_view(desktop, c):
     """The calculator's face shows at its middle and at its C key, not the board."""
     g = c.geometry()
@@ -121,9 +128,13 @@ def test_the_enter_goes_to_the_window_worked_in_last_not_the_one_behind(calc, de
     c.click_keys("C")
     assert wait_for(lambda: board.enters() == 2), board.log()
     assert editor.enters() == 0, "the editor behind the board got the Enter"
-    # Back to the editor: now the Enter goes there, and it keeps the focus.
+    # Back to the editor: now the Enter goes there, and it keeps the focus. (The Enter left the
+    # board active, so the calculator stood above it; letting go of it shows that the calculator
+    # saw the editor's activation before the next tap.)
+    assert wait_for(lambda: keeps_above(desktop, c) == int(board.wid))
     desktop.xdotool("windowactivate", "--sync", editor.wid)
     assert wait_for(lambda: is_active(desktop, editor))
+    assert wait_for(lambda: keeps_above(desktop, c) == 0)
     c.click_keys("C")
     assert wait_for(lambda: editor.enters() == 1), editor.log()
     assert wait_for(lambda: is_active(desktop, editor)), "the editor has the focus again"
@@ -149,6 +160,5 @@ def test_a_board_minimised_or_hidden_and_back_keeps_the_calculator(calc, desktop
     # A board that hides itself and shows again (OpenBoard's desktop mode and back) is a new
     # window to the window manager: still below the calculator.
     desktop.keys("h")
-    assert wait_for(lambda: desktop.find_window(BOARD_NAME) is None), "the board hid"
-    assert desktop.wait_window(BOARD_NAME, timeout=5), "the board came back"
+    assert wait_for(lambda: "shown again" in board.log()), board.log()
     tap_board(desktop, board, c)

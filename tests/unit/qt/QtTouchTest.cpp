@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QPointingDevice>
 #include <QStyleHints>
@@ -26,8 +28,8 @@ namespace {
 
 class NoKeystrokes final : public KeystrokeLibrary {
 public:
-    bool InitDll() override { return true; }
-    void UnInitDll() override {}
+    bool Start() override { return true; }
+    void Stop() override {}
     void SendKey(int16_t, uint8_t) override {}
 };
 
@@ -55,12 +57,16 @@ protected:
     void Start(const char16_t* commandLine) {
         QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMilliseconds);
         QGuiApplication::styleHints()->setStartDragDistance(4);
+        const ViewSource view = [this](CalculatorWindow& logic) -> CalculatorView& {
+            return window_.emplace(logic);
+        };
         app_ = std::make_unique<CalculatorApp>(
-            PlatformPorts{keystrokes_, settings_, monitors_, view_, 2057, u'.'});
-        view_.Connect(*app_);
+            PlatformPorts{keystrokes_, settings_, monitors_, view, 2057, u'.'});
         ASSERT_TRUE(app_->Start(commandLine));
         QCoreApplication::processEvents();
     }
+    QtCalculatorWindow& View() { return *window_; }
+    const QtCalculatorWindow& View() const { return *window_; }
     ~QtTouch() override {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
         QCoreApplication::processEvents();
@@ -71,7 +77,7 @@ protected:
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     QTest::QTouchEventWidgetSequence Touch(QWidget* widget = nullptr) {
-        return QTest::touchEvent(widget != nullptr ? widget : &view_, TouchScreen());
+        return QTest::touchEvent(widget != nullptr ? widget : &View(), TouchScreen());
     }
     void Tap(QPoint p) {
         Touch().press(0, p);
@@ -79,8 +85,8 @@ protected:
     }
     // A pen event at a point of the window, with the buttons held after it.
     void PenAt(QPoint p, Qt::MouseButtons buttons) {
-        QWindowSystemInterface::handleTabletEvent(view_.windowHandle(), Pen(), QPointF(p),
-                                                  QPointF(view_.mapToGlobal(p)), buttons, buttons ? 0.5 : 0.0,
+        QWindowSystemInterface::handleTabletEvent(View().windowHandle(), Pen(), QPointF(p),
+                                                  QPointF(View().mapToGlobal(p)), buttons, buttons ? 0.5 : 0.0,
                                                   0, 0, 0, 0, 0);
         QWindowSystemInterface::flushWindowSystemEvents();
     }
@@ -111,15 +117,16 @@ protected:
     NoKeystrokes keystrokes_;
     QtSettingsStore settings_;
     QtMonitorSource monitors_;
-    QtCalculatorWindow view_;
+    // The window, made for the calculator's window logic as the calculator starts.
+    std::optional<QtCalculatorWindow> window_;
     std::unique_ptr<CalculatorApp> app_;
 };
 
 TEST_F(QtTouch, ATapPressesAKeyOnceAndTwoFingersOnTwoKeysOrAPalmPressNothing) {
     Start(u"1#1500#1500");
     for (const char* key : {"1", "2", "+", "3", "="}) Tap(KeyCentre(key));
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("15"));
-    EXPECT_EQ(view_.ExpressionLineText(), QStringLiteral("12 + 3 = 15 "));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("15"));
+    EXPECT_EQ(View().ExpressionLineText(), QStringLiteral("12 + 3 = 15 "));
     Tap(KeyCentre("C"));
     // Two fingers on two keys, one after the other, lifted together.
     Touch().press(0, KeyCentre("7"));
@@ -128,8 +135,8 @@ TEST_F(QtTouch, ATapPressesAKeyOnceAndTwoFingersOnTwoKeysOrAPalmPressNothing) {
     // A palm: three points at once.
     Touch().press(0, KeyCentre("4")).press(1, KeyCentre("5")).press(2, KeyCentre("6"));
     Touch().release(0, KeyCentre("4")).release(1, KeyCentre("5")).release(2, KeyCentre("6"));
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
-    EXPECT_EQ(view_.Surface(),
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("0"));
+    EXPECT_EQ(View().Surface(),
               QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
@@ -147,14 +154,14 @@ TEST_F(QtTouch, AHeldFingerOpensThePopUpAtThePointAndATapThereSwitchesTheKeypad)
     });
     Touch().press(0, held);
     EXPECT_TRUE(WaitFor([this] { return app_->CalcType() == KeypadType::Compact; }));
-    const QPoint global = view_.mapToGlobal(held);
+    const QPoint global = View().mapToGlobal(held);
     EXPECT_EQ(popupAt, QPoint(global.x() - 188 / 2, global.y() - 20));  // centred on the point, 20 above
-    EXPECT_EQ(view_.size(), QSize(221, 251));
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+    EXPECT_EQ(View().size(), QSize(221, 251));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("0"));
     // The finger lifted over the pop-up; the next taps press keys again.
     Tap(KeyCentre("7"));
     Tap(KeyCentre("2"));
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("72"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("72"));
 }
 
 TEST_F(QtTouch, ATapOutsideTheHeldPopUpClosesItAndTheHeldKeyIsNotPressed) {
@@ -163,16 +170,16 @@ TEST_F(QtTouch, ATapOutsideTheHeldPopUpClosesItAndTheHeldKeyIsNotPressed) {
     const QPoint held = KeyCentre("5");
     WhenThePopUpShows([this, held](QtKeypadPopup& popup) {
         Touch().release(0, held);
-        const QPoint outside = popup.mapFromGlobal(view_.mapToGlobal(KeyCentre("1")));
+        const QPoint outside = popup.mapFromGlobal(View().mapToGlobal(KeyCentre("1")));
         Touch(&popup).press(0, outside);
         Touch(&popup).release(0, outside);
     });
     Touch().press(0, held);
     EXPECT_TRUE(WaitFor(
-        [this] { return QApplication::activePopupWidget() == nullptr && !view_.HoldTimerRunning(); }));
+        [this] { return QApplication::activePopupWidget() == nullptr && !View().HoldTimerRunning(); }));
     EXPECT_EQ(app_->CalcType(), KeypadType::Full);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
-    EXPECT_EQ(view_.Surface(),
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("9"));
+    EXPECT_EQ(View().Surface(),
               QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
@@ -186,59 +193,59 @@ TEST_F(QtTouch, AFingerMovedPastTheDragDistanceCancelsTheHoldAndItsKeyActsAtTheL
     });
     Touch().press(0, key);
     Touch().move(0, key + QPoint(6, 0));
-    EXPECT_TRUE(WaitFor([this] { return !view_.HoldTimerRunning(); }));
+    EXPECT_TRUE(WaitFor([this] { return !View().HoldTimerRunning(); }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(opened);
     Touch().release(0, key + QPoint(6, 0));
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("5"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("5"));
 }
 
 TEST_F(QtTouch, AFingersDragOffTheKeysMovesTheWindowWithTheFinger) {
     Start(u"1#1500#1500");
-    const QPoint start = view_.pos();
+    const QPoint start = View().pos();
     const QPoint offKeys(80, 58);
     Touch().press(0, offKeys);
     // The window moves under the finger: each point is given in the window as it is then.
     Touch().move(0, offKeys + QPoint(2, 1));
-    EXPECT_EQ(view_.pos(), start);
+    EXPECT_EQ(View().pos(), start);
     Touch().move(0, offKeys + QPoint(30, 20));
-    EXPECT_EQ(view_.pos(), start + QPoint(30, 20));
+    EXPECT_EQ(View().pos(), start + QPoint(30, 20));
     Touch().move(0, offKeys + QPoint(-10, 5));
-    EXPECT_EQ(view_.pos(), start + QPoint(20, 25));
+    EXPECT_EQ(View().pos(), start + QPoint(20, 25));
     Touch().release(0, offKeys);
-    EXPECT_EQ(view_.pos(), start + QPoint(20, 25));
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+    EXPECT_EQ(View().pos(), start + QPoint(20, 25));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("0"));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(QtTouch, APinchStepsTheFaceSizeUpAndDownFromTheTopLeftCorner) {
     Start(u"1#1500#1500");
     Tap(KeyCentre("6"));
-    const QPoint topLeft = view_.pos();
+    const QPoint topLeft = View().pos();
     // Two fingers on the face (as the window is at each step: it grows from its corner).
     Touch().press(0, {40, 120}).press(1, {100, 120});
     Touch().move(0, {40, 120}).move(1, {125, 120});  // 85 / 60: a step up
     EXPECT_EQ(app_->Window().FaceSize(), 150);
     Touch().move(0, {40, 120}).move(1, {160, 120});  // 120 / 85
     EXPECT_EQ(app_->Window().FaceSize(), 200);
-    EXPECT_EQ(view_.size(), QSize(346, 422));
+    EXPECT_EQ(View().size(), QSize(346, 422));
     Touch().move(0, {40, 120}).move(1, {120, 120});  // 80 / 120: a step down
     EXPECT_EQ(app_->Window().FaceSize(), 150);
     Touch().release(0, {40, 120}).release(1, {120, 120});
-    EXPECT_EQ(view_.pos(), topLeft);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("6"));
+    EXPECT_EQ(View().pos(), topLeft);
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("6"));
 }
 
 TEST_F(QtTouch, APensTipTapsHoldsAndDragsLikeAFingerAndItsBarrelButtonOpensThePopUp) {
     Start(u"1#1500#1500");
     PenAt(KeyCentre("3"), Qt::LeftButton);
     PenAt(KeyCentre("3"), Qt::NoButton);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("3"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("3"));
     // Dragged off the keys, the window follows the pen.
-    const QPoint start = view_.pos();
+    const QPoint start = View().pos();
     PenAt({80, 58}, Qt::LeftButton);
     PenAt({110, 78}, Qt::LeftButton);
-    EXPECT_EQ(view_.pos(), start + QPoint(30, 20));
+    EXPECT_EQ(View().pos(), start + QPoint(30, 20));
     PenAt({80, 58}, Qt::NoButton);
     // Held still: the pop-up; a tap outside closes it.
     bool opened = false;
@@ -246,7 +253,7 @@ TEST_F(QtTouch, APensTipTapsHoldsAndDragsLikeAFingerAndItsBarrelButtonOpensThePo
         opened = true;
         PenAt(KeyCentre("7"), Qt::NoButton);
         // Above the pop-up, which opens with its top 20 pixels above the pen.
-        const QPoint outside = popup.mapFromGlobal(view_.mapToGlobal(QPoint(40, 5)));
+        const QPoint outside = popup.mapFromGlobal(View().mapToGlobal(QPoint(40, 5)));
         QTest::mouseClick(&popup, Qt::LeftButton, {}, outside);
     };
     WhenThePopUpShows(tapOutside);
@@ -258,11 +265,11 @@ TEST_F(QtTouch, APensTipTapsHoldsAndDragsLikeAFingerAndItsBarrelButtonOpensThePo
     PenAt(KeyCentre("8"), Qt::RightButton);
     EXPECT_TRUE(WaitFor([&opened] { return opened && QApplication::activePopupWidget() == nullptr; }));
     PenAt(KeyCentre("8"), Qt::NoButton);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("3"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("3"));
     // The pen taps keys again.
     PenAt(KeyCentre("1"), Qt::LeftButton);
     PenAt(KeyCentre("1"), Qt::NoButton);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("31"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("31"));
     EXPECT_EQ(app_->CalcType(), KeypadType::Full);
     EXPECT_EQ(app_->Window().FaceSize(), 100);
 }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <optional>
 #include <vector>
 
 #include "QtCalculatorWindow.h"
@@ -28,8 +29,8 @@ namespace {
 // Records the key presses the calculator hands to the keystroke library.
 class RecordingKeystrokes final : public KeystrokeLibrary {
 public:
-    bool InitDll() override { return true; }
-    void UnInitDll() override {}
+    bool Start() override { return true; }
+    void Stop() override {}
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
     std::vector<std::pair<int16_t, uint8_t>> sent;
 };
@@ -37,13 +38,17 @@ public:
 class QtWindow : public testing::Test {
 protected:
     void Start(const char16_t* commandLine) {
+        const ViewSource view = [this](CalculatorWindow& logic) -> CalculatorView& {
+            return window_.emplace(logic);
+        };
         app_ = std::make_unique<CalculatorApp>(
-            PlatformPorts{keystrokes_, settings_, monitors_, view_, 2057, u'.'});
-        view_.Connect(*app_);
+            PlatformPorts{keystrokes_, settings_, monitors_, view, 2057, u'.'});
         ASSERT_TRUE(app_->Start(commandLine));
         QCoreApplication::processEvents();
     }
     ~QtWindow() override { QCoreApplication::processEvents(); }
+    QtCalculatorWindow& View() { return *window_; }
+    const QtCalculatorWindow& View() const { return *window_; }
 
     QPoint KeyCentre(const char* name) const {
         const int index = KeyIndexByName(app_->CalcType(), name);
@@ -51,9 +56,11 @@ protected:
         const Rect r = app_->Window().Engine().Keys()[index].rect;
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
-    void Click(const char* name) { QTest::mouseClick(&view_, Qt::LeftButton, {}, KeyCentre(name)); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&view_, key, modifiers); }
-    std::pair<QString, QString> Lines() const { return {view_.NumberLineText(), view_.ExpressionLineText()}; }
+    void Click(const char* name) { QTest::mouseClick(&View(), Qt::LeftButton, {}, KeyCentre(name)); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&View(), key, modifiers); }
+    std::pair<QString, QString> Lines() const {
+        return {View().NumberLineText(), View().ExpressionLineText()};
+    }
     static std::pair<QString, QString> Expect(const char* number, const char* expression) {
         return {QString::fromUtf8(number), QString::fromUtf8(expression)};
     }
@@ -61,7 +68,8 @@ protected:
     RecordingKeystrokes keystrokes_;
     QtSettingsStore settings_;
     QtMonitorSource monitors_;
-    QtCalculatorWindow view_;
+    // The window, made for the calculator's window logic as the calculator starts.
+    std::optional<QtCalculatorWindow> window_;
     std::unique_ptr<CalculatorApp> app_;
 };
 
@@ -99,10 +107,10 @@ TEST_F(QtWindow, ShiftFiveIsPercentAndShiftEightMultipliesInTheFullKeypad) {
 TEST_F(QtWindow, AutoRepeatedReleasesOfAHeldKeyDoNothing) {
     Start(u"1#0#0");
     QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"), true);
-    QApplication::sendEvent(&view_, &repeated);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+    QApplication::sendEvent(&View(), &repeated);
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("0"));
     Key(Qt::Key_7);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("7"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("7"));
 }
 
 TEST_F(QtWindow, TheCommaKeyDoesNothingAndEscapeIsClearEntry) {
@@ -110,9 +118,9 @@ TEST_F(QtWindow, TheCommaKeyDoesNothingAndEscapeIsClearEntry) {
     Key(Qt::Key_4);
     Key(Qt::Key_Comma);
     Key(Qt::Key_5);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("45"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("45"));
     Key(Qt::Key_Escape);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("0"));
 }
 
 // Copy and paste through the application's clipboard; the focus holder never gets the keys.
@@ -127,7 +135,7 @@ TEST_F(QtWindow, CopyPutsTheLinesOnTheClipboardAndPasteTypesANumberFromIt) {
     EXPECT_EQ(Lines(), Expect("0.5", "2 ÷ 4 = 0.5 "));
 
     // The keys arrive where the focus is: the focus holder, a plain widget without text.
-    QWidget* focusHolder = view_.focusWidget();
+    QWidget* focusHolder = View().focusWidget();
     ASSERT_NE(focusHolder, nullptr);
     Click("C");
     clipboard->setText(QStringLiteral(" -12,5\n"));
@@ -145,7 +153,7 @@ TEST_F(QtWindow, AHeldPasteKeyPastesOnce) {
     const auto send = [this](QEvent::Type type, quint64 time, bool autoRepeat) {
         QKeyEvent event(type, Qt::Key_V, Qt::ControlModifier, 55, 0, 0, QString(), autoRepeat);
         event.setTimestamp(time);
-        QApplication::sendEvent(&view_, &event);
+        QApplication::sendEvent(&View(), &event);
     };
     send(QEvent::KeyPress, 100, false);
     send(QEvent::KeyRelease, 760, false);  // a pair Qt did not recognise
@@ -153,9 +161,9 @@ TEST_F(QtWindow, AHeldPasteKeyPastesOnce) {
     send(QEvent::KeyRelease, 800, true);
     send(QEvent::KeyPress, 800, true);
     send(QEvent::KeyRelease, 830, false);  // the real release
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("7"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("7"));
     send(QEvent::KeyPress, 1500, false);  // and the next press pastes again
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("77"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("77"));
 }
 
 TEST_F(QtWindow, CompactKeypadClearPressesEnterThroughTheKeystrokeLibrary) {
@@ -165,20 +173,20 @@ TEST_F(QtWindow, CompactKeypadClearPressesEnterThroughTheKeystrokeLibrary) {
     Key(Qt::Key_Backspace);
     const std::vector<std::pair<int16_t, uint8_t>> enter{{13, 0}, {13, 1}};
     EXPECT_EQ(keystrokes_.sent, enter);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("0"));
 }
 
 TEST_F(QtWindow, FaceAndLinesAreDrawnWithTheirColoursAndSize) {
     Start(u"1#0#0");
-    EXPECT_EQ(view_.size(), QSize(173, 211));
-    EXPECT_EQ(view_.windowTitle(), QStringLiteral("ZORVAcalculator"));
-    EXPECT_TRUE(view_.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(view_.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(View().size(), QSize(173, 211));
+    EXPECT_EQ(View().windowTitle(), QStringLiteral("ZORVAcalculator"));
+    EXPECT_TRUE(View().windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(View().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     const QImage face =
         QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(face.isNull());
-    EXPECT_EQ(view_.Surface(), face);
-    const QImage shown = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(View().Surface(), face);
+    const QImage shown = View().grab().toImage().convertToFormat(QImage::Format_RGB32);
     // The expression line's left end shows its light grey background.
     EXPECT_EQ(shown.pixel(kFullFace.output.left + 2, kFullFace.output.top + 2), qRgb(192, 192, 192));
     // A key's middle shows the face.
@@ -189,7 +197,7 @@ TEST_F(QtWindow, FaceAndLinesAreDrawnWithTheirColoursAndSize) {
 TEST_F(QtWindow, NumberLineTextIsDrawnInBlackOnTheFace) {
     Start(u"1#0#0");
     for (const char* key : {"8", "8", "8"}) Click(key);
-    const QImage shown = view_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = View().grab().toImage().convertToFormat(QImage::Format_RGB32);
     const Rect& line = kFullFace.input;
     int dark = 0;
     for (int y = line.top; y < line.bottom; ++y) {
@@ -207,15 +215,15 @@ class PressedLook : public QtWindow, public testing::WithParamInterface<PressedC
 
 TEST_P(PressedLook, ShowsTheKeyMovedOnePixelAndRestoresItAtTheRelease) {
     Start(GetParam().calcType == KeypadType::Full ? u"1#0#0" : u"2#0#0");
-    const QImage face = view_.Surface();
+    const QImage face = View().Surface();
     ASSERT_FALSE(face.isNull());
     const int index = KeyIndexByName(app_->CalcType(), GetParam().key);
     const Rect r = app_->Window().Engine().Keys()[index].rect;
     const int m = app_->Window().Face().keyImageMargin;
-    QTest::mousePress(&view_, Qt::LeftButton, {}, KeyCentre(GetParam().key));
+    QTest::mousePress(&View(), Qt::LeftButton, {}, KeyCentre(GetParam().key));
     // Every pixel of the key (and of the row above and column left of it when m is 2) shows
     // the face pixel up and left of it; the rest of the face is untouched.
-    const QImage pressed = view_.Surface();
+    const QImage pressed = View().Surface();
     const int x0 = r.left - (m - 1) + 1;
     const int y0 = r.top - (m - 1) + 1;
     const int x1 = r.right - (m == 1 ? 1 : 0);
@@ -228,9 +236,9 @@ TEST_P(PressedLook, ShowsTheKeyMovedOnePixelAndRestoresItAtTheRelease) {
         }
     }
     // Released far outside the window: the key is carried out and drawn unpressed again.
-    QTest::mouseRelease(&view_, Qt::LeftButton, {}, QPoint(-300, 500));
-    EXPECT_EQ(view_.Surface(), face);
-    EXPECT_EQ(view_.NumberLineText(), QString::fromLatin1(GetParam().key));
+    QTest::mouseRelease(&View(), Qt::LeftButton, {}, QPoint(-300, 500));
+    EXPECT_EQ(View().Surface(), face);
+    EXPECT_EQ(View().NumberLineText(), QString::fromLatin1(GetParam().key));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypads, PressedLook,
@@ -241,22 +249,22 @@ TEST_F(QtWindow, ADoubleClickOnAKeyCountsTwice) {
     Start(u"1#0#0");
     // As the system delivers it: press, release, double click, release.
     const QPoint p = KeyCentre("4");
-    QTest::mousePress(&view_, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(&view_, Qt::LeftButton, {}, p);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, p, view_.mapToGlobal(p), Qt::LeftButton,
+    QTest::mousePress(&View(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(&View(), Qt::LeftButton, {}, p);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, p, View().mapToGlobal(p), Qt::LeftButton,
                             Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&view_, &doubleClick);
-    QTest::mouseRelease(&view_, Qt::LeftButton, {}, p);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("44"));
+    QApplication::sendEvent(&View(), &doubleClick);
+    QTest::mouseRelease(&View(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("44"));
 }
 
 TEST_F(QtWindow, APressOnTheNumberLineDoesNothing) {
     Start(u"1#0#0");
     Click("6");
     const Rect& line = kFullFace.input;
-    QTest::mouseClick(&view_, Qt::LeftButton, {}, QPoint(line.left + 20, line.top + 5));
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("6"));
-    EXPECT_EQ(view_.Surface(),
+    QTest::mouseClick(&View(), Qt::LeftButton, {}, QPoint(line.left + 20, line.top + 5));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("6"));
+    EXPECT_EQ(View().Surface(),
               QImage(QStringLiteral(":/art/face-full-dot.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
@@ -280,44 +288,44 @@ void RightPressThenClickInPopup(QWidget& view, QPoint facePoint, QPoint client,
 TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     Start(u"1#100#100");
     Click("9");
-    const QPoint topLeft = view_.pos();
-    const qint64 fullIcon = view_.windowIcon().cacheKey();
+    const QPoint topLeft = View().pos();
+    const qint64 fullIcon = View().windowIcon().cacheKey();
     int32_t highlightLeft = 0;
     // The compact keypad's picture.
     const Rect compact = PopupPictures()[1].box;
-    RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(compact.left + 10, compact.top + 10),
+    RightPressThenClickInPopup(View(), QPoint(3, 120), QPoint(compact.left + 10, compact.top + 10),
                                &highlightLeft);
     EXPECT_EQ(highlightLeft, PopupPictures()[0].box.left - 3);  // opened on the full keypad's picture
     EXPECT_EQ(app_->CalcType(), KeypadType::Compact);
-    EXPECT_EQ(view_.size(), QSize(221, 251));
-    EXPECT_EQ(view_.pos(), topLeft);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("0"));
-    EXPECT_EQ(view_.Surface(),
+    EXPECT_EQ(View().size(), QSize(221, 251));
+    EXPECT_EQ(View().pos(), topLeft);
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("0"));
+    EXPECT_EQ(View().Surface(),
               QImage(QStringLiteral(":/art/face-compact-dot.bmp")).convertToFormat(QImage::Format_RGB32));
-    EXPECT_NE(view_.windowIcon().cacheKey(), fullIcon);  // the compact keypad's icon
+    EXPECT_NE(View().windowIcon().cacheKey(), fullIcon);  // the compact keypad's icon
 }
 
 TEST_F(QtWindow, PickingTheKeypadInUseChangesNothing) {
     Start(u"1#100#100");
     Click("9");
     const Rect full = PopupPictures()[0].box;
-    RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(full.left + 10, full.top + 10), nullptr);
+    RightPressThenClickInPopup(View(), QPoint(3, 120), QPoint(full.left + 10, full.top + 10), nullptr);
     EXPECT_EQ(app_->CalcType(), KeypadType::Full);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("9"));
 }
 
 TEST_F(QtWindow, APopUpSizeChoiceGrowsTheFaceWithItsArtAndKeepsTheCalculation) {
     Start(u"1#100#100");
     Click("9");
-    const QPoint topLeft = view_.pos();
+    const QPoint topLeft = View().pos();
     const Rect choice = SizeChoices()[2].box;  // 200 %
-    RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(choice.left + 5, choice.top + 5), nullptr);
+    RightPressThenClickInPopup(View(), QPoint(3, 120), QPoint(choice.left + 5, choice.top + 5), nullptr);
     EXPECT_EQ(app_->Window().FaceSize(), 200);
     EXPECT_EQ(app_->CalcType(), KeypadType::Full);
-    EXPECT_EQ(view_.size(), QSize(346, 422));
-    EXPECT_EQ(view_.pos(), topLeft);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
-    EXPECT_EQ(view_.Surface(),
+    EXPECT_EQ(View().size(), QSize(346, 422));
+    EXPECT_EQ(View().pos(), topLeft);
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("9"));
+    EXPECT_EQ(View().Surface(),
               QImage(QStringLiteral(":/art/face-full-dot@200.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
@@ -339,14 +347,14 @@ TEST_P(QtPopupKeys, MoveAndPickOrCloseUnchanged) {
         ASSERT_NE(popup, nullptr);
         for (const Qt::Key key : GetParam().keys) QTest::keyClick(popup, key);
     });
-    QCursor::setPos(view_.mapToGlobal(QPoint(3, 120)));
-    QTest::mousePress(&view_, Qt::RightButton, {}, QPoint(3, 120));
-    QTest::mouseRelease(&view_, Qt::RightButton, {}, QPoint(3, 120));
+    QCursor::setPos(View().mapToGlobal(QPoint(3, 120)));
+    QTest::mousePress(&View(), Qt::RightButton, {}, QPoint(3, 120));
+    QTest::mouseRelease(&View(), Qt::RightButton, {}, QPoint(3, 120));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(app_->CalcType(), GetParam().calcType);
     EXPECT_EQ(app_->Window().FaceSize(), GetParam().faceSize);
     // A size or the keypad in use keeps the calculation.
-    if (GetParam().calcType == KeypadType::Full) EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+    if (GetParam().calcType == KeypadType::Full) EXPECT_EQ(View().NumberLineText(), QStringLiteral("9"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -361,36 +369,36 @@ TEST_F(QtWindow, CtrlWheelStepsTheFaceSizeAndAPlainWheelDoesNot) {
     Start(u"2#100#100");
     const QPointF at(60, 150);
     const auto wheel = [this, at](Qt::KeyboardModifiers modifiers, int delta) {
-        QWheelEvent event(at, view_.mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers,
+        QWheelEvent event(at, View().mapToGlobal(at), {}, {0, delta}, Qt::NoButton, modifiers,
                           Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&view_, &event);
+        QApplication::sendEvent(&View(), &event);
     };
     wheel(Qt::NoModifier, 120);
-    EXPECT_EQ(view_.size(), QSize(221, 251));
+    EXPECT_EQ(View().size(), QSize(221, 251));
     // The icon belongs to the keypad: a new face size sets none (each one set kept memory).
-    const qint64 icon = view_.windowIcon().cacheKey();
+    const qint64 icon = View().windowIcon().cacheKey();
     wheel(Qt::ControlModifier, 120);
-    EXPECT_EQ(view_.size(), QSize(332, 377));
-    EXPECT_EQ(view_.Surface(),
+    EXPECT_EQ(View().size(), QSize(332, 377));
+    EXPECT_EQ(View().Surface(),
               QImage(QStringLiteral(":/art/face-compact-dot@150.bmp")).convertToFormat(QImage::Format_RGB32));
     wheel(Qt::ControlModifier, -120);
-    EXPECT_EQ(view_.size(), QSize(221, 251));
-    EXPECT_EQ(view_.windowIcon().cacheKey(), icon);
+    EXPECT_EQ(View().size(), QSize(221, 251));
+    EXPECT_EQ(View().windowIcon().cacheKey(), icon);
 }
 
 TEST_F(QtWindow, AClickOutsideThePopUpClosesItWithoutAPick) {
     Start(u"1#100#100");
     Click("9");
-    RightPressThenClickInPopup(view_, QPoint(3, 120), QPoint(-50, -50), nullptr);
+    RightPressThenClickInPopup(View(), QPoint(3, 120), QPoint(-50, -50), nullptr);
     QTest::qWait(20);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(app_->CalcType(), KeypadType::Full);
-    EXPECT_EQ(view_.NumberLineText(), QStringLiteral("9"));
+    EXPECT_EQ(View().NumberLineText(), QStringLiteral("9"));
 }
 
 TEST_F(QtWindow, TheCloseSavesPositionAndKeypadAsTextAndTheNextStartReadsThem) {
     Start(u"2#1500#1200");
-    view_.close();
+    View().close();
     QSettings saved(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("ZRLegacy"),
                     QStringLiteral("zorvacalc"));
     EXPECT_EQ(saved.value(QStringLiteral("Calc/Type")).toString(), QStringLiteral("2"));

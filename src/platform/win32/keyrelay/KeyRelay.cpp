@@ -21,7 +21,7 @@ HWINEVENTHOOK focusHook = nullptr;
 UINT_PTR foregroundTimer = 0;
 // How often the foreground is looked at where no event tells of it (Wine reports no other
 // program's activation to a hook): far shorter than a user works in a window.
-constexpr UINT kForegroundCheckMilliseconds = 100;
+constexpr UINT kForegroundCheckMilliseconds = 50;
 
 WindowId IdOf(HWND window) {
     return static_cast<WindowId>(reinterpret_cast<UINT_PTR>(window));
