@@ -1,4 +1,4 @@
-// frmPopUpMenu on Qt: a pop-up window that grabs the mouse while it is open, showing the two
+// The keypad pop-up on Qt: a pop-up window that grabs the mouse while it is open, showing the two
 // keypad pictures and the highlight its behaviour decides.
 #pragma once
 

@@ -1,4 +1,4 @@
-// frmPopUpMenu as a Win32 window: turns its messages and the mouse hook's notices into calls on
+// The keypad pop-up as a Win32 window: turns its messages and the mouse hook's notices into calls on
 // the pop-up's behaviour and draws what that behaviour says.
 #include "KeypadPopupWin32.h"
 

@@ -1,4 +1,4 @@
-// frmPopUpMenu as a Win32 window: the grey, thin-bordered pop-up under the pointer with the two
+// The keypad pop-up as a Win32 window: the grey, thin-bordered pop-up under the pointer with the two
 // keypad pictures, the highlight and the face-size row, run modally over the calculator window.
 #pragma once
 

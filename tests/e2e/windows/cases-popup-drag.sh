@@ -302,7 +302,7 @@ start_droptarget() {
 drop_log_has() { grep -qx -- "$1" "$drop_log" 2>/dev/null; }
 expect_drop_log() { poll 10 drop_log_has "$1" || fail "drop target log: $(tr '\n' '|' <"$drop_log")"; }
 
-# The centre of the expression line (lblOutput) of the full keypad: 8, 5, 140 × 22.
+# The centre of the expression line of the full keypad: 8, 5, 140 × 22.
 output_centre() { output_x=$((calc_x + 78)) output_y=$((calc_y + 16)); }
 
 # drag_to_target BUTTON: presses BUTTON on the expression line, moves onto the target, waits
