@@ -388,6 +388,7 @@ class Calculator:
     `key_point(name)`: a key's centre on the screen; `click_keys(*names)`; `face_point(x, y)`:
     a point of the face on the screen; `click_face(x, y, button=1)`.
     `move_to(x, y)`: moves the window as the window manager would, until the program knows.
+    `wait_active()`: waits until it is the active window (after a click, before typing).
     `terminate()` (SIGTERM), `kill()` (SIGKILL), `wait_gone(timeout)`: the process has ended.
     """
 
@@ -446,6 +447,12 @@ class Calculator:
         number, _ = self.lines()
         self.click_keys("1")
         assert wait_for(lambda: self.lines()[0] != number), "the program handled the move"
+
+    def wait_active(self, timeout=5.0):
+        """Waits until the window is the active one (keys typed then reach it); returns
+        whether it is."""
+        return bool(wait_for(lambda: self.desktop.xdotool("getactivewindow").strip() == self.wid,
+                             timeout))
 
     def alive(self):
         return self.process.poll() is None

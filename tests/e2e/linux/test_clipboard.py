@@ -35,6 +35,7 @@ def test_copy_keys_put_a_line_on_the_clipboard(calc, desktop, clipboard):
     c = calc.start("1#1500#1500")
     c.click_keys("2", "/", "4", "=")
     assert c.wait_lines("0.5", "2 ÷ 4 = 0.5 ") == ("0.5", "2 ÷ 4 = 0.5 ")
+    assert c.wait_active()
     # The expression line as UTF-8 text, its spaces kept; the number line with Shift.
     desktop.keys("ctrl+c")
     assert settle(clipboard.read, "2 ÷ 4 = 0.5 ") == "2 ÷ 4 = 0.5 "
@@ -48,6 +49,7 @@ def test_copy_keys_put_a_line_on_the_clipboard(calc, desktop, clipboard):
 def test_shift_insert_types_the_number_another_program_put_there(calc, desktop, clipboard):
     c = calc.start("1#1500#1500")
     c.click_keys("3", "x")
+    assert c.wait_active()
     clipboard.own(" -1,5\n")
     desktop.keys("shift+Insert")
     assert c.wait_lines("-1.5", "3 x -1.5") == ("-1.5", "3 x -1.5")
@@ -59,6 +61,7 @@ def test_shift_insert_types_the_number_another_program_put_there(calc, desktop, 
 def test_other_texts_are_refused(calc, desktop, clipboard, text):
     c = calc.start("1#1500#1500")
     c.click_keys("C")
+    assert c.wait_active()
     clipboard.own(text)
     desktop.keys("ctrl+v", "1")
     assert c.wait_lines("1", "1") == ("1", "1")
@@ -68,6 +71,7 @@ def test_a_held_ctrl_v_pastes_once(calc, desktop, clipboard):
     # Whatever the keyboard's auto-repeat sends meanwhile.
     c = calc.start("1#1500#1500")
     c.click_keys("C")
+    assert c.wait_active()
     clipboard.own("25")
     desktop.key_down("ctrl")
     desktop.key_down("v")

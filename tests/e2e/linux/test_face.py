@@ -45,6 +45,7 @@ def test_clicks_and_keys_reach_the_calculator(calc, desktop, clicks, xdotool, li
     c.click_keys(*clicks)
     if xdotool:
         c.click_face(*NUMBER_LINE)
+        assert c.wait_active()
         desktop.xdotool(*xdotool)
     assert c.wait_lines(*lines) == lines
 
@@ -112,7 +113,7 @@ def test_popup_switches_the_keypad_and_the_close_key_saves_it(calc, desktop):
     desktop.click(px, py, button=3)
     left, top = px - 94, py - 20
     assert wait_for(lambda: popup_shown(left, top)), "the pop-up opens under the pointer"
-    assert desktop.pixel(left + 1 + 6, top + 1 + 40) == WHITE
+    assert settle(lambda: desktop.pixel(left + 1 + 6, top + 1 + 40), WHITE) == WHITE
     # The highlight follows the pointer to the compact picture.
     desktop.move(left + 1 + 96 + 40, top + 1 + 8 + 40)
     assert settle(lambda: desktop.pixel(left + 1 + 93, top + 1 + 40), WHITE) == WHITE

@@ -125,5 +125,6 @@ def test_a_saved_face_size_opens_at_that_size_and_ctrl_down_returns(calc, deskto
     c = calc.start()
     assert c.wait_size(260, 317) == (260, 317)
     c.click_face(90, 60)
+    assert c.wait_active()
     desktop.xdotool("keydown", "ctrl", "key", "Down", "keyup", "ctrl")
     assert c.wait_size(173, 211) == (173, 211)
