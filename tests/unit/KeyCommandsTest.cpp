@@ -175,24 +175,33 @@ struct ReachCase {
 
 void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.what; }
 
-class KeyboardReach : public testing::TestWithParam<ReachCase> {};
+// A window with a keypad built, in English.
+class ReachWindow {
+public:
+    explicit ReachWindow(KeypadType keypad) {
+        LanguageState language;
+        SetCurrentLanguage(language, 2057);
+        window.SetLanguage(language);
+        window.SetCalcType(keypad);
+        window.BuildKeypad();
+    }
 
-TEST_P(KeyboardReach, PressesTheKeypadsKeyOnce) {
     FakeKeystrokeLibrary keystrokes;
     FakeView view;
     CalculatorWindow window{view, keystrokes, u'.'};
-    LanguageState language;
-    SetCurrentLanguage(language, 2057);
-    window.SetLanguage(language);
-    window.SetCalcType(GetParam().keypad);
-    window.BuildKeypad();
+};
+
+class KeyboardReach : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(KeyboardReach, PressesTheKeypadsKeyOnce) {
+    ReachWindow reach(GetParam().keypad);
     for (const KeyEvent& key : GetParam().keys) {
-        window.OnKey(key);
-        window.OnKey(KeyEvent::Up(key.key, key.held));
+        reach.window.OnKey(key);
+        reach.window.OnKey(KeyEvent::Up(key.key, key.held));
     }
-    EXPECT_EQ(Utf8(window.Engine().NumberLine()), GetParam().number);
-    EXPECT_EQ(Utf8(window.Engine().ExpressionLine()), GetParam().expression);
-    EXPECT_TRUE(view.popupRequests.empty());
+    EXPECT_EQ(Utf8(reach.window.Engine().NumberLine()), GetParam().number);
+    EXPECT_EQ(Utf8(reach.window.Engine().ExpressionLine()), GetParam().expression);
+    EXPECT_TRUE(reach.view.popupRequests.empty());
 }
 
 // The lines are those of clicks on the same keys (calc-keys): "9 MS C MR" and so on.
@@ -217,27 +226,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardReach, testing::Values(
               {KeyEvent::Down(Digit9), KeyEvent::Down(Delete)}, "0", "0"}));
 
 TEST(KeyboardReach, ShiftF10AndTheMenuKeyOpenThePopupAtTheFace) {
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
-    window.SetCalcType(KeypadType::Full);
-    window.BuildKeypad();
-    EXPECT_TRUE(window.OnKey(KeyEvent::Down(F10, kShift)));
-    EXPECT_TRUE(window.OnKey(KeyEvent::Down(ContextMenu)));
-    EXPECT_FALSE(window.OnKey(KeyEvent::Down(F10)));
-    ASSERT_EQ(view.popupRequests.size(), 2u);
-    for (const PopupRequest& request : view.popupRequests) EXPECT_TRUE(request.at.has_value());
+    ReachWindow reach(KeypadType::Full);
+    EXPECT_TRUE(reach.window.OnKey(KeyEvent::Down(F10, kShift)));
+    EXPECT_TRUE(reach.window.OnKey(KeyEvent::Down(ContextMenu)));
+    EXPECT_FALSE(reach.window.OnKey(KeyEvent::Down(F10)));
+    ASSERT_EQ(reach.view.popupRequests.size(), 2u);
+    for (const PopupRequest& request : reach.view.popupRequests) EXPECT_TRUE(request.at.has_value());
 }
 
 TEST(KeyboardReach, CtrlWClosesAsTheCloseKeyDoes) {
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
+    ReachWindow reach(KeypadType::Compact);
     int closes = 0;
-    window.SetCloseHandler([&closes] { ++closes; });
-    window.SetCalcType(KeypadType::Compact);
-    window.BuildKeypad();
-    window.OnKey(KeyEvent::Down(W, kCtrl));
+    reach.window.SetCloseHandler([&closes] { ++closes; });
+    reach.window.OnKey(KeyEvent::Down(W, kCtrl));
     EXPECT_EQ(closes, 1);
 }
 
