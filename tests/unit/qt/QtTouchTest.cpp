@@ -28,7 +28,10 @@ public:
     void SendKey(int16_t, uint8_t) override {}
 };
 
-constexpr int kHoldMilliseconds = 60;
+// Hold times: short enough for the tests that hold, and out of reach for those that do not, so
+// that a slow machine never turns a tap, drag or pinch into a hold.
+constexpr int kHoldMilliseconds = 500;
+constexpr int kNoHoldMilliseconds = 600'000;
 constexpr int kWaitMilliseconds = 5000;
 
 class QtTouch : public QtStartedCalculator<NoKeystrokes> {
@@ -49,10 +52,21 @@ protected:
         return device;
     }
 
-    void Start(const char16_t* commandLine) {
-        QGuiApplication::styleHints()->setMousePressAndHoldInterval(kHoldMilliseconds);
+    void Start(const char16_t* commandLine, int holdMilliseconds = kNoHoldMilliseconds) {
+        QGuiApplication::styleHints()->setMousePressAndHoldInterval(holdMilliseconds);
         QGuiApplication::styleHints()->setStartDragDistance(4);
         QtStartedCalculator::Start(commandLine);
+        // A pop-up no step of the test waits for would hold the test in its modal loop for
+        // good: close it and fail instead.
+        auto* guard = new QTimer(&pollers_);
+        guard->setInterval(5);
+        QObject::connect(guard, &QTimer::timeout, [this] {
+            QWidget* popup = QApplication::activePopupWidget();
+            if (popup == nullptr || awaitedPopups_ > 0) return;
+            ADD_FAILURE() << "a pop-up opened that the test did not ask for";
+            popup->hide();
+        });
+        guard->start();
     }
     ~QtTouch() override {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
@@ -69,21 +83,23 @@ protected:
     // A pen event at a point of the window, with the buttons held after it.
     void PenAt(QPoint p, Qt::MouseButtons buttons) {
         QWindowSystemInterface::handleTabletEvent(View().windowHandle(), Pen(), QPointF(p),
-                                                  QPointF(View().mapToGlobal(p)), buttons, buttons ? 0.5 : 0.0,
-                                                  0, 0, 0, 0, 0);
+                                                  QPointF(View().mapToGlobal(p)), buttons,
+                                                  buttons ? 0.5 : 0.0, 0, 0, 0, 0, 0);
         QWindowSystemInterface::flushWindowSystemEvents();
     }
     // Once the pop-up shows, runs `inPopup` with it (its client point (0, 0) on the screen).
     // The poll ends with the test (it belongs to pollers_).
     void WhenThePopUpShows(std::function<void(QtKeypadPopup&)> inPopup) {
+        ++awaitedPopups_;
         auto* poll = new QTimer(&pollers_);
         poll->setInterval(5);
-        QObject::connect(poll, &QTimer::timeout, [poll, inPopup] {
+        QObject::connect(poll, &QTimer::timeout, [this, poll, inPopup] {
             auto* popup = qobject_cast<QtKeypadPopup*>(QApplication::activePopupWidget());
             if (popup == nullptr) return;
             poll->stop();
             poll->deleteLater();
             inPopup(*popup);
+            --awaitedPopups_;
         });
         poll->start();
     }
@@ -97,6 +113,7 @@ protected:
     }
 
     QObject pollers_;
+    int awaitedPopups_ = 0;  // pop-ups a step of the test waits for
 };
 
 TEST_F(QtTouch, ATapPressesAKeyOnceAndTwoFingersOnTwoKeysOrAPalmPressNothing) {
@@ -118,7 +135,7 @@ TEST_F(QtTouch, ATapPressesAKeyOnceAndTwoFingersOnTwoKeysOrAPalmPressNothing) {
 }
 
 TEST_F(QtTouch, AHeldFingerOpensThePopUpAtThePointAndATapThereSwitchesTheKeypad) {
-    Start(u"1#1500#1500");
+    Start(u"1#1500#1500", kHoldMilliseconds);
     Tap(KeyCentre("9"));
     const QPoint held = KeyCentre("5");
     QPoint popupAt;
@@ -142,7 +159,7 @@ TEST_F(QtTouch, AHeldFingerOpensThePopUpAtThePointAndATapThereSwitchesTheKeypad)
 }
 
 TEST_F(QtTouch, ATapOutsideTheHeldPopUpClosesItAndTheHeldKeyIsNotPressed) {
-    Start(u"1#1500#1500");
+    Start(u"1#1500#1500", kHoldMilliseconds);
     Tap(KeyCentre("9"));
     const QPoint held = KeyCentre("5");
     WhenThePopUpShows([this, held](QtKeypadPopup& popup) {
@@ -161,7 +178,7 @@ TEST_F(QtTouch, ATapOutsideTheHeldPopUpClosesItAndTheHeldKeyIsNotPressed) {
 }
 
 TEST_F(QtTouch, AFingerMovedPastTheDragDistanceCancelsTheHoldAndItsKeyActsAtTheLift) {
-    Start(u"1#1500#1500");
+    Start(u"1#1500#1500", kHoldMilliseconds);
     const QPoint key = KeyCentre("5");
     bool opened = false;
     WhenThePopUpShows([&opened](QtKeypadPopup& popup) {
@@ -214,7 +231,7 @@ TEST_F(QtTouch, APinchStepsTheFaceSizeUpAndDownFromTheTopLeftCorner) {
 }
 
 TEST_F(QtTouch, APensTipTapsHoldsAndDragsLikeAFingerAndItsBarrelButtonOpensThePopUp) {
-    Start(u"1#1500#1500");
+    Start(u"1#1500#1500", kHoldMilliseconds);
     PenAt(KeyCentre("3"), Qt::LeftButton);
     PenAt(KeyCentre("3"), Qt::NoButton);
     EXPECT_EQ(View().NumberLineText(), QStringLiteral("3"));
