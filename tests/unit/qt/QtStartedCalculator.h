@@ -1,5 +1,5 @@
 // The fixture of the Qt widget tests: the calculator on its Qt window, made and started as the
-// program makes and starts it, with the test's keystroke library.
+// program makes and starts it, with a keystroke library that records what it is handed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "QtCalculatorWindow.h"
 #include "QtMonitorSource.h"
@@ -17,7 +19,15 @@
 
 namespace zorva::qt {
 
-template <typename Keystrokes>
+// Records the key presses the calculator hands to the keystroke library.
+class RecordingKeystrokes final : public KeystrokeLibrary {
+public:
+    bool Start() override { return true; }
+    void Stop() override {}
+    void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
+    std::vector<std::pair<int16_t, uint8_t>> sent;
+};
+
 class QtStartedCalculator : public testing::Test {
 protected:
     void Start(const char16_t* commandLine) {
@@ -42,7 +52,7 @@ protected:
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
-    Keystrokes keystrokes_;
+    RecordingKeystrokes keystrokes_;
     QtSettingsStore settings_;
     QtMonitorSource monitors_;
     std::optional<QtCalculatorWindow> window_;

@@ -21,20 +21,13 @@
 namespace zorva::qt {
 namespace {
 
-class NoKeystrokes final : public KeystrokeLibrary {
-public:
-    bool Start() override { return true; }
-    void Stop() override {}
-    void SendKey(int16_t, uint8_t) override {}
-};
-
 // Hold times: short enough for the tests that hold, and out of reach for those that do not, so
 // that a slow machine never turns a tap, drag or pinch into a hold.
 constexpr int kHoldMilliseconds = 500;
 constexpr int kNoHoldMilliseconds = 600'000;
 constexpr int kWaitMilliseconds = 5000;
 
-class QtTouch : public QtStartedCalculator<NoKeystrokes> {
+class QtTouch : public QtStartedCalculator {
 protected:
     static QPointingDevice* TouchScreen() {
         static QPointingDevice* device = QTest::createTouchDevice();

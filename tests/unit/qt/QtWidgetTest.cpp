@@ -22,16 +22,7 @@
 namespace zorva::qt {
 namespace {
 
-// Records the key presses the calculator hands to the keystroke library.
-class RecordingKeystrokes final : public KeystrokeLibrary {
-public:
-    bool Start() override { return true; }
-    void Stop() override {}
-    void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
-    std::vector<std::pair<int16_t, uint8_t>> sent;
-};
-
-class QtWindow : public QtStartedCalculator<RecordingKeystrokes> {
+class QtWindow : public QtStartedCalculator {
 protected:
     void Click(const char* name) { QTest::mouseClick(&View(), Qt::LeftButton, {}, KeyCentre(name)); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&View(), key, modifiers); }
@@ -212,7 +203,9 @@ TEST_P(PressedLook, ShowsTheKeyMovedOnePixelAndRestoresItAtTheRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypads, PressedLook,
-                         testing::Values(PressedCase{KeypadType::Full, "5"}, PressedCase{KeypadType::Full, "9"}, PressedCase{KeypadType::Compact, "5"},
+                         testing::Values(PressedCase{KeypadType::Full, "5"},
+                                         PressedCase{KeypadType::Full, "9"},
+                                         PressedCase{KeypadType::Compact, "5"},
                                          PressedCase{KeypadType::Compact, "1"}));
 
 TEST_F(QtWindow, ADoubleClickOnAKeyCountsTwice) {
@@ -331,8 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, QtPopupKeys,
     testing::Values(
         PopupKeysCase{"RightEnterPicksCompact", {Qt::Key_Right, Qt::Key_Return}, KeypadType::Compact, 100},
-        PopupKeysCase{"DownRightSpacePicksASize", {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space}, KeypadType::Full, 150},
-        PopupKeysCase{"EscapeClosesUnchanged", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}, KeypadType::Full, 100}),
+        PopupKeysCase{
+            "DownRightSpacePicksASize", {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space}, KeypadType::Full, 150},
+        PopupKeysCase{
+            "EscapeClosesUnchanged", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Escape}, KeypadType::Full, 100}),
     [](const testing::TestParamInfo<PopupKeysCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QtWindow, CtrlWheelStepsTheFaceSizeAndAPlainWheelDoesNot) {
