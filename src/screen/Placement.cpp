@@ -2,6 +2,8 @@
 // screen, and centring it on the monitor that holds most of it.
 #include "screen/Placement.h"
 
+#include <algorithm>
+
 #include "base/Rounding.h"
 
 namespace zorva {
@@ -133,6 +135,39 @@ bool KeepOnScreen(MovableWindow& window, MonitorTable& table, MonitorSource& sou
 
     // 8.
     return moved;
+}
+
+Point PullOntoMonitor(MonitorTable& table, const Rect& part) {
+    if (table.MonitorCount() == 0) return {};
+    // Into bounds along each axis by the least move; a part larger than them keeps its top-left
+    // inside.
+    const auto into = [&](const Bounds& bounds) {
+        const auto axis = [](int64_t from, int64_t length, int64_t first, int64_t extent) {
+            return ClampToInt32(std::max(first, std::min(from, first + extent - length)) - from);
+        };
+        return Point{axis(part.left, part.Width(), bounds.left, bounds.width),
+                     axis(part.top, part.Height(), bounds.top, bounds.height)};
+    };
+    // Into the virtual screen first: enough where the monitors show all of it there (also
+    // across two of them).
+    const Point least = into(VirtualBounds(table));
+    const Rect moved{ClampToInt32(int64_t{part.left} + least.x), ClampToInt32(int64_t{part.top} + least.y),
+                     ClampToInt32(int64_t{part.right} + least.x),
+                     ClampToInt32(int64_t{part.bottom} + least.y)};
+    if (table.MonitorsShowAll(moved)) return least;
+    const int32_t chosen = table.MonitorOfWindow(part) ? table.WindowMonitor() : table.NearestMonitor(part);
+    return into(MonitorOrVirtualBounds(table, chosen));
+}
+
+Point ResizeCorner::Place(const Rect& before, Size size, const Rect& monitor) {
+    if (last_ != before) {
+        // The nearer edge of each pair; on a tie (a window centred) the top-left corner.
+        right_ = int64_t{monitor.right} - before.right < int64_t{before.left} - monitor.left;
+        bottom_ = int64_t{monitor.bottom} - before.bottom < int64_t{before.top} - monitor.top;
+    }
+    last_.reset();
+    return {right_ ? ClampToInt32(int64_t{before.right} - size.width) : before.left,
+            bottom_ ? ClampToInt32(int64_t{before.bottom} - size.height) : before.top};
 }
 
 }  // namespace zorva

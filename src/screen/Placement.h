@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "screen/MonitorSource.h"
 #include "screen/MonitorTable.h"
@@ -34,5 +35,30 @@ inline constexpr int32_t AlwaysCentreAlso = -1;  // always, as 2
 // centring alone).
 bool KeepOnScreen(MovableWindow& window, MonitorTable& table, MonitorSource& source, BoundsMode mode,
                   int32_t& monitor, int32_t policy);
+
+// How far a window must move (twips) so that a part of it (its number line after a drag) lies
+// on the monitors again: (0, 0) when every bit of it is on a monitor already; else the least
+// move that puts it wholly on the monitor that holds most of it, or on the nearest one when
+// none holds any. A table without monitors asks for no move.
+Point PullOntoMonitor(MonitorTable& table, const Rect& part);
+
+// Where a window stands after a change of its size (a face size picked): it grows and shrinks
+// from the corner nearest its monitor's edges, so that a window near the top-right corner grows
+// leftwards and down and stays on the monitor, and one near the top-left corner keeps that
+// corner, as it always did. While the window stands where the last change left it, the next
+// change keeps the same corner: shrinking back returns it to where it was. All in twips.
+class ResizeCorner {
+public:
+    // The top-left corner for a window that stood at `before` and now has `size`, on
+    // `monitor` (the bounds of the monitor that held most of it).
+    Point Place(const Rect& before, Size size, const Rect& monitor);
+    // Where the window ended up after the change (brought back onto the screens).
+    void Settled(const Rect& window) { last_ = window; }
+
+private:
+    bool right_ = false;   // the right edge stays, else the left one
+    bool bottom_ = false;  // the bottom edge stays, else the top one
+    std::optional<Rect> last_;
+};
 
 }  // namespace zorva

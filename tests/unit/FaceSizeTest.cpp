@@ -179,6 +179,50 @@ TEST_F(FaceSizeFixture, AFaceGrownOffTheScreenIsBroughtBack) {
     EXPECT_GE(view.windowRect.left, 0);
 }
 
+// Grown to 300 % one step at a time and shrunk back, wherever the teacher put it on the 1920 x
+// 1080 monitor: the face keeps the corner nearest the monitor's edges, stays wholly on the
+// monitor, and comes back to where it was.
+struct CornerCase {
+    const char* name;
+    const char16_t* commandLine;
+    bool right;                   // the right edge stays where it was, else the left one
+    bool bottom;                  // the bottom edge stays, else the top one
+};
+
+void PrintTo(const CornerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ResizeCorners : public FaceSizeFixture, public testing::WithParamInterface<CornerCase> {};
+
+TEST_P(ResizeCorners, GrowAndShrinkFromTheCornerNearestTheMonitorsEdges) {
+    ASSERT_TRUE(App().Start(GetParam().commandLine));
+    const Rect start = view.windowRect;
+    for (int i = 0; i < 3; ++i) {
+        Window().OnKey(kCtrlUp);
+        EXPECT_GE(view.windowRect.left, 0);
+        EXPECT_GE(view.windowRect.top, 0);
+        EXPECT_LE(view.windowRect.right, 1920);
+        EXPECT_LE(view.windowRect.bottom, 1080);
+    }
+    const Rect grown = view.windowRect;
+    ASSERT_EQ(grown.Extent(), ScaleSize(kFullFace.window, 300));
+    EXPECT_EQ(GetParam().right ? grown.right : grown.left, GetParam().right ? start.right : start.left);
+    EXPECT_EQ(GetParam().bottom ? grown.bottom : grown.top, GetParam().bottom ? start.bottom : start.top);
+    for (int i = 0; i < 3; ++i) Window().OnKey(kCtrlDown);
+    EXPECT_EQ(view.windowRect, start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, ResizeCorners,
+    testing::Values(
+        CornerCase{"near the top-left corner", u"1#1500#1500", false, false},
+        CornerCase{"near the top-right corner", u"1#25905#300", true, false},           // (1727, 20)
+        CornerCase{"near the bottom-right corner", u"1#25905#12735", true, true},       // (1727, 849)
+        CornerCase{"near the bottom-left corner", u"1#300#12735", false, true},         // (20, 849)
+        CornerCase{"at the right edge, halfway down", u"1#26055#6300", true, false},    // (1737, 420)
+        CornerCase{"right of the middle and below it", u"1#15000#9000", true, true}));  // (1000, 600)
+
 TEST_F(FaceSizeFixture, TheFaceSizeIsSavedAtClose) {
     ASSERT_TRUE(App().Start(u""));
     Window().OnPointerWheel(120, true);

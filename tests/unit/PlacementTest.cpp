@@ -3,6 +3,7 @@
 // full keypad window (2595 x 3165 twips).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,49 @@ TEST(KeepOnScreenLastCheck, NoMonitorsWithAVirtualScreenCentresOnIt) {
     EXPECT_TRUE(KeepOnScreen(window, table, source, BoundsMode::VirtualScreen, monitor, CentreIfMoved));
     EXPECT_EQ((Point{window.bounds.left, window.bounds.top}), (Point{13102, 6518}));
 }
+
+// PullOntoMonitor on several monitors: a part (a number line of 150 x 30 pixels) across two
+// monitors that show all of it stays; one in a gap or a strip no monitor shows comes onto the
+// monitor holding most of it, else the nearest, by the least move.
+struct PullCase {
+    std::string name;
+    std::vector<Rect> monitors;
+    Point part;  // top-left, pixels
+    Point by;    // pixels
+};
+
+void PrintTo(const PullCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PullOnto : public testing::TestWithParam<PullCase> {};
+
+TEST_P(PullOnto, MovesThePartWhollyOntoAMonitorByTheLeast) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors(GetParam().monitors);
+    MonitorTable table;
+    table.Build(source);
+    const Point at = GetParam().part;
+    const Point by = PullOntoMonitor(table, Rect::OfSize(at.x * 15, at.y * 15, 150 * 15, 30 * 15));
+    EXPECT_EQ(by, (Point{GetParam().by.x * 15, GetParam().by.y * 15}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Monitors, PullOnto,
+    testing::Values(PullCase{"across two monitors side by side", kTwo, {1850, 100}, {0, 0}},
+                    PullCase{"above two monitors", kTwo, {1850, -100}, {0, 100}},
+                    PullCase{"partly in the gap", kGap, {1850, 100}, {-80, 0}},
+                    PullCase{"wholly in the gap, nearer the first", kGap, {2000, 100}, {-230, 0}},
+                    PullCase{"wholly in the gap, nearer the second", kGap, {2240, 100}, {160, 0}},
+                    PullCase{"in the strip below the smaller monitor, nearer the taller one",
+                             kUneven,
+                             {100, 500},
+                             {-250, 0}},
+                    PullCase{"no monitors", {}, {-5000, -5000}, {0, 0}}),
+    [](const auto& info) {
+        std::string name;
+        for (char c : info.param.name) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 }  // namespace
 }  // namespace zorva
