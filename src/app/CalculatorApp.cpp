@@ -47,8 +47,8 @@ CalculatorApp::CalculatorApp(PlatformPorts ports)
         tooltip_.Unload();
         OnCloseRequest();
     });
-    // A face that grew or shrank from its top-left corner is kept on the screens as a start is.
-    window_.SetResizeHandler([this] { KeepWindowOnScreen(); });
+    window_.SetResizeHandler([this](const Rect& before) { PlaceResizedWindow(before); });
+    window_.SetMoveEndHandler([this] { KeepNumberLineOnScreen(); });
 }
 
 bool CalculatorApp::Start(std::u16string_view commandLine) {
@@ -132,6 +132,42 @@ void CalculatorApp::OnCloseRequest() {
 void CalculatorApp::KeepWindowOnScreen() {
     int32_t monitor = 0;
     KeepOnScreen(window_, monitors_, ports_.monitors, BoundsVirtualScreen, monitor, CentreIfMoved);
+}
+
+// A face grown or shrunk keeps the corner nearest its monitor's edges, then only the least
+// move brings it back onto the screens: it stays where the teacher put it.
+void CalculatorApp::PlaceResizedWindow(const Rect& before) {
+    Rect monitor{monitors_.VirtualLeft(), monitors_.VirtualTop(), monitors_.VirtualRight(),
+                 monitors_.VirtualBottom()};
+    if (monitors_.MonitorOfWindow(before)) {
+        const int32_t m = monitors_.WindowMonitor();
+        monitor = Rect::OfSize(monitors_.MonitorLeft(m, true), monitors_.MonitorTop(m, true),
+                               monitors_.MonitorWidth(m, true), monitors_.MonitorHeight(m, true));
+    }
+    const Point topLeft = resizeCorner_.Place(before, window_.Bounds().Extent(), monitor);
+    window_.Move(topLeft.x, topLeft.y);
+    int32_t unused = 0;
+    KeepOnScreen(window_, monitors_, ports_.monitors, BoundsVirtualScreen, unused, ClampOnly);
+    resizeCorner_.Settled(window_.Bounds());
+}
+
+// A drag may end with most of the face off the screens: the number line at least comes back
+// onto a monitor, by the least move, so that the face can be reached and dragged again.
+void CalculatorApp::KeepNumberLineOnScreen() {
+    const Rect bounds = window_.Bounds();
+    const FaceGeometry face = window_.Face();
+    if (face.window.width <= 0 || face.window.height <= 0) return;
+    // Face pixels to the window's twips, whatever the shell's pixels per face pixel.
+    const auto x = [&](int32_t px) {
+        return ClampToInt32(bounds.left + int64_t{px} * bounds.Width() / face.window.width);
+    };
+    const auto y = [&](int32_t px) {
+        return ClampToInt32(bounds.top + int64_t{px} * bounds.Height() / face.window.height);
+    };
+    const Rect line{x(face.input.left), y(face.input.top), x(face.input.right), y(face.input.bottom)};
+    const Point by = PullOntoMonitor(monitors_, line);
+    if (by != Point{})
+        window_.Move(ClampToInt32(int64_t{bounds.left} + by.x), ClampToInt32(int64_t{bounds.top} + by.y));
 }
 
 int32_t CalculatorApp::PrimaryMonitor() const {

@@ -15,6 +15,7 @@
 #include "screen/ControlTip.h"
 #include "screen/MonitorSource.h"
 #include "screen/MonitorTable.h"
+#include "screen/Placement.h"
 #include "tooltip/TooltipWindow.h"
 #include "window/CalculatorView.h"
 #include "window/CalculatorWindow.h"
@@ -69,9 +70,12 @@ private:
     int32_t PrimaryMonitor() const;
     // Brings the window back onto the screens by the placement rules of the start.
     void KeepWindowOnScreen();
+    void PlaceResizedWindow(const Rect& before);
+    void KeepNumberLineOnScreen();
 
     PlatformPorts ports_;
     MonitorTable monitors_;
+    ResizeCorner resizeCorner_;
     CalculatorWindow window_;
     TooltipWindow tooltip_;
     TipControlFields addToPageTip_;

@@ -71,6 +71,9 @@ public:
     // follow the pointer until the button comes up (the system's move loop, which returns when
     // the move has ended, or the window following the pointer's events).
     virtual void BeginWindowMove(Point grabbed) = 0;
+    // Whether the primary button is down at this moment, as the system knows it now rather than
+    // as the events still queued tell it.
+    virtual bool PrimaryButtonDown() { return true; }
     // Asks for OnHoldTime on the window logic after this many milliseconds, in place of any
     // such request still running (a platform whose system turns a held touch into a right
     // click needs none).

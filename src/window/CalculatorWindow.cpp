@@ -108,12 +108,13 @@ void CalculatorWindow::Rescale(int32_t scaleBefore) {
     // nothing (the face is drawn anew) and only carries out the key.
     keyImageSaved_ = false;
     const Rect before = view_.WindowRect();
+    const Rect beforeTwips = Bounds();
     SizeKeyImageBuffer();
     LayoutDisplayControls();
     LoadFaceResources();
     ApplyFaceShape();
     view_.MoveWindow({before.left, before.top});
-    if (onResized_) onResized_();
+    if (onResized_) onResized_(beforeTwips);
 }
 
 void CalculatorWindow::BuildKeypad() {
@@ -196,11 +197,17 @@ void CalculatorWindow::OnPointerDoubleClick(PointerButton button, Point p) {
 
 void CalculatorWindow::OnPointerMove(Point p) {
     if (!moveStart_ || !PastDragDistance(*moveStart_, p, pointer_.dragDistance)) return;
-    // The window catches up with the pointer: the point pressed stays under it.
     const Point grabbed = *moveStart_;
     moveStart_.reset();
     view_.ReleasePointer();
+    // A button already up (its release not yet here) was a tap with some jitter: no move.
+    if (!view_.PrimaryButtonDown()) return;
+    // The window catches up with the pointer: the point pressed stays under it.
     view_.BeginWindowMove(grabbed);
+}
+
+void CalculatorWindow::OnWindowMoveEnded() {
+    if (onMoveEnded_) onMoveEnded_();
 }
 
 void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
@@ -263,19 +270,25 @@ void CalculatorWindow::RunTouchAction(const TouchAction& action) {
                                   touchMove_.window.y + action.screen.y - touchMove_.screen.y});
             }
             break;
-        case TouchActionKind::Release:
+        case TouchActionKind::Release: {
+            const bool moved = touchMove_.moving;
             touchMove_.moving = false;
             OnPointerRelease(PointerButton::Primary, action.face);
+            if (moved) OnWindowMoveEnded();
             break;
+        }
         case TouchActionKind::Hold:
             // The pressed look clears as the hold becomes the pop-up, at the point held.
             CancelPress();
             OnPointerPress(PointerButton::Secondary, action.face, action.screen);
             break;
-        case TouchActionKind::Cancel:
+        case TouchActionKind::Cancel: {
+            const bool moved = touchMove_.moving;
             touchMove_.moving = false;
             CancelPress();
+            if (moved) OnWindowMoveEnded();
             break;
+        }
         case TouchActionKind::Pinch:
             if (action.step > 0) GrowFace();
             if (action.step < 0) ShrinkFace();

@@ -60,13 +60,16 @@ public:
     // The face's scale: the monitor's display scale times the user's face size, snapped to a
     // scale with art. Set before the keypad is built, these only take note; afterwards a change
     // of the scale redraws the face at it, keeps the top-left corner and the calculation on
-    // display, then calls the resize handler (which keeps the window on screen).
+    // display, then calls the resize handler with the window's rectangle before (twips), which
+    // places the window at its new size.
     void SetMonitorScale(int32_t percent);
     void SetFaceSize(int32_t faceSize);
     int32_t MonitorScale() const { return monitorScale_; }
     int32_t FaceSize() const { return faceSize_; }
     int32_t Scale() const;
-    void SetResizeHandler(std::function<void()> onResized) { onResized_ = std::move(onResized); }
+    void SetResizeHandler(std::function<void(const Rect& before)> onResized) {
+        onResized_ = std::move(onResized);
+    }
 
     // Steps of the start-up and of the keypad switch.
     void SizeKeyImageBuffer();
@@ -84,8 +87,14 @@ public:
     // A pop-up a press opens comes up at `screen` when given (a pen's barrel button), else under
     // the pointer.
     void OnPointerPress(PointerButton button, Point p, std::optional<Point> screen = std::nullopt);
-    // The pointer moved with a button down (captured: also outside the face).
+    // The pointer moved with a button down (captured: also outside the face). A move of the
+    // window starts only while the view says the primary button is still down: a tap whose
+    // release is still on its way moves nothing.
     void OnPointerMove(Point p);
+    // A move of the window that a drag on the face began has ended (the shell's own, or the
+    // system's move loop): the move-end handler keeps the face within reach.
+    void OnWindowMoveEnded();
+    void SetMoveEndHandler(std::function<void()> onMoveEnded) { onMoveEnded_ = std::move(onMoveEnded); }
     // The second press of a double click: not a press of its own, but its release counts.
     void OnPointerDoubleClick(PointerButton button, Point p);
     void OnPointerRelease(PointerButton button, Point p);
@@ -172,7 +181,8 @@ private:
     int32_t faceSize_ = 100;
     int32_t wheelDelta_ = 0;  // wheel turned with Ctrl held, short of a whole notch
     bool built_ = false;      // the keypad is built: scale changes redraw the face
-    std::function<void()> onResized_;
+    std::function<void(const Rect& before)> onResized_;
+    std::function<void()> onMoveEnded_;
     AddToPageIcon addToPage_[2];
 
     PointerSettings pointer_;

@@ -364,5 +364,45 @@ TEST_F(StartFixture, TheSendToPageTipStaysEmptyWithTipsOff) {
     EXPECT_EQ(App().AddToPageTip().toolTipText, std::u16string());
 }
 
+// The face dragged towards or past an edge of the 1920 x 1080 monitor (the compact keypad, 221 x
+// 251 pixels, its number line at (14, 47)-(179, 79) on the face): where the drag ends, the
+// number line at least comes back onto the monitor by the least move, and that place is the
+// one saved.
+struct DragEndCase {
+    const char* name;
+    Point droppedAt;  // the window's top-left corner as the drag left it
+    Point endsAt;
+};
+
+void PrintTo(const DragEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DragEnd : public StartFixture, public testing::WithParamInterface<DragEndCase> {};
+
+TEST_P(DragEnd, KeepsTheNumberLineOnTheMonitor) {
+    ASSERT_TRUE(Start(u"2#7500#7500"));
+    CalculatorWindow& window = App().Window();
+    window.OnPointerPress(PointerButton::Primary, {52, 120});  // on no key
+    window.OnPointerMove({90, 160});
+    ASSERT_EQ(view.movesGrabbedAt.size(), 1u);
+    view.MoveWindow(GetParam().droppedAt);  // the shell's window follows the pointer
+    window.OnPointerRelease(PointerButton::Primary, {90, 160});
+    window.OnWindowMoveEnded();
+    EXPECT_EQ(WindowTopLeft(), GetParam().endsAt);
+    App().OnCloseRequest();
+    EXPECT_EQ(Saved(u"Left"), std::to_string(GetParam().endsAt.x * 15));
+    EXPECT_EQ(Saved(u"Top"), std::to_string(GetParam().endsAt.y * 15));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, DragEnd,
+    testing::Values(DragEndCase{"up past the top: both lines off the screen", {600, -150}, {600, -47}},
+                    DragEndCase{"up and left past the corner", {-400, -300}, {-14, -47}},
+                    DragEndCase{"down past the bottom", {600, 1060}, {600, 1001}},
+                    DragEndCase{"right past the edge", {1900, 300}, {1741, 300}},
+                    DragEndCase{"up with the number line still on the screen", {600, -30}, {600, -30}},
+                    DragEndCase{"well inside", {600, 300}, {600, 300}}));
+
 }  // namespace
 }  // namespace zorva

@@ -153,6 +153,8 @@ struct FaceDragCase {
     const char* name;
     std::vector<Point> moves;  // pointer positions between press and release, the press at (52, 120)
     bool moves_window;
+    bool upBeforeTheMoves = false;  // the button is already up as the moves come in (their
+                                    // release still queued behind them)
 };
 
 void PrintTo(const FaceDragCase& c, std::ostream* os) { *os << c.name; }
@@ -164,6 +166,7 @@ TEST_P(FaceDrag, StartsTheMoveOnlyPastTheDragDistance) {
     window.SetPointerSettings({.dragDistance = 4, .holdMilliseconds = 500});
     Click("8");
     window.OnPointerPress(PointerButton::Primary, {52, 120});
+    view.primaryDown = !GetParam().upBeforeTheMoves;
     for (const Point p : GetParam().moves) window.OnPointerMove(p);
     window.OnPointerRelease(PointerButton::Primary, GetParam().moves.empty() ? Point{52, 120} : GetParam().moves.back());
     // The release the system's move leaves behind carries out nothing either.
@@ -182,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(PressesOnNoKey, FaceDrag, testing::Values(
     FaceDragCase{"WithinTheDistance", {{56, 116}, {48, 124}, {52, 120}}, false},
     FaceDragCase{"PastItToTheRight", {{54, 120}, {57, 120}}, true},
     FaceDragCase{"PastItUpwards", {{52, 115}}, true},
-    FaceDragCase{"PastItAndBack", {{40, 120}, {52, 120}, {30, 140}}, true}),
+    FaceDragCase{"PastItAndBack", {{40, 120}, {52, 120}, {30, 140}}, true},
+    FaceDragCase{"PastItWithTheButtonAlreadyUp", {{58, 126}, {90, 160}}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowFixture, AReleaseNoPressBeganCarriesOutNothing) {

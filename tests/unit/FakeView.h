@@ -32,6 +32,7 @@ public:
     std::vector<PopupRequest> popupRequests;
     int32_t displayScale = 100;
     Rect windowRect{100, 50, 273, 261};
+    bool primaryDown = true;  // the button as the system knows it at this moment
 
     void ShowLines(std::u16string_view n, std::u16string_view e) override {
         calls.push_back("ShowLines");
@@ -85,6 +86,7 @@ public:
         calls.push_back("BeginWindowMove");
         movesGrabbedAt.push_back(grabbed);
     }
+    bool PrimaryButtonDown() override { return primaryDown; }
     void StartHoldTimer(int32_t milliseconds) override {
         calls.push_back("StartHoldTimer");
         holdTimers.push_back(milliseconds);

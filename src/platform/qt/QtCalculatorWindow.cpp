@@ -24,6 +24,7 @@
 #include "QtKeyMap.h"
 #include "QtKeypadPopup.h"
 #include "X11Map.h"
+#include "X11Pointer.h"
 #include "X11Shape.h"
 #include "window/FaceScale.h"
 #include "window/RoundRegion.h"
@@ -275,6 +276,7 @@ void QtCalculatorWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (grabbed_ && event->buttons() == Qt::NoButton) {
         FollowPointer(event->globalPosition());
         grabbed_.reset();
+        logic_.OnWindowMoveEnded();
         return;
     }
     const auto button = ButtonOf(event->button());
@@ -505,6 +507,10 @@ void QtCalculatorWindow::BeginWindowMove(Point grabbed) {
     // the window in it.
     grabbed_ = QPointF(grabbed.x / Ratio(), grabbed.y / Ratio());
     FollowPointer(QCursor::pos());
+}
+
+bool QtCalculatorWindow::PrimaryButtonDown() {
+    return X11PrimaryButtonDown().value_or(QGuiApplication::mouseButtons().testFlag(Qt::LeftButton));
 }
 
 void QtCalculatorWindow::FollowPointer(QPointF global) {

@@ -58,6 +58,7 @@ public:
     void CapturePointer() override;
     void ReleasePointer() override;
     void BeginWindowMove(Point grabbed) override;
+    bool PrimaryButtonDown() override;
     PopupChoice ShowKeypadPopup(const PopupRequest& request) override;
     int32_t DisplayScalePercent() override;
     void StartTextDrag(std::u16string_view text) override;

@@ -212,6 +212,7 @@ bool CalculatorWindowWin32::RouteWindowInput(UINT message, WPARAM wParam, LPARAM
 }
 
 LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (FollowWindowMove(message, wParam)) return 0;
     if (RoutePointerMessage(message, PointFromLParam(lParam))) return 0;
     if (RouteWindowInput(message, wParam, lParam)) return 0;
     switch (message) {
@@ -501,14 +502,42 @@ void CalculatorWindowWin32::ReleasePointer() {
     if (GetCapture() == Handle()) static_cast<void>(ReleaseCapture());
 }
 
+// The window follows the pointer's own moves, the pressed point under it, while it has the
+// capture: the system's move loop is never entered, so a release that came before the move
+// began cannot leave the window stuck to the pointer (a move loop started then waits for the
+// next click). A move whose button is up, the release, or a lost capture ends it.
 void CalculatorWindowWin32::BeginWindowMove(Point grabbed) {
-    // The pressed point goes under the pointer first. Then a press on the caption bar there, as
-    // far as the system can tell: its move loop runs until the button comes up.
+    grabbed_ = grabbed;
+    SetCapture(Handle());
+    FollowWindowMove(WM_MOUSEMOVE, MK_LBUTTON);
+}
+
+bool CalculatorWindowWin32::PrimaryButtonDown() {
+    // The primary button is the right one when the user swapped them.
+    const int key = GetSystemMetrics(SM_SWAPBUTTON) != 0 ? VK_RBUTTON : VK_LBUTTON;
+    return (GetAsyncKeyState(key) & 0x8000) != 0;
+}
+
+bool CalculatorWindowWin32::FollowWindowMove(UINT message, WPARAM wParam) {
+    if (!grabbed_) return false;
+    const bool release = message == WM_LBUTTONUP;
+    if (message == WM_CAPTURECHANGED) {
+        EndWindowMove();
+        return false;
+    }
+    if (message != WM_MOUSEMOVE && !release) return false;
     POINT pointer{};
     static_cast<void>(GetCursorPos(&pointer));
-    MoveWindow({pointer.x - grabbed.x, pointer.y - grabbed.y});
-    static_cast<void>(ReleaseCapture());
-    SendMessageW(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pointer.x, pointer.y));
+    MoveWindow({pointer.x - grabbed_->x, pointer.y - grabbed_->y});
+    if (release || (wParam & MK_LBUTTON) == 0) EndWindowMove();
+    return true;
+}
+
+void CalculatorWindowWin32::EndWindowMove() {
+    if (!grabbed_) return;
+    grabbed_.reset();
+    if (GetCapture() == Handle()) static_cast<void>(ReleaseCapture());
+    logic_.OnWindowMoveEnded();
 }
 
 PopupChoice CalculatorWindowWin32::ShowKeypadPopup(const PopupRequest& request) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AccessibleFaceWin32.h"
@@ -38,6 +39,7 @@ public:
     void CapturePointer() override;
     void ReleasePointer() override;
     void BeginWindowMove(Point grabbed) override;
+    bool PrimaryButtonDown() override;
     PopupChoice ShowKeypadPopup(const PopupRequest& request) override;
     int32_t DisplayScalePercent() override;
     void StartTextDrag(std::u16string_view text) override;
@@ -73,6 +75,10 @@ private:
     void OnPointerDoubleClick(PointerButton button, Point facePoint);
     void OnPointerRelease(PointerButton button, Point facePoint);
     void OnPointerMove(Point facePoint);
+    // A move of the window by a drag on the face: the window follows the pointer until the
+    // button comes up; true when the message belonged to it.
+    bool FollowWindowMove(UINT message, WPARAM wParam);
+    void EndWindowMove();
     // The system's zoom gesture (two fingers); true when it was one.
     bool OnGesture(HGESTUREINFO gesture);
     // What the system's pen and touch feedback may show at a screen point.
@@ -87,6 +93,8 @@ private:
 
     CalculatorWindow& logic_;
     HINSTANCE instance_;
+    // The face point under the pointer while the window follows it.
+    std::optional<Point> grabbed_;
     std::wstring programFolder_;
     TextDrag textDrag_;  // OLE for the window's thread, and the expression line's drag
 
