@@ -17,7 +17,9 @@ void RelayHostTracker::Forget(WindowId window) {
 
 WindowId KeepAboveWindow(WindowId active, const WindowFacts& facts, WindowId current) {
     if (active == 0 || facts.ours) return current;
-    return facts.fullScreen ? active : 0;
+    if (!facts.fullScreen) return 0;
+    // Once kept above it, the calculator stands above the board: that says nothing new.
+    return active == current || facts.stackedAbove ? active : 0;
 }
 
 }  // namespace zorva

@@ -16,6 +16,7 @@ struct WindowFacts {
     bool typeListHasNormal = false;  // ... and the list includes the ordinary application window
     bool hidden = false;             // minimised or otherwise not shown
     bool fullScreen = false;         // it covers its whole monitor as a full-screen window
+    bool stackedAbove = false;       // the window manager stacks it above the calculator
 };
 
 // A window the relay may press keys into: another program's ordinary window that is shown. A
@@ -36,11 +37,15 @@ private:
 };
 
 // The window the calculator must be kept above, now that `active` is the active window and it
-// is kept above `current` (0: none). Window managers put an active full-screen window over
-// every other window, also over ones that stay on top, unless those belong to it: so while
-// another program's full-screen window is active the calculator stays above that one. Tapping
-// the calculator changes nothing, nor does a moment without an active window (while the focus
-// moves on, as when the board is minimised); any other active window releases it.
+// is kept above `current` (0: none). Some window managers (openbox, KWin) put an active
+// full-screen window over every other window, also over ones that stay on top, unless those
+// belong to it: so once another program's active full-screen window is stacked above the
+// calculator, the calculator stays above that one until it is no longer active or no longer
+// full-screen. Where the window manager keeps windows that stay on top above it anyway (xfwm4,
+// mutter), nothing is asked of it: a window belonging to the board can take the board's
+// keyboard there. Tapping the calculator changes nothing, nor does a moment without an active
+// window (while the focus moves on, as when the board is minimised); any other active window
+// releases it.
 WindowId KeepAboveWindow(WindowId active, const WindowFacts& facts, WindowId current);
 
 }  // namespace zorva

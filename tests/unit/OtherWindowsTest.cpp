@@ -13,7 +13,12 @@ namespace {
 constexpr WindowFacts kNormal{.hasTypeList = true, .typeListHasNormal = true};
 constexpr WindowFacts kUntyped{};
 // A frameless board program: its list names a window manager's own type first, then NORMAL.
-constexpr WindowFacts kBoard{.hasTypeList = true, .typeListHasNormal = true, .fullScreen = true};
+constexpr WindowFacts kBoard{
+    .hasTypeList = true, .typeListHasNormal = true, .fullScreen = true, .stackedAbove = true};
+// A full-screen window that the window manager stacks below the calculator (which stays on top).
+constexpr WindowFacts kBoardBelow{.hasTypeList = true, .typeListHasNormal = true, .fullScreen = true};
+// A board that left full-screen (a window again) while it stays active.
+constexpr WindowFacts kBoardWindowed{.hasTypeList = true, .typeListHasNormal = true};
 constexpr WindowFacts kPanel{.hasTypeList = true};
 constexpr WindowFacts kOurs{.ours = true, .hasTypeList = true, .typeListHasNormal = true};
 constexpr WindowFacts kMinimised{.hasTypeList = true, .typeListHasNormal = true, .hidden = true};
@@ -112,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                     AboveCase{"a tap on the calculator keeps it", 9, kOurs, 7, 7},
                     AboveCase{"an ordinary window releases it", 5, kNormal, 7, 0},
                     AboveCase{"no active window for a moment keeps it", 0, kUntyped, 7, 7},
-                    AboveCase{"an ordinary window alone asks nothing", 5, kNormal, 0, 0}));
+                    AboveCase{"an ordinary window alone asks nothing", 5, kNormal, 0, 0},
+                    AboveCase{"a board stacked below the calculator asks nothing", 7, kBoardBelow, 0, 0},
+                    AboveCase{"the board kept above stays so", 7, kBoardBelow, 7, 7},
+                    AboveCase{"the board leaving full-screen releases it", 7, kBoardWindowed, 7, 0}));
 
 }  // namespace
 }  // namespace zorva

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -19,6 +20,8 @@ namespace {
 
 // The longest property list read: far more entries than any window carries.
 constexpr std::uint32_t kMaxListEntries = 64;
+// The most windows of the stacking order read: far more than any desktop shows.
+constexpr std::uint32_t kMaxStackedWindows = 4096;
 // How long no window may be active before the calculator lets go of the board.
 constexpr int kNoActiveWindowMilliseconds = 300;
 // _NET_ACTIVE_WINDOW's source indication: a pager or other tool acting for the user.
@@ -40,6 +43,7 @@ struct X11WindowWatch::Atoms {
     xcb_atom_t fullScreen = 0;
     xcb_atom_t windowType = 0;
     xcb_atom_t typeNormal = 0;
+    xcb_atom_t stacking = 0;
 };
 
 X11WindowWatch::X11WindowWatch(QWidget& calculator) : calculator_(calculator) {
@@ -72,6 +76,7 @@ bool X11WindowWatch::ReadAtoms() {
         {"_NET_WM_STATE_FULLSCREEN", &Atoms::fullScreen},
         {"_NET_WM_WINDOW_TYPE", &Atoms::windowType},
         {"_NET_WM_WINDOW_TYPE_NORMAL", &Atoms::typeNormal},
+        {"_NET_CLIENT_LIST_STACKING", &Atoms::stacking},
     };
     // All asked for at once, then all answers read.
     xcb_intern_atom_cookie_t cookies[std::size(kAtoms)];
@@ -98,9 +103,31 @@ bool X11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* messag
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-    if (change->window != root_ || !ReadAtoms() || change->atom != atoms_->activeWindow) return false;
-    FollowActiveWindow();
+    if (!ReadAtoms()) return false;
+    // Another active window, a new stacking order, or the active window's state changed (a
+    // board going full-screen or leaving it while it stays active).
+    const bool activeChanged =
+        change->window == root_ && (change->atom == atoms_->activeWindow || change->atom == atoms_->stacking);
+    const bool stateChanged = watched_ != 0 && change->window == watched_ && change->atom == atoms_->state;
+    if (activeChanged || stateChanged) FollowActiveWindow();
     return false;  // Qt sees it as well
+}
+
+// Asks X for the active window's property changes. Our own windows are left alone: their event
+// mask is Qt's.
+void X11WindowWatch::WatchState(WindowId active, const WindowFacts& facts) {
+    const WindowId window = active != 0 && !facts.ours && !facts.hidden ? active : 0;
+    if (window == watched_) return;
+    // A window closed meanwhile answers with an error, which is of no interest.
+    const auto select = [&](WindowId target, std::uint32_t mask) {
+        const xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(
+            connection_, static_cast<xcb_window_t>(target), XCB_CW_EVENT_MASK, &mask);
+        xcb_discard_reply(connection_, cookie.sequence);
+    };
+    if (watched_ != 0) select(watched_, XCB_EVENT_MASK_NO_EVENT);
+    if (window != 0) select(window, XCB_EVENT_MASK_PROPERTY_CHANGE);
+    xcb_flush(connection_);
+    watched_ = window;
 }
 
 WindowId X11WindowWatch::Host() {
@@ -154,6 +181,10 @@ WindowFacts X11WindowWatch::Facts(WindowId window) {
         return facts;
     }
     facts.ours = !owner.empty() && owner[0] == static_cast<std::uint32_t>(getpid());
+    // Any window this connection made (also one Qt keeps to itself, and one whose id a closed
+    // program's window had before: the server hands ids on).
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    if ((id & ~setup->resource_id_mask) == setup->resource_id_base) facts.ours = true;
     for (const QWindow* own : QGuiApplication::allWindows()) {
         if (own->handle() != nullptr && static_cast<WindowId>(own->winId()) == window) facts.ours = true;
     }
@@ -168,10 +199,31 @@ WindowFacts X11WindowWatch::Facts(WindowId window) {
     return facts;
 }
 
+// Whether the window manager stacks the window above the calculator, from the root window's
+// _NET_CLIENT_LIST_STACKING (bottom to top). Where the list does not tell, it is taken to be.
+bool X11WindowWatch::StackedAbove(WindowId window) {
+    const QWindow* own = calculator_.windowHandle();
+    if (own == nullptr || own->handle() == nullptr) return true;
+    const auto calculator = static_cast<std::uint32_t>(own->winId());
+    ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, atoms_->stacking, XCB_ATOM_WINDOW, 0, kMaxStackedWindows),
+        nullptr));
+    if (reply == nullptr || reply->format != 32) return true;
+    const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const auto* last = first + xcb_get_property_value_length(reply.get()) / 4;
+    const auto* ours = std::find(first, last, calculator);
+    const auto* theirs = std::find(first, last, static_cast<std::uint32_t>(window));
+    if (ours == last || theirs == last) return true;
+    return theirs > ours;
+}
+
 void X11WindowWatch::FollowActiveWindow() {
     const WindowId active = ActiveWindow();
-    const WindowFacts facts = active != 0 ? Facts(active) : WindowFacts{};
+    WindowFacts facts = active != 0 ? Facts(active) : WindowFacts{};
+    if (facts.fullScreen && !facts.ours && active != above_) facts.stackedAbove = StackedAbove(active);
     hosts_.OnActiveWindow(active, facts);
+    WatchState(active, facts);
     KeepAbove(KeepAboveWindow(active, facts, above_), active);
     // No window active a while later (a board minimised with nothing else to take the focus):
     // the calculator lets go of the board, and so comes back if it went along.

@@ -1,6 +1,8 @@
 // Follows the active window of the X desktop as it changes (the root window's
-// _NET_ACTIVE_WINDOW): keeps the keystroke relay's host, and keeps the calculator above another
-// program's active full-screen window (a whiteboard's board), without taking the focus from it.
+// _NET_ACTIVE_WINDOW) and the active window's state (its _NET_WM_STATE: full-screen or not):
+// keeps the keystroke relay's host, and keeps the calculator above another program's active
+// full-screen window (a whiteboard's board) where the window manager stacks that one above it
+// (the root window's _NET_CLIENT_LIST_STACKING), without taking the focus from it.
 // It reads through Qt's own X connection and starts nothing at start-up but an event filter.
 #pragma once
 
@@ -35,6 +37,8 @@ private:
     WindowId ActiveWindow();
     WindowFacts Facts(WindowId window);
     void FollowActiveWindow();
+    bool StackedAbove(WindowId window);
+    void WatchState(WindowId active, const WindowFacts& facts);
     void KeepAbove(WindowId board, WindowId active);
     void RequestActivation(WindowId window);
 
@@ -44,7 +48,8 @@ private:
     std::unique_ptr<Atoms> atoms_;  // read at the first event that needs them
     bool atomsTried_ = false;
     RelayHostTracker hosts_;
-    WindowId above_ = 0;  // the board the calculator is kept above
+    WindowId above_ = 0;    // the board the calculator is kept above
+    WindowId watched_ = 0;  // the other program's active window whose state changes are followed
 };
 
 }  // namespace zorva::qt
