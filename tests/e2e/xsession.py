@@ -1,9 +1,14 @@
-"""A private X session for the end-to-end tests: Xvfb with openbox and a green root.
+"""A private X session for the end-to-end tests: Xvfb with a window manager (openbox unless
+another is named) and a green root.
 
 One implementation for every test and measure script. Python code uses the `XSession` class;
 shell scripts run a command inside a session:
 
-    /usr/bin/python3 tests/e2e/xsession.py [--screen WxH] [--log DIR] [--no-wm] -- COMMAND...
+    /usr/bin/python3 tests/e2e/xsession.py [--screen WxH] [--log DIR] [--wm NAME | --no-wm] -- COMMAND...
+
+The window managers (NAME): openbox, xfwm4 (Xfce), mutter (GNOME) and kwin (KDE Plasma's
+kwin_x11), each started as on a classroom desktop but without its compositor where it has a
+switch for that; those that want a session bus get one of their own.
 
 which starts the session, runs COMMAND with DISPLAY set, ends everything it started and exits
 with COMMAND's status; or, without a command, serves a session to the script that started it:
@@ -29,6 +34,13 @@ import time
 
 ROOT_COLOUR = "#00FF00"  # no face uses it: what shows through the cut corners
 FIRST_DISPLAY = 40
+# How each window manager is started.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "xfwm4": ["dbus-run-session", "--", "xfwm4", "--compositor=off", "--sm-client-disable"],
+    "mutter": ["dbus-run-session", "--", "mutter", "--replace", "--x11", "--sm-disable"],
+    "kwin": ["dbus-run-session", "--", "kwin_x11", "--replace"],
+}
 
 
 def wait_for(condition, timeout=5.0, interval=0.02):
@@ -45,29 +57,43 @@ def wait_for(condition, timeout=5.0, interval=0.02):
         time.sleep(interval)
 
 
-def end_process(process, timeout=10.0):
-    """Ends a process started here: SIGTERM, then SIGKILL when it has not gone in time."""
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
+def end_process(process, timeout=10.0, group=False):
+    """Ends a process started here: SIGTERM, then SIGKILL when it has not gone in time. With
+    group, the process leads a process group of its own (start_new_session), all of which is
+    ended: what it started goes with it."""
+
+    def send(number):
+        try:
+            if group:
+                os.killpg(process.pid, number)
+            else:
+                process.send_signal(number)
+        except ProcessLookupError:
+            pass
+
+    if process.poll() is None or group:
+        send(signal.SIGTERM)
         try:
             process.wait(timeout)
         except subprocess.TimeoutExpired:
-            process.kill()
+            send(signal.SIGKILL)
             process.wait()
 
 
 class XSession:
-    """Xvfb (one screen of width x height) with openbox and the green root.
+    """Xvfb (one screen of width x height) with a window manager and the green root.
 
+    window_manager: a name of WINDOW_MANAGERS, True for openbox, False for none.
     After start(): `display` (":N"), `env` (a copy of os.environ with DISPLAY set)."""
 
     def __init__(self, width=1920, height=1080, log_dir=None, window_manager=True):
         self.width, self.height = width, height
         self.log_dir = log_dir or os.getcwd()
-        self.window_manager = window_manager
+        self.window_manager = "openbox" if window_manager is True else window_manager
         self.display = None
         self.env = None
         self._processes = []
+        self._wm_process = None
 
     def _log(self, name):
         return open(os.path.join(self.log_dir, name), "ab")
@@ -105,13 +131,16 @@ class XSession:
         self.display = self._start_server()
         self.env = dict(os.environ, DISPLAY=self.display)
         if self.window_manager:
-            with self._log("openbox.log") as log:
-                self._processes.append(subprocess.Popen(
-                    ["openbox", "--sm-disable"], env=self.env, stdout=log, stderr=log,
-                    stdin=subprocess.DEVNULL))
-            if not (wait_for(self._window_manager_running, timeout=20) and self._manages_windows()):
+            name = self.window_manager
+            with self._log(f"{name}.log") as log:
+                # A process group of its own: a session bus started with it ends with it.
+                self._wm_process = subprocess.Popen(
+                    WINDOW_MANAGERS[name], env=self.env, stdout=log, stderr=log,
+                    stdin=subprocess.DEVNULL, start_new_session=True)
+                self._processes.append(self._wm_process)
+            if not (wait_for(self._window_manager_running, timeout=30) and self._manages_windows()):
                 self.stop()
-                raise RuntimeError("openbox did not start (see openbox.log)")
+                raise RuntimeError(f"{name} did not start (see {name}.log)")
         subprocess.run(["xsetroot", "-solid", ROOT_COLOUR], env=self.env, check=True)
         return self
 
@@ -140,7 +169,7 @@ class XSession:
 
     def stop(self):
         for process in reversed(self._processes):
-            end_process(process)
+            end_process(process, group=process is self._wm_process)
         self._processes = []
 
     def __enter__(self):
@@ -154,6 +183,8 @@ def main():
     parser = argparse.ArgumentParser(description="Runs a command in a private X session.")
     parser.add_argument("--screen", default="1920x1080", help="WIDTHxHEIGHT (1920x1080)")
     parser.add_argument("--log", default=None, help="folder for the servers' logs (current)")
+    parser.add_argument("--wm", default="openbox", choices=sorted(WINDOW_MANAGERS),
+                        help="the window manager (openbox)")
     parser.add_argument("--no-wm", action="store_true", help="no window manager")
     parser.add_argument("--serve", action="store_true",
                         help="print the display, then keep the session until terminated")
@@ -166,7 +197,7 @@ def main():
     # A termination request ends the command and the session, not this process alone.
     for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(number, lambda *_: sys.exit(143))
-    with XSession(width, height, args.log, not args.no_wm) as session:
+    with XSession(width, height, args.log, False if args.no_wm else args.wm) as session:
         if args.serve:
             print(session.display, flush=True)
             while True:

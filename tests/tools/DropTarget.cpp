@@ -4,7 +4,9 @@
 // stands in for a whiteboard program's board: captioned "ZORVA board", frameless and shown
 // full-screen, so that its window-type list reads _KDE_NET_WM_WINDOW_TYPE_OVERRIDE, then
 // _NET_WM_WINDOW_TYPE_NORMAL, as OpenBoard's does; H hides it and shows it again a moment later
-// ("shown again"), as OpenBoard's desktop mode and its way back do.
+// ("shown again"), as OpenBoard's desktop mode and its way back do. F11 switches it between
+// full-screen and a window (writing "full screen" or "windowed"), as Xournal++ and editors do;
+// with "--windowed" it starts as a window of 1200 x 800 at (300, 200).
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -44,6 +46,15 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override {
         Append("key " + QByteArray::number(event->key()));
+        if (board_ && event->key() == Qt::Key_F11) {
+            if (isFullScreen()) {
+                showNormal();
+                Append("windowed");
+            } else {
+                showFullScreen();
+                Append("full screen");
+            }
+        }
         if (board_ && event->key() == Qt::Key_H) {
             hide();
             QTimer::singleShot(kHiddenMilliseconds, this, [this] {
@@ -86,7 +97,10 @@ int main(int argc, char* argv[]) {
     if (args.size() < 2) return 2;
     const bool board = args.contains(QStringLiteral("--board"));
     DropTarget target(args.at(1), args.contains(QStringLiteral("--move-only")), board);
-    if (board) {
+    if (board && args.contains(QStringLiteral("--windowed"))) {
+        target.setGeometry(300, 200, 1200, 800);
+        target.show();
+    } else if (board) {
         target.showFullScreen();
     } else {
         target.show();

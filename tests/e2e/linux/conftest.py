@@ -28,6 +28,9 @@ How a test looks:
 The fixtures:
   x_session  (session)  one Xvfb of 3200 x 1080 with openbox and a green root, and one monitor
                         of 1920 x 1080 at its left (`xrandr --setmonitor L`).
+  window_manager        "openbox": the desktop is the shared session's. A test parametrized
+                        over it (xfwm4, mutter, kwin) gets a session of 1920 x 1080 under that
+                        window manager instead, started once per pytest process.
   desktop    (each test) the display with a private HOME and XDG folders for this test, and
                         everything the test starts ended, and the display put back after it
                         (monitors, X resources, held buttons and keys). See `Desktop`.
@@ -533,12 +536,42 @@ def x_session(out_dir, pytestconfig):
     session.stop()
 
 
+@pytest.fixture(scope="session")
+def wm_sessions(out_dir, pytestconfig):
+    """Sessions of 1920 x 1080 under other window managers, started when a test first asks for
+    one and kept for the tests after it: `get(name)`."""
+    shard = (pytestconfig.getoption("--shard") or "all").replace("/", "-of-")
+    sessions = {}
+
+    class Sessions:
+        @staticmethod
+        def get(name):
+            if name not in sessions:
+                logs = out_dir / f"session-{shard}-{name}"
+                shutil.rmtree(logs, ignore_errors=True)
+                logs.mkdir(parents=True)
+                sessions[name] = XSession(log_dir=str(logs), window_manager=name).start()
+            return sessions[name]
+
+    yield Sessions
+    for session in sessions.values():
+        session.stop()
+
+
 @pytest.fixture
-def desktop(x_session, out_dir, request):
+def window_manager():
+    """The window manager of the test's desktop: openbox, the shared session's. A test runs
+    under others by naming them: @pytest.mark.parametrize("window_manager", [...])."""
+    return "openbox"
+
+
+@pytest.fixture
+def desktop(x_session, wm_sessions, window_manager, out_dir, request):
     folder = out_dir / re.sub(r"[^\w.-]+", "_", request.node.nodeid.replace(".py::", "."))
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
-    d = Desktop(x_session, folder)
+    session = x_session if window_manager == "openbox" else wm_sessions.get(window_manager)
+    d = Desktop(session, folder)
     yield d
     d.tear_down()
 

@@ -5,13 +5,21 @@ calculator, also right after a drag of the worked line.
 
 The board is zorva-droptarget --board: frameless and full-screen, so that its window-type list
 reads _KDE_NET_WM_WINDOW_TYPE_OVERRIDE, _NET_WM_WINDOW_TYPE_NORMAL, as OpenBoard's does; it
-takes the focus at a click and writes down the keys and drops it gets."""
+takes the focus at a click and writes down the keys and drops it gets; F11 switches it between
+full-screen and a window, as Xournal++ does.
+
+Classrooms run GNOME, KDE Plasma or Xfce as well as lighter desktops: the tests marked
+UNDER_EVERY_WM run under openbox, xfwm4, mutter and KWin."""
 
 import re
 
 import pytest
 
 from conftest import wait_for
+
+UNDER_EVERY_WM = pytest.mark.parametrize("window_manager", ["openbox", "xfwm4", "mutter", "kwin"])
+# The window managers that stack an active full-screen window over windows that stay on top.
+BOARD_OVER_STAYING_ON_TOP = ("openbox", "kwin")
 
 BOARD_NAME = "ZORVA board"
 EDITOR_NAME = "ZORVA drop target"
@@ -63,6 +71,11 @@ def is_active(desktop, window):
     return active_window(desktop) == int(window.wid)
 
 
+def is_full_screen(desktop, window):
+    return "_NET_WM_STATE_FULLSCREEN" in desktop.run(["xprop", "-id", window.wid,
+                                                      "_NET_WM_STATE"]).stdout
+
+
 def keeps_above(desktop, c):
     """The window the calculator is a transient of (0: none)."""
     out = desktop.run(["xprop", "-id", c.wid, "WM_TRANSIENT_FOR"]).stdout
@@ -89,8 +102,9 @@ def tap_board(desktop, board, c, *points):
     assert is_active(desktop, board)
 
 
+@UNDER_EVERY_WM
 def test_the_calculator_stays_above_the_board_and_its_enter_goes_there(calc, desktop, tools,
-                                                                       board):
+                                                                       board, window_manager):
     c = calc.start("2#1500#1500")
     # The start presses Enter in the window active then: the board.
     assert wait_for(lambda: board.enters() == 1), board.log()
@@ -120,7 +134,8 @@ def test_the_calculator_stays_above_the_board_and_its_enter_goes_there(calc, des
     assert wait_for(lambda: in_view(desktop, c))
 
 
-def test_the_enter_goes_to_the_window_worked_in_last_not_the_one_behind(calc, desktop, tools):
+@UNDER_EVERY_WM
+def test_the_enter_goes_to_the_window_worked_in_last_not_the_one_behind(calc, desktop, tools, window_manager):
     editor = start_key_window(desktop, tools, EDITOR_NAME)
     board = start_key_window(desktop, tools, BOARD_NAME, "--board")
     c = calc.start("2#1500#1500")
@@ -129,12 +144,16 @@ def test_the_enter_goes_to_the_window_worked_in_last_not_the_one_behind(calc, de
     assert wait_for(lambda: board.enters() == 2), board.log()
     assert editor.enters() == 0, "the editor behind the board got the Enter"
     # Back to the editor: now the Enter goes there, and it keeps the focus. (The Enter left the
-    # board active, so the calculator stood above it; letting go of it shows that the calculator
-    # saw the editor's activation before the next tap.)
-    assert wait_for(lambda: keeps_above(desktop, c) == int(board.wid))
+    # board active; where the window manager stacks it over the calculator, the calculator
+    # stood above it, and letting go of it shows that the calculator saw the editor's
+    # activation before the next tap.)
+    stacked_over = window_manager in BOARD_OVER_STAYING_ON_TOP
+    if stacked_over:
+        assert wait_for(lambda: keeps_above(desktop, c) == int(board.wid))
     desktop.xdotool("windowactivate", "--sync", editor.wid)
     assert wait_for(lambda: is_active(desktop, editor))
-    assert wait_for(lambda: keeps_above(desktop, c) == 0)
+    if stacked_over:
+        assert wait_for(lambda: keeps_above(desktop, c) == 0)
     c.click_keys("C")
     assert wait_for(lambda: editor.enters() == 1), editor.log()
     assert wait_for(lambda: is_active(desktop, editor)), "the editor has the focus again"
@@ -142,7 +161,10 @@ def test_the_enter_goes_to_the_window_worked_in_last_not_the_one_behind(calc, de
     assert c.lines() == ("0", "0")
 
 
-def test_a_board_minimised_or_hidden_and_back_keeps_the_calculator(calc, desktop, tools):
+# Not under mutter: with the board minimised, mutter's own choice of the window to focus is not
+# the editor.
+@pytest.mark.parametrize("window_manager", ["openbox", "xfwm4", "kwin"])
+def test_a_board_minimised_or_hidden_and_back_keeps_the_calculator(calc, desktop, tools, window_manager):
     # The calculator is kept above the board as its transient, which the window manager
     # minimises with it: it comes back, and leaves the focus where the manager put it.
     editor = start_key_window(desktop, tools, EDITOR_NAME)
@@ -162,3 +184,58 @@ def test_a_board_minimised_or_hidden_and_back_keeps_the_calculator(calc, desktop
     desktop.keys("h")
     assert wait_for(lambda: "shown again" in board.log()), board.log()
     tap_board(desktop, board, c)
+
+
+def type_into(desktop, window, c, text):
+    """Types digits; they reach the window (its log shows their keys), not the calculator."""
+    lines = c.lines()
+    before = window.log()
+    desktop.keys(*text)
+    want = [f"key {ord(ch)}" for ch in text]
+    assert wait_for(lambda: window.log()[len(before):] == want), (window.log(), c.lines())
+    assert c.lines() == lines, "the typing went into the calculator"
+
+
+@UNDER_EVERY_WM
+def test_a_board_that_goes_full_screen_while_active_stays_below_the_calculator(
+        calc, desktop, tools, window_manager):
+    board = start_key_window(desktop, tools, BOARD_NAME, "--board", "--windowed")
+    c = calc.start("1#1500#1500")
+    desktop.click(900, 600)
+    assert wait_for(lambda: is_active(desktop, board)), "the board took the focus"
+    # F11 in the active board: it covers the screen, and the calculator stays in view.
+    desktop.keys("F11")
+    assert wait_for(lambda: is_full_screen(desktop, board)), board.log()
+    assert wait_for(lambda: in_view(desktop, c)), desktop.screenshot("covered") and "covered"
+    tap_board(desktop, board, c)
+    type_into(desktop, board, c, "12")
+    # Back to a window: the calculator lets go of it, and the board keeps the focus.
+    desktop.keys("F11")
+    assert wait_for(lambda: not is_full_screen(desktop, board)), board.log()
+    assert wait_for(lambda: keeps_above(desktop, c) == 0), "still the board's transient"
+    assert is_active(desktop, board)
+    type_into(desktop, board, c, "3")
+
+
+@UNDER_EVERY_WM
+def test_the_board_gets_the_keyboard_back_from_the_calculator_above_it(calc, desktop, tools,
+                                                                       window_manager):
+    board = start_key_window(desktop, tools, BOARD_NAME, "--board")
+    c = calc.start("2#1500#1500")
+    assert wait_for(lambda: board.enters() == 1), board.log()
+    # A tap on the calculator, then on the board: the board's keyboard.
+    c.click_keys("5")
+    assert c.wait_lines("5", "5") == ("5", "5")
+    tap_board(desktop, board, c)
+    type_into(desktop, board, c, "123")
+    # A tap on the calculator, then the board activated as a task bar or a pager does.
+    c.click_keys("6")
+    assert c.wait_lines("56", "56") == ("56", "56")
+    desktop.run(["wmctrl", "-i", "-a", board.wid])
+    assert wait_for(lambda: is_active(desktop, board))
+    type_into(desktop, board, c, "4")
+    # C: the Enter into the board, and the typing after it too.
+    c.click_keys("C")
+    assert wait_for(lambda: board.enters() == 2), board.log()
+    assert wait_for(lambda: in_view(desktop, c))
+    type_into(desktop, board, c, "7")
