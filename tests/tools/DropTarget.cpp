@@ -46,7 +46,8 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override {
         Append("key " + QByteArray::number(event->key()));
-        if (board_ && event->key() == Qt::Key_F11) {
+        // A key held long on a loaded machine repeats: the switch is made once per press.
+        if (board_ && event->key() == Qt::Key_F11 && !event->isAutoRepeat()) {
             if (isFullScreen()) {
                 showNormal();
                 Append("windowed");
