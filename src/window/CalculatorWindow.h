@@ -52,6 +52,7 @@ public:
 
     // Program-wide values the window reads.
     void SetLanguage(const LanguageState& language) { language_ = language; }
+    const LanguageState& Language() const { return language_; }
     void SetFontScale(float fontScale) { fontScale_ = fontScale; }
     void SetTwipsPerPixel(int32_t x, int32_t y);
     void SetCalcType(KeypadType calcType) { calcType_ = calcType; }

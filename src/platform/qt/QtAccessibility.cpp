@@ -18,10 +18,18 @@ namespace zorva::qt {
 namespace {
 
 constexpr char kFaceName[] = "ZORVAcalc";
-constexpr char kPopupName[] = "keypad";
-
 QString ToQString(const std::u16string& text) {
     return QString::fromStdU16String(text);
+}
+
+// The language of the face a widget (a line, the pop-up) belongs to; English without a face.
+LanguageState LanguageOf(const QWidget* widget) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* face = qobject_cast<QtCalculatorWindow*>(window);
+        if (face != nullptr && (face == widget->window() || face->OpenPopup() == widget))
+            return face->Logic().Language();
+    }
+    return {};
 }
 
 // A widget whose parts are items without widgets of their own (the keys of the face, the
@@ -253,14 +261,14 @@ private:
 class PopupAccessible final : public ItemOwnerWidget {
 public:
     explicit PopupAccessible(QtKeypadPopup* popup)
-        : ItemOwnerWidget(popup, QAccessible::PopupMenu, QString::fromLatin1(kPopupName),
+        : ItemOwnerWidget(popup, QAccessible::PopupMenu, ToQString(PopupName(LanguageOf(popup))),
                           QAccessible::MenuItem),
           popup_(popup) {
-        SetName(QString::fromLatin1(kPopupName));
+        SetName(ToQString(PopupName(LanguageOf(popup))));
     }
 
     int ItemCount() const override { return PopupItemCount(); }
-    QString ItemName(int item) const override { return ToQString(PopupItemName(item)); }
+    QString ItemName(int item) const override { return ToQString(PopupItemName(item, LanguageOf(popup_))); }
     QRect ItemRect(int item) const override { return popup_->ScreenRectOfItem(item); }
     QAccessible::State ItemState(int item) const override {
         QAccessible::State state;
@@ -290,9 +298,9 @@ QAccessibleInterface* CalculatorAccessibleFactory(const QString& /*className*/, 
     if (auto* popup = qobject_cast<QtKeypadPopup*>(object)) return new PopupAccessible(popup);
     if (auto* line = qobject_cast<QLabel*>(object)) {
         if (line->objectName() == QLatin1String(kNumberLineName))
-            return new LineAccessible(line, QStringLiteral("number"));
+            return new LineAccessible(line, ToQString(AccessibleLineName(true, LanguageOf(line))));
         if (line->objectName() == QLatin1String(kExpressionLineName)) {
-            return new LineAccessible(line, QStringLiteral("calculation"));
+            return new LineAccessible(line, ToQString(AccessibleLineName(false, LanguageOf(line))));
         }
     }
     return nullptr;
