@@ -2,11 +2,8 @@
 moves nothing once its release is made, a drag over the top edge leaves the number line on the
 screen (and that place is saved), and a face size picked near a corner keeps that corner."""
 
-from conftest import TWIPS_PER_PIXEL, settle
+from conftest import NUMBER_LINE, OFF_KEYS, TWIPS_PER_PIXEL, settle
 
-# A point of the face outside every key; one on the number line (a click there presses nothing).
-OFF_KEYS = (80, 58)
-NUMBER_LINE = (60, 40)
 # The full keypad's number line starts 29 pixels below the window's top.
 NUMBER_LINE_TOP = 29
 
