@@ -441,6 +441,33 @@ case_dragging_the_face_moves_the_window_and_close_saves_it() {
   expect_setting Left 4500 && expect_setting Top 3750 && expect_setting Type 1
 }
 
+# Taps with a few pixels of jitter past the drag distance, each released at once and followed by
+# a move away: the window never stays stuck to the pointer. (The system's move loop, entered
+# once the release was already made, kept the window on the pointer until the next click.)
+case_jittered_taps_off_the_keys_leave_no_window_on_the_pointer() {
+  local i x0 y0
+  start_calc "$bin" '1#3000#3000'
+  wait_calc || return 1
+  expect_position 200 200 || return 1
+  for i in $(seq 0 11); do
+    # (85, 75) lies between the backspace and clear-entry keys: no key.
+    xdotool mousemove 285 275 mousedown 1 mousemove $((290 + i % 4)) $((275 + i % 3)) mouseup 1 \
+      mousemove 700 600
+  done
+  # Keys clicked now come after all of that: once they show, the window has had every event.
+  click_keys 1 4 2 || return 1
+  expect_core_lines 4 2 || return 1
+  read_geometry
+  x0=$calc_x y0=$calc_y
+  [ $((x0 - 200)) -le 12 ] && [ $((y0 - 200)) -le 12 ] || fail "the taps moved the window to ($x0, $y0)" || return 1
+  # The pointer goes on its way alone.
+  xdotool mousemove 900 700 mousemove 950 750
+  click_keys 1 1 || return 1
+  expect_core_lines 4 2 1 || return 1
+  expect_position "$x0" "$y0" || return 1
+  close_calc
+}
+
 case_close_key_ends_and_saves() {
   start_calc "$bin" '2#1500#1500'
   wait_calc || return 1
