@@ -146,11 +146,11 @@ def orca(desktop):
         bus.close()
 
 
-def started(calc, orca, *args, env=None):
+def started(calc, orca, *args, env=None, number="number"):
     """The calculator started under Orca, once Orca has read the focus on the number line."""
     c = calc.start(*args, env=env)
-    said = orca.wait_said("number read only text.")
-    assert "number read only text." in said, said
+    said = orca.wait_said(f"{number} read only text.")
+    assert f"{number} read only text." in said, said
     return c
 
 
@@ -216,3 +216,14 @@ def test_the_number_pad_types_with_num_lock_on(calc, orca, desktop):
     set_numlock(desktop, True)
     number_pad(desktop, "KP_7", "KP_Multiply", "KP_6", "KP_Subtract", "KP_2", "KP_Divide", "KP_4", "KP_Enter")
     assert c.wait_lines("10", "7 x 6 - 2 \u00f7 4 = 10 ") == ("10", "7 x 6 - 2 \u00f7 4 = 10 ")
+
+
+def test_a_german_face_speaks_german_names(calc, orca, desktop):
+    c = started(calc, orca, "1#1500#1500", env={"LANG": "de_DE.UTF-8"}, number="Zahl")
+    mark = orca.mark()
+    desktop.keys("Tab")
+    assert "R\u00fccktaste push button." in orca.wait_said("R\u00fccktaste push button.", mark)
+    mark = orca.mark()
+    desktop.keys("shift+Tab", "shift+Tab")
+    assert "schlie\u00dfen push button." in orca.wait_said("schlie\u00dfen push button.", mark)
+    assert c.lines() == ("0", "0")
