@@ -34,8 +34,6 @@ builtins.open = open_log_by_lines
 sys.argv = ["/usr/bin/orca"] + sys.argv[2:]
 exec(compile(plain_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"))
 """
-# How long a second utterance of a result is waited for before it counts as not coming.
-QUIET = 2.0
 
 
 class Orca:
@@ -165,13 +163,17 @@ def test_at_start_the_number_line_has_the_focus_and_its_number_is_spoken(calc, o
 def test_a_result_is_heard_once_unasked(calc, orca, desktop):
     c = started(calc, orca, "1#1500#1500")
     mark = orca.mark()
+    # Keys reach the calculator only after Orca has seen them: each step waits for its lines.
     desktop.keys("1", "2")
+    assert c.wait_lines("12", "12", timeout=SPEECH_TIMEOUT) == ("12", "12")
     c.click_keys("+")
     desktop.keys("3", "Return")
-    assert c.wait_lines("15", "12 + 3 = 15 ") == ("15", "12 + 3 = 15 ")
+    assert c.wait_lines("15", "12 + 3 = 15 ", timeout=SPEECH_TIMEOUT) == ("15", "12 + 3 = 15 ")
     orca.wait_said("notification 15.", mark)
-    # Once: no second utterance of the result comes.
-    time.sleep(QUIET)
+    # Once: Orca handles the calculator's events in order, so when it has spoken the focus
+    # moved after the result, any second utterance of the result would be there.
+    desktop.keys("Tab")
+    orca.wait_said("backspace push button.", mark)
     results = [s for s in orca.since(mark) if "15" in s]
     assert results == ["notification 15."], orca.since(mark)
 
@@ -199,12 +201,13 @@ def test_tab_and_the_arrows_reach_the_keys_and_space_presses_one(calc, orca, des
     assert "4 push button." in orca.wait_said("4 push button.", mark)
     mark = orca.mark()
     desktop.keys("space")
-    assert c.wait_lines("4", "4") == ("4", "4")
+    assert c.wait_lines("4", "4", timeout=SPEECH_TIMEOUT) == ("4", "4")
     assert "notification 4." in orca.wait_said("notification 4.", mark)
     # Enter stays equals with the focus on a key; Space presses the focused key again.
     c.click_keys("+")
+    assert c.wait_lines("4", "4 + ", timeout=SPEECH_TIMEOUT) == ("4", "4 + ")
     desktop.keys("space", "Return")
-    assert c.wait_lines("8", "4 + 4 = 8 ") == ("8", "4 + 4 = 8 ")
+    assert c.wait_lines("8", "4 + 4 = 8 ", timeout=SPEECH_TIMEOUT) == ("8", "4 + 4 = 8 ")
     # Shift+Tab goes back over the keys.
     mark = orca.mark()
     desktop.keys("shift+Tab")
@@ -215,7 +218,7 @@ def test_the_number_pad_types_with_num_lock_on(calc, orca, desktop):
     c = started(calc, orca, "1#1500#1500")
     set_numlock(desktop, True)
     number_pad(desktop, "KP_7", "KP_Multiply", "KP_6", "KP_Subtract", "KP_2", "KP_Divide", "KP_4", "KP_Enter")
-    assert c.wait_lines("10", "7 x 6 - 2 \u00f7 4 = 10 ") == ("10", "7 x 6 - 2 \u00f7 4 = 10 ")
+    assert c.wait_lines("10", "7 x 6 - 2 \u00f7 4 = 10 ", timeout=SPEECH_TIMEOUT) == ("10", "7 x 6 - 2 \u00f7 4 = 10 ")
 
 
 def test_a_german_face_speaks_german_names(calc, orca, desktop):
