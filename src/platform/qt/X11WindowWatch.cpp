@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace zorva::qt {
@@ -41,6 +42,8 @@ struct X11WindowWatch::Atoms {
     xcb_atom_t fullScreen = 0;
     xcb_atom_t windowType = 0;
     xcb_atom_t typeNormal = 0;
+    xcb_atom_t clientList = 0;
+    xcb_atom_t modal = 0;
 };
 
 X11WindowWatch::X11WindowWatch(QWidget& calculator, HostRelay& relay)
@@ -76,6 +79,8 @@ bool X11WindowWatch::ReadAtoms() {
         {"_NET_WM_STATE_FULLSCREEN", &Atoms::fullScreen},
         {"_NET_WM_WINDOW_TYPE", &Atoms::windowType},
         {"_NET_WM_WINDOW_TYPE_NORMAL", &Atoms::typeNormal},
+        {"_NET_CLIENT_LIST", &Atoms::clientList},
+        {"_NET_WM_STATE_MODAL", &Atoms::modal},
     };
     // All asked for at once, then all answers read.
     xcb_intern_atom_cookie_t cookies[std::size(kAtoms)];
@@ -217,11 +222,53 @@ bool X11WindowWatch::IsOwnOrFrameOfOwn(WindowId window) {
     return false;
 }
 
+// A window of the desktop says it is a modal dialog of this window: the window's program hands
+// the focus on to the dialog, whatever the window manager did.
+bool X11WindowWatch::HasModalDialog(WindowId window) {
+    ReplyPtr<xcb_get_property_reply_t> list(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, atoms_->clientList, XCB_ATOM_WINDOW, 0, kWholeProperty),
+        nullptr));
+    if (list == nullptr || list->format != 32) return false;
+    const auto* clients = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / 4;
+    // Asked for all at once, then all answers read.
+    std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> asked;
+    asked.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        asked.emplace_back(
+            xcb_get_property(connection_, 0, clients[i], XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
+            xcb_get_property(connection_, 0, clients[i], atoms_->state, XCB_ATOM_ATOM, 0, kWholeProperty));
+    }
+    bool modal = false;
+    for (const auto& [transientCookie, stateCookie] : asked) {
+        ReplyPtr<xcb_get_property_reply_t> transient(
+            xcb_get_property_reply(connection_, transientCookie, nullptr));
+        ReplyPtr<xcb_get_property_reply_t> state(xcb_get_property_reply(connection_, stateCookie, nullptr));
+        if (modal || transient == nullptr || state == nullptr || transient->format != 32 ||
+            xcb_get_property_value_length(transient.get()) < 4 || state->format != 32) {
+            continue;
+        }
+        if (*static_cast<const xcb_window_t*>(xcb_get_property_value(transient.get())) != window) continue;
+        const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(state.get()));
+        const int stateCount = xcb_get_property_value_length(state.get()) / 4;
+        bool isModal = false;
+        bool hidden = false;
+        for (int i = 0; i < stateCount; ++i) {
+            isModal = isModal || states[i] == atoms_->modal;
+            hidden = hidden || states[i] == atoms_->hidden;
+        }
+        modal = isModal && !hidden;
+    }
+    return modal;
+}
+
 // The window is the active one and the X server's keyboard focus is in it or in one of its
 // children: the window manager can still be giving the focus to the calculator for the tap
-// that pressed the key, and a key sent before then lands in the calculator.
+// that pressed the key, and a key sent before then lands in the calculator. A window with a
+// modal dialog open never holds it: the dialog takes it, and an Enter there would answer it.
 bool X11WindowWatch::HoldsFocus(WindowId window) {
-    if (window == 0 || ActiveWindow() != window) return false;
+    if (window == 0 || ActiveWindow() != window || HasModalDialog(window)) return false;
     ReplyPtr<xcb_get_input_focus_reply_t> focus(
         xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     xcb_window_t walk = focus != nullptr ? focus->focus : 0;

@@ -41,6 +41,7 @@ private:
     struct Atoms;
     bool ReadAtoms();
     bool IsOwnOrFrameOfOwn(WindowId window);
+    bool HasModalDialog(WindowId window);
     void SelectFocusEvents(WindowId window);
     void FollowActiveWindow();
     void KeepAbove(WindowId board, WindowId active);

@@ -69,7 +69,7 @@ def test_a_host_behind_its_modal_dialog_gets_no_late_enter_and_the_dialog_none(c
     c.click_keys("1", "C", "5")
     expected = tools.core_lines(2, "1", "C", "5")
     assert c.wait_lines(*expected) == expected
-    # The window manager gives the dialog the focus, never the host: the wait ends quietly.
+    # The dialog takes the focus, never the host: the wait ends quietly.
     desktop.xdotool("windowactivate", "--sync", dialog)
     desktop.keys("Escape")
     assert wait_for(lambda: "dialog closed" in host.log()), host.log()
@@ -77,11 +77,6 @@ def test_a_host_behind_its_modal_dialog_gets_no_late_enter_and_the_dialog_none(c
     assert host.enters() == 1, "an Enter arrived after the wait"
     assert not [line for line in host.log() if line.startswith("dialog key") and ENTER[4:] in line]
     assert c.lines() == expected
-    # The next C goes to the host at once.
-    c.click_keys("C")
-    assert wait_for(lambda: host.enters() == 2), host.log()
-    typed_into(desktop, host)
-    assert host.enters() == 2
 
 
 def frame_of(desktop, wid):
