@@ -25,6 +25,7 @@
 #include "QtKeypadPopup.h"
 #include "X11Map.h"
 #include "X11Shape.h"
+#include "popup/KeypadPopup.h"
 #include "window/FaceScale.h"
 #include "window/RoundRegion.h"
 
@@ -172,9 +173,7 @@ QtCalculatorWindow::QtCalculatorWindow(CalculatorWindow& logic)
     // key on lift and could not be held).
     setAttribute(Qt::WA_AcceptTouchEvents);
     holdTimer_.setSingleShot(true);
-    connect(&holdTimer_, &QTimer::timeout, this, [this] {
-        logic_.OnHoldTime();
-    });
+    connect(&holdTimer_, &QTimer::timeout, this, [this] { logic_.OnHoldTime(); });
     exitTimer_.setSingleShot(true);
     exitTimer_.setInterval(kExitTimerMilliseconds);
     // Ends the event loop whatever the windows say: a quit would ask them to close again.
@@ -193,8 +192,7 @@ std::array<QWidget*, 3> QtCalculatorWindow::Controls() const {
 }
 
 QRect QtCalculatorWindow::ScreenRectOfFace(const Rect& face) const {
-    const QRect logical =
-        Logical({face.left, face.top, face.right + 1, face.bottom + 1});
+    const QRect logical = Logical({face.left, face.top, face.right + 1, face.bottom + 1});
     return {mapToGlobal(logical.topLeft()), logical.size()};
 }
 
@@ -216,11 +214,40 @@ void QtCalculatorWindow::paintEvent(QPaintEvent* event) {
     }
     if (Ratio() == 1.0) {
         painter.drawImage(event->rect().topLeft(), surface_, event->rect());
-        return;
+    } else {
+        // The face's device pixels onto the window's device pixels, one to one.
+        painter.drawImage(QRectF(0, 0, surface_.width() / Ratio(), surface_.height() / Ratio()), surface_,
+                          QRectF(surface_.rect()));
     }
-    // The face's device pixels onto the window's device pixels, one to one.
-    painter.drawImage(QRectF(0, 0, surface_.width() / Ratio(), surface_.height() / Ratio()), surface_,
-                      QRectF(surface_.rect()));
+    DrawFocusMark(painter);
+}
+
+// The focus mark in the pop-up's highlight style: a white frame edged in black, two pixels at
+// 1x and growing with the face, inside a key and around a line (whose control covers its own
+// rectangle).
+void QtCalculatorWindow::DrawFocusMark(QPainter& painter) const {
+    if (!focusMark_) return;
+    const int32_t scale = logic_.Scale();
+    const int32_t width = std::max(1, 2 * scale / 100);
+    Rect mark = *focusMark_;
+    const FaceGeometry face = logic_.Face();
+    if (mark == face.input || mark == face.output) {
+        mark = {mark.left - width - 1, mark.top - width - 1, mark.right + width + 1, mark.bottom + width + 1};
+    }
+    // A frame of this thickness just inside a rectangle.
+    const auto frame = [&painter](const QRect& r, int thickness, const QColor& colour) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), colour);
+        painter.fillRect(QRect(r.left(), r.bottom() + 1 - thickness, r.width(), thickness), colour);
+        painter.fillRect(QRect(r.left(), r.top(), thickness, r.height()), colour);
+        painter.fillRect(QRect(r.right() + 1 - thickness, r.top(), thickness, r.height()), colour);
+    };
+    painter.save();
+    painter.scale(1.0 / Ratio(), 1.0 / Ratio());
+    const QRect outer(mark.left, mark.top, mark.Width(), mark.Height());
+    frame(outer, 1, Qt::black);
+    frame(outer.adjusted(1, 1, -1, -1), width, QColor(ToColor(kHighlightColour)));
+    frame(outer.adjusted(1 + width, 1 + width, -1 - width, -1 - width), 1, Qt::black);
+    painter.restore();
 }
 
 Point QtCalculatorWindow::DevicePoint(const QMouseEvent& event) const {
@@ -297,10 +324,8 @@ bool QtCalculatorWindow::event(QEvent* event) {
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-            return OnTouch(*static_cast<QTouchEvent*>(event));
-        default:
-            return QWidget::event(event);
+        case QEvent::TouchCancel: return OnTouch(*static_cast<QTouchEvent*>(event));
+        default: return QWidget::event(event);
     }
 }
 
@@ -317,7 +342,9 @@ bool QtCalculatorWindow::OnTouch(QTouchEvent& event) {
     std::vector<TouchPoint> points;
     for (const QEventPoint& point : event.points()) {
         const QPoint screen = point.globalPosition().toPoint();
-        points.push_back({point.id(), DevicePoint(point.position()), {screen.x(), screen.y()},
+        points.push_back({point.id(),
+                          DevicePoint(point.position()),
+                          {screen.x(), screen.y()},
                           point.state() == QEventPoint::State::Released});
     }
     // A first finger on the expression line drags its text out as a mouse would: Qt then makes
@@ -364,8 +391,7 @@ void QtCalculatorWindow::tabletEvent(QTabletEvent* event) {
         case QEvent::TabletRelease:
             if (tip) window.OnTouchPoints({&pen, 1});
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -405,6 +431,7 @@ void QtCalculatorWindow::SetLines(const QString& number, const QString& expressi
     expressionLine_->setText(expression);
     AnnounceLineChange(numberLine_, numberBefore, number);
     AnnounceLineChange(expressionLine_, expressionBefore, expression);
+    if (number != numberBefore) AnnounceNumber(this);
     if (linesObserver_) linesObserver_(numberLine_->text(), expressionLine_->text());
 }
 
@@ -584,6 +611,22 @@ void QtCalculatorWindow::ShowAgainUntilExposed() {
     }
     RequestX11Map(x11->display(), static_cast<unsigned long>(window->winId()));
     showAgainTimer_.start(std::min(showAgainTimer_.interval() * 2, kShowAgainLongestMilliseconds));
+}
+
+void QtCalculatorWindow::FocusMoved(const FocusItem& /*item*/) {
+    AnnounceFocus(this);
+}
+
+void QtCalculatorWindow::ShowFocusMark(std::optional<Rect> mark) {
+    if (mark == focusMark_) return;
+    focusMark_ = mark;
+    update();
+}
+
+void QtCalculatorWindow::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // After Qt's own focus event for the window: the part of the face that holds the focus.
+    QTimer::singleShot(0, this, [this] { AnnounceFocus(this); });
 }
 
 void QtCalculatorWindow::HideFocusHolder() {
