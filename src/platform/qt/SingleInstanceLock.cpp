@@ -17,13 +17,14 @@
 namespace zorva::qt {
 
 std::string LockFolder(std::string& problem) {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/')
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] != '\0')
         return runtime;
     // In a shared temporary folder anyone may make a folder of that name first: it is used only
     // when it is this user's own, closed to everyone else.
     const char* temporary = std::getenv("TMPDIR");
-    const std::string folder = std::string(temporary != nullptr && temporary[0] == '/' ? temporary : "/tmp") +
-                               "/zorvacalc-" + std::to_string(geteuid());
+    const std::string folder =
+        std::string(temporary != nullptr && temporary[0] != '\0' ? temporary : "/tmp") + "/zorvacalc-" +
+        std::to_string(geteuid());
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         problem = folder + ": " + std::strerror(errno);
         return {};
