@@ -230,3 +230,16 @@ def test_a_german_face_speaks_german_names(calc, orca, desktop):
     desktop.keys("shift+Tab", "shift+Tab")
     assert "schlie\u00dfen push button." in orca.wait_said("schlie\u00dfen push button.", mark)
     assert c.lines() == ("0", "0")
+
+
+def test_the_focus_comes_back_to_the_face_when_the_popup_closes(calc, orca, desktop):
+    c = started(calc, orca, "1#1500#1500")
+    for close in ("Escape", "Return"):
+        mark = orca.mark()
+        desktop.keys("shift+F10")
+        assert wait_for(lambda: any("full keypad" in s for s in orca.since(mark)), SPEECH_TIMEOUT), \
+            orca.since(mark)
+        mark = orca.mark()
+        desktop.keys(close)
+        assert "number read only text." in orca.wait_said("number read only text.", mark)
+    assert c.lines() == ("0", "0")
