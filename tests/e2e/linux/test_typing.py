@@ -1,10 +1,7 @@
 """Keys typed by a program without a pause: a key typed twice in one millisecond (a release and
 a press with one timestamp, as X11 also repeats a held key) is two presses, none lost."""
 
-from conftest import settle
-
-# A point on the number line: a click there makes the window active and presses nothing.
-NUMBER_LINE = (60, 40)
+from conftest import NUMBER_LINE, settle
 
 
 def test_keys_typed_without_a_pause_are_each_a_press(calc, desktop):
