@@ -4,10 +4,7 @@ key held while X repeats it acts once."""
 
 import time
 
-from conftest import settle, wait_for
-
-# A point on the number line: a click there makes the window active and presses nothing.
-NUMBER_LINE = (60, 40)
+from conftest import NUMBER_LINE, settle, wait_for
 
 
 def test_keys_typed_without_a_pause_are_each_a_press(calc, desktop):
