@@ -21,7 +21,9 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'")
 ORCA_TIMEOUT = 60.0
 SPEECH_TIMEOUT = 45.0
 # Orca started with its debug log written line by line (Orca leaves the file block-buffered, so
-# that the last utterances would reach it only kilobytes later): argv[1] is the log.
+# that the last utterances would reach it only kilobytes later), and beside the other tests'
+# Orcas (Orca refuses to start while any other process of the user is called "orca", whatever
+# its session): argv[1] is the log.
 LAUNCH_ORCA = """
 import builtins, sys
 log = sys.argv[1]
@@ -32,7 +34,10 @@ def open_log_by_lines(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = open_log_by_lines
 sys.argv = ["/usr/bin/orca"] + sys.argv[2:]
-exec(compile(plain_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"))
+orca = {"__name__": "orca_in_a_test", "__file__": "/usr/bin/orca"}
+exec(compile(plain_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"), orca)
+orca["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
 """
 
 

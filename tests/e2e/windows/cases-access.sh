@@ -107,6 +107,9 @@ case_access_focus_moves_with_tab_and_a_new_number_is_announced() {
   focused=$(accprobe focus | cut -d' ' -f1)
   [ "$(grep "^focus face " "$events" | tail -1)" = "focus face $focused" ] ||
     fail "the focus event is not of the focused child $focused: $(cat "$events")" || return 1
+  # ... a key (a push button, 43), focused in its states.
+  [ "$(accprobe tree | awk -F'|' -v id="$focused" '$1 == id { print $3 "|" $7 }')" = "43|focusable focused" ] ||
+    fail "the focused child: $(accprobe tree | awk -F'|' -v id="$focused" '$1 == id')" || return 1
   # Shift+Tab brings it back to the number line, with its event.
   xdotool key shift+Tab
   back() { [ "$(accprobe focus)" = "29 number" ] && [ "$(grep "^focus face " "$events" | tail -1)" = "focus face 29" ]; }
