@@ -184,7 +184,9 @@ case_access_popup_items_in_msaa_and_the_focus_back_on_the_face() {
 }
 
 case_access_a_german_face_names_its_keys_in_german() {
-  LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 start_calc "$bin" 1#1500#1500
+  # Wine takes the user's language from the locale variables (the locale need not be installed).
+  session_spawn env LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 wine "$bin/ZORVAcalc.exe" 1#1500#1500
+  calc_pid=$spawned_pid
   wait_calc || return 1
   local tree
   german() { tree=$(accprobe tree) && [ "$(awk -F'|' '$1 == 29 { print $2 }' <<<"$tree")" = Zahl ]; }
