@@ -21,7 +21,9 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'")
 ORCA_TIMEOUT = 60.0
 SPEECH_TIMEOUT = 45.0
 # Orca started with its debug log written line by line (Orca leaves the file block-buffered, so
-# that the last utterances would reach it only kilobytes later): argv[1] is the log.
+# that the last utterances would reach it only kilobytes later), and beside the other tests'
+# Orcas (Orca refuses to start while any other process of the user is called "orca", whatever
+# its session): argv[1] is the log.
 LAUNCH_ORCA = """
 import builtins, sys
 log = sys.argv[1]
@@ -32,7 +34,10 @@ def open_log_by_lines(file, mode="r", *args, **kwargs):
     return plain_open(file, mode, *args, **kwargs)
 builtins.open = open_log_by_lines
 sys.argv = ["/usr/bin/orca"] + sys.argv[2:]
-exec(compile(plain_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"))
+orca = {"__name__": "orca_in_a_test", "__file__": "/usr/bin/orca"}
+exec(compile(plain_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"), orca)
+orca["otherOrcas"] = lambda: []
+sys.exit(orca["main"]())
 """
 
 
@@ -229,4 +234,17 @@ def test_a_german_face_speaks_german_names(calc, orca, desktop):
     mark = orca.mark()
     desktop.keys("shift+Tab", "shift+Tab")
     assert "schlie\u00dfen push button." in orca.wait_said("schlie\u00dfen push button.", mark)
+    assert c.lines() == ("0", "0")
+
+
+def test_the_focus_comes_back_to_the_face_when_the_popup_closes(calc, orca, desktop):
+    c = started(calc, orca, "1#1500#1500")
+    for close in ("Escape", "Return"):
+        mark = orca.mark()
+        desktop.keys("shift+F10")
+        assert wait_for(lambda: any("full keypad" in s for s in orca.since(mark)), SPEECH_TIMEOUT), \
+            orca.since(mark)
+        mark = orca.mark()
+        desktop.keys(close)
+        assert "number read only text." in orca.wait_said("number read only text.", mark)
     assert c.lines() == ("0", "0")
