@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/Geometry.h"
+#include "window/FaceFocus.h"
 #include "window/FaceGeometry.h"
 
 namespace zorva {
@@ -95,6 +96,12 @@ public:
     virtual bool KnowsScreenPlace() const { return true; }
     virtual void MoveWindow(Point topLeft) = 0;
     virtual void Show() = 0;
+    // The keyboard focus moved to another part of the face, or came back to the face from the
+    // pop-up: screen readers are told where it is now.
+    virtual void FocusMoved(const FocusItem& /*item*/) {}
+    // The focus mark: drawn around this rectangle of the face (face pixels, right and bottom
+    // outside), or nowhere.
+    virtual void ShowFocusMark(std::optional<Rect> /*mark*/) {}
     // Moves the hidden focus holder out of view, left of the face.
     virtual void HideFocusHolder() = 0;
     // Gives the keyboard focus back to the focus holder.

@@ -112,6 +112,7 @@ void CalculatorWindow::Rescale(int32_t scaleBefore) {
     LayoutDisplayControls();
     LoadFaceResources();
     ApplyFaceShape();
+    ShowFocusMark();
     view_.MoveWindow({before.left, before.top});
     if (onResized_) onResized_();
 }
@@ -150,6 +151,7 @@ void CalculatorWindow::SetAlwaysOnTop(bool on) {
 }
 
 void CalculatorWindow::OnPointerPress(PointerButton button, Point p, std::optional<Point> screen) {
+    if (!pressFromKeyboard_) HideFocusMark();
     const FaceGeometry face = Face();
     // The expression line hands its text out by drag-and-drop, with any button.
     if (face.output.Contains(p)) {
@@ -221,6 +223,7 @@ void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
 }
 
 void CalculatorWindow::OnTouchPoints(std::span<const TouchPoint> points) {
+    HideFocusMark();
     for (const TouchAction& action : touch_.OnPoints(points)) RunTouchAction(action);
 }
 
@@ -232,7 +235,9 @@ void CalculatorWindow::OnTouchCancel() {
     for (const TouchAction& action : touch_.OnCancel()) RunTouchAction(action);
 }
 
-bool CalculatorWindow::TouchDragsText(Point p) const { return Face().output.Contains(p); }
+bool CalculatorWindow::TouchDragsText(Point p) const {
+    return Face().output.Contains(p);
+}
 
 bool CalculatorWindow::ShowsPressedLookAt(Point p) const {
     // The display lines take their presses first, as OnPointerPress does.
@@ -316,6 +321,7 @@ bool CalculatorWindow::OnPointerWheel(int32_t delta, bool ctrlHeld) {
 }
 
 bool CalculatorWindow::OnKey(const KeyEvent& key) {
+    if (OnFocusKey(key)) return true;
     return key.direction == KeyDirection::Down ? OnKeyDown(key) : OnKeyUp(key);
 }
 
@@ -338,6 +344,51 @@ bool CalculatorWindow::OnKeyUp(const KeyEvent& key) {
     if (key.repeat) return false;
     const auto index = KeyIndexForKeyUp(key.key, key.held);
     return index && PressKeypadKey(*index);
+}
+
+bool CalculatorWindow::OnFocusKey(const KeyEvent& key) {
+    const bool down = key.direction == KeyDirection::Down;
+    if (key.key == VirtualKey::Space && key.held.Empty()) {
+        if (down) {
+            if (!key.repeat) spaceDown_ = true;
+        } else if (spaceDown_ && !key.repeat) {
+            // Space presses the focused key as a click does; on a line it does nothing.
+            spaceDown_ = false;
+            if (focus_.Item().kind == FocusItem::Kind::Key) PressKey(focus_.Item().key);
+        }
+        return true;
+    }
+    const auto move = FocusMoveFor(key.key, key.held);
+    if (!move) return false;
+    // The move is made as the key goes down (and repeats); its release does nothing.
+    if (!down) return true;
+    const bool markWasShown = focus_.MarkShown();
+    if (focus_.Move(FocusPlacesOnFace(), *move))
+        view_.FocusMoved(focus_.Item());
+    else if (markWasShown)
+        return true;
+    ShowFocusMark();
+    return true;
+}
+
+FocusPlaces CalculatorWindow::FocusPlacesOnFace() const {
+    const FaceGeometry face = Face();
+    FocusPlaces places{face.input, face.output, {}};
+    for (const CalculatorKey& key : engine_.Keys()) {
+        // Key rectangles hold their right and bottom edges.
+        const Rect r = ScaleKeyRect(key.rect, Scale());
+        places.keys.push_back({r.left, r.top, r.right + 1, r.bottom + 1});
+    }
+    return places;
+}
+
+void CalculatorWindow::ShowFocusMark() {
+    view_.ShowFocusMark(focus_.MarkShown() ? std::optional(FocusPlacesOnFace().Of(focus_.Item()))
+                                           : std::nullopt);
+}
+
+void CalculatorWindow::HideFocusMark() {
+    if (focus_.HideMark()) view_.ShowFocusMark(std::nullopt);
 }
 
 void CalculatorWindow::RunCommand(WindowCommand command) {
@@ -394,7 +445,9 @@ void CalculatorWindow::PressKey(int index) {
     const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     // The middle of a key lies on no other key: the click lands on this one.
     if (HitTest(keys, middle, Scale()) != index) return;
+    pressFromKeyboard_ = true;
     OnPointerPress(PointerButton::Primary, middle);
+    pressFromKeyboard_ = false;
     OnPointerRelease(PointerButton::Primary, middle);
 }
 
@@ -411,15 +464,19 @@ void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
     if (choice.faceSize != faceSize_) {
         // A size picked in the pop-up: the keypad and the calculation stay.
         SetFaceSize(choice.faceSize);
-        return;
+    } else if (choice.calcType != before) {
+        calcType_ = choice.calcType;
+        engine_.SetKeypadSwitched();
+        pressedKey_ = -1;
+        BuildKeypad();
+        SizeKeyImageBuffer();
+        ApplyFaceShape();
+        // The other keypad's keys: the focus starts again on the number line.
+        focus_.ToNumberLine();
+        ShowFocusMark();
     }
-    calcType_ = choice.calcType;
-    if (calcType_ == before) return;
-    engine_.SetKeypadSwitched();
-    pressedKey_ = -1;
-    BuildKeypad();
-    SizeKeyImageBuffer();
-    ApplyFaceShape();
+    // The pop-up has closed: the focus is back on the face.
+    view_.FocusMoved(focus_.Item());
 }
 
 // The pressed key's copies at the face's scale.

@@ -15,6 +15,7 @@
 #include "locale/Language.h"
 #include "screen/MovableWindow.h"
 #include "window/CalculatorView.h"
+#include "window/FaceFocus.h"
 #include "window/FaceGeometry.h"
 #include "window/Gestures.h"
 #include "window/KeyAccessibility.h"
@@ -52,6 +53,7 @@ public:
 
     // Program-wide values the window reads.
     void SetLanguage(const LanguageState& language) { language_ = language; }
+    const LanguageState& Language() const { return language_; }
     void SetFontScale(float fontScale) { fontScale_ = fontScale; }
     void SetTwipsPerPixel(int32_t x, int32_t y);
     void SetCalcType(KeypadType calcType) { calcType_ = calcType; }
@@ -121,6 +123,12 @@ public:
     // An accessibility action's press of a key: a click in the middle of the key, press and
     // release, exactly as the pointer gives it. An index the keypad has no key for does nothing.
     void PressKey(int index);
+    // The keyboard focus: on the number line at start and after a keypad switch; Tab, Shift+Tab
+    // and the arrow keys move it (the mark shows from then on, until a press on the face), Space
+    // presses the key it is on as a click does.
+    const FaceFocus& Focus() const { return focus_; }
+    // Where the parts of the face are at its scale.
+    FocusPlaces FocusPlacesOnFace() const;
     // Opens the keypad pop-up at the face rather than under the pointer (from the keyboard).
     void OpenKeypadPopupAtFace();
 
@@ -143,6 +151,10 @@ public:
 private:
     bool OnKeyDown(const KeyEvent& key);
     bool OnKeyUp(const KeyEvent& key);
+    // Tab, the arrows and Space: true when the key was one of them.
+    bool OnFocusKey(const KeyEvent& key);
+    void ShowFocusMark();
+    void HideFocusMark();
     void RunCommand(WindowCommand command);
     // Presses a key of the keypad as the keyboard does; indices beyond the keypad do nothing.
     bool PressKeypadKey(int index);
@@ -194,6 +206,11 @@ private:
     bool releasePending_ = false;
     // The buffer holds the pixels under the pressed key at the face's present scale.
     bool keyImageSaved_ = false;
+    FaceFocus focus_;
+    // Space went down with the window seeing it: its release presses the focused key.
+    bool spaceDown_ = false;
+    // A press made for the keyboard or an accessibility action: it leaves the focus mark.
+    bool pressFromKeyboard_ = false;
     // Last: the view is made for the logic once everything above stands.
     CalculatorView& view_;
 };

@@ -6,6 +6,7 @@
 
 #include "FakeView.h"
 #include "TestSupport.h"
+#include "access/AccessibleModel.h"
 #include "engine/KeyNames.h"
 #include "popup/KeypadPopup.h"
 #include "window/CalculatorWindow.h"
@@ -208,8 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
         PopupKeysCase{"LeftStopsAtTheFirstPicture", kCompact, {K::Left, K::Left}, 0, false, kCompact, 150},
         PopupKeysCase{"RightStopsAtTheLastPicture", kCompact, {K::Right}, 1, false, kCompact, 150},
         PopupKeysCase{"DownGoesToTheSizeInUse", kFull, {K::Down}, 3, false, kFull, 150},
-        PopupKeysCase{"AlongTheSizeRowAndPick", kFull, {K::Down, K::Right, K::Right, K::Pick}, 5, true, kFull, 300},
-        PopupKeysCase{"SizeRowStopsAtItsEnds", kFull, {K::Down, K::Left, K::Left, K::Left}, 2, false, kFull, 150},
+        PopupKeysCase{
+            "AlongTheSizeRowAndPick", kFull, {K::Down, K::Right, K::Right, K::Pick}, 5, true, kFull, 300},
+        PopupKeysCase{
+            "SizeRowStopsAtItsEnds", kFull, {K::Down, K::Left, K::Left, K::Left}, 2, false, kFull, 150},
         PopupKeysCase{"UpReturnsToThePictureLeft", kFull, {K::Right, K::Down, K::Up}, 1, false, kFull, 150},
         PopupKeysCase{
             "EscapeLeavesEverything", kFull, {K::Right, K::Down, K::Right, K::Dismiss}, 4, true, kFull, 150},
@@ -222,8 +225,8 @@ TEST(PopupKeys, ComeFromArrowsEnterSpaceAndEsc) {
         std::optional<PopupKey> key;
     };
     using enum VirtualKey;
-    static const Row kRows[] = {{Left, K::Left},      {Right, K::Right},  {Up, K::Up},
-                                {Down, K::Down},      {Return, K::Pick},  {Space, K::Pick},
+    static const Row kRows[] = {{Left, K::Left},      {Right, K::Right},   {Up, K::Up},
+                                {Down, K::Down},      {Return, K::Pick},   {Space, K::Pick},
                                 {Escape, K::Dismiss}, {Tab, std::nullopt}, {A, std::nullopt}};
     for (const Row& row : kRows) {
         EXPECT_EQ(PopupKeyFor(row.virtualKey), row.key) << VirtualKeyName(row.virtualKey);
@@ -250,19 +253,299 @@ TEST_P(PopupKeyEvents, ActOnTheirSideOfThePress) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PopupKeyEvents,
-    testing::Values(PopupEventCase{"RightDown", KeyEvent::Down(VirtualKey::Right), K::Right},
-                    PopupEventCase{"RightHeld", KeyEvent::Down(VirtualKey::Right).Repeated(), K::Right},
-                    PopupEventCase{"RightUp", KeyEvent::Up(VirtualKey::Right), std::nullopt},
-                    PopupEventCase{"ShiftDown", KeyEvent::Down(VirtualKey::Down, Modifier::Shift), K::Down},
-                    PopupEventCase{"CtrlRight", KeyEvent::Down(VirtualKey::Right, Modifier::Ctrl), std::nullopt},
-                    PopupEventCase{"EnterDown", KeyEvent::Down(VirtualKey::Return), std::nullopt},
-                    PopupEventCase{"EnterUp", KeyEvent::Up(VirtualKey::Return), K::Pick},
-                    PopupEventCase{"SpaceUp", KeyEvent::Up(VirtualKey::Space), K::Pick},
-                    PopupEventCase{"SpaceRepeatedUp", KeyEvent::Up(VirtualKey::Space).Repeated(), std::nullopt},
-                    PopupEventCase{"EscUp", KeyEvent::Up(VirtualKey::Escape), K::Dismiss},
-                    PopupEventCase{"AltEscUp", KeyEvent::Up(VirtualKey::Escape, Modifier::Alt), std::nullopt},
-                    PopupEventCase{"TabUp", KeyEvent::Up(VirtualKey::Tab), std::nullopt}),
+    testing::Values(
+        PopupEventCase{"RightDown", KeyEvent::Down(VirtualKey::Right), K::Right},
+        PopupEventCase{"RightHeld", KeyEvent::Down(VirtualKey::Right).Repeated(), K::Right},
+        PopupEventCase{"RightUp", KeyEvent::Up(VirtualKey::Right), std::nullopt},
+        PopupEventCase{"ShiftDown", KeyEvent::Down(VirtualKey::Down, Modifier::Shift), K::Down},
+        PopupEventCase{"CtrlRight", KeyEvent::Down(VirtualKey::Right, Modifier::Ctrl), std::nullopt},
+        PopupEventCase{"EnterDown", KeyEvent::Down(VirtualKey::Return), std::nullopt},
+        PopupEventCase{"EnterUp", KeyEvent::Up(VirtualKey::Return), K::Pick},
+        PopupEventCase{"SpaceUp", KeyEvent::Up(VirtualKey::Space), K::Pick},
+        PopupEventCase{"SpaceRepeatedUp", KeyEvent::Up(VirtualKey::Space).Repeated(), std::nullopt},
+        PopupEventCase{"EscUp", KeyEvent::Up(VirtualKey::Escape), K::Dismiss},
+        PopupEventCase{"AltEscUp", KeyEvent::Up(VirtualKey::Escape, Modifier::Alt), std::nullopt},
+        PopupEventCase{"TabUp", KeyEvent::Up(VirtualKey::Tab), std::nullopt}),
     [](const testing::TestParamInfo<PopupEventCase>& info) { return std::string(info.param.name); });
+
+// ---- The keyboard focus on the face ----
+
+std::vector<std::string> NamesInFocusOrder(const CalculatorWindow& window) {
+    const auto children = FaceChildren(window);
+    std::vector<std::string> names;
+    for (const std::size_t child : FaceFocusOrder(window)) names.push_back(Utf8(children.at(child).name));
+    return names;
+}
+
+TEST(FocusOrder, ReadsTheFaceRowByRowLeftToRight) {
+    const StartedWindow full(kFull);
+    EXPECT_EQ(NamesInFocusOrder(full.window), (std::vector<std::string>{"calculation",
+                                                                        "close",
+                                                                        "number",
+                                                                        "backspace",
+                                                                        "clear entry",
+                                                                        "clear",
+                                                                        "memory clear",
+                                                                        "7",
+                                                                        "8",
+                                                                        "9",
+                                                                        "divided by",
+                                                                        "square root",
+                                                                        "memory recall",
+                                                                        "4",
+                                                                        "5",
+                                                                        "6",
+                                                                        "times",
+                                                                        "percent",
+                                                                        "memory store",
+                                                                        "1",
+                                                                        "2",
+                                                                        "3",
+                                                                        "minus",
+                                                                        "reciprocal",
+                                                                        "memory add",
+                                                                        "0",
+                                                                        "change sign",
+                                                                        "decimal point",
+                                                                        "plus",
+                                                                        "equals"}));
+    const StartedWindow compact(kCompact);
+    EXPECT_EQ(NamesInFocusOrder(compact.window),
+              (std::vector<std::string>{
+                  "calculation", "close", "number",        "7",     "8", "9", "clear", "4",
+                  "5",           "6",     "plus",          "minus", "1", "2", "3",     "times",
+                  "divided by",  "0",     "decimal point", "equals"}));
+    // The same order at every face size.
+    for (const int32_t faceSize : kFaceSizes) {
+        const StartedWindow scaled(kFull, faceSize);
+        EXPECT_EQ(NamesInFocusOrder(scaled.window), NamesInFocusOrder(full.window)) << faceSize;
+    }
+}
+
+// Keys pressed from the start (focus on the number line) and the part they leave the focus on.
+struct FocusKeysCase {
+    const char* name;
+    KeypadType calcType;
+    std::vector<KeyEvent> keys;  // each goes down and comes up
+    const char* focused;         // the accessible name of the focused part
+};
+
+void PrintTo(const FocusKeysCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FocusKeys : public testing::TestWithParam<FocusKeysCase> {};
+
+TEST_P(FocusKeys, MoveTheFocus) {
+    const FocusKeysCase& c = GetParam();
+    StartedWindow started(c.calcType);
+    for (const KeyEvent& key : c.keys) {
+        EXPECT_TRUE(started.window.OnKey(key)) << VirtualKeyName(key.key);
+        KeyEvent up = key;
+        up.direction = KeyDirection::Up;
+        EXPECT_TRUE(started.window.OnKey(up)) << VirtualKeyName(key.key);
+    }
+    EXPECT_EQ(Utf8(FaceChildren(started.window).at(FocusedFaceChild(started.window)).name), c.focused);
+    // Moving the focus presses nothing.
+    EXPECT_EQ(Utf8(started.view.number), "0");
+}
+
+const KeyEvent kTab = KeyEvent::Down(VirtualKey::Tab);
+const KeyEvent kShiftTab = KeyEvent::Down(VirtualKey::Tab, Modifier::Shift);
+const KeyEvent kLeft = KeyEvent::Down(VirtualKey::Left);
+const KeyEvent kRight = KeyEvent::Down(VirtualKey::Right);
+const KeyEvent kUp = KeyEvent::Down(VirtualKey::Up);
+const KeyEvent kDown = KeyEvent::Down(VirtualKey::Down);
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FocusKeys,
+    testing::Values(
+        FocusKeysCase{"NothingPressedLeavesTheNumberLine", kFull, {}, "number"},
+        FocusKeysCase{"TabGoesToTheFirstKey", kFull, {kTab}, "backspace"},
+        FocusKeysCase{"ShiftTabGoesBackToTheCloseKey", kFull, {kShiftTab}, "close"},
+        FocusKeysCase{
+            "ShiftTabFromTheTopGoesRoundToTheLastKey", kFull, {kShiftTab, kShiftTab, kShiftTab}, "equals"},
+        FocusKeysCase{"TabFromTheLastKeyGoesRoundToTheCalculation",
+                      kCompact,
+                      {kShiftTab, kShiftTab, kShiftTab, kTab},
+                      "calculation"},
+        FocusKeysCase{"RightAndLeftFollowTheOrder", kFull, {kRight, kRight, kLeft}, "backspace"},
+        FocusKeysCase{"LeftStopsAtTheCalculation", kFull, {kLeft, kLeft, kLeft, kLeft}, "calculation"},
+        FocusKeysCase{"DownGoesToTheKeyBelow", kFull, {kTab, kDown, kDown}, "4"},
+        FocusKeysCase{"UpGoesToTheKeyAbove", kFull, {kTab, kDown, kDown, kRight, kUp}, "8"},
+        FocusKeysCase{"UpFromTheKeysReachesTheLines", kCompact, {kDown, kUp, kUp}, "calculation"},
+        FocusKeysCase{
+            "DownStopsAtTheBottomRow", kCompact, {kDown, kDown, kDown, kDown, kDown, kDown}, "decimal point"},
+        FocusKeysCase{"UpStopsAtTheTopRow", kFull, {kUp, kUp, kUp}, "calculation"}),
+    [](const testing::TestParamInfo<FocusKeysCase>& info) { return std::string(info.param.name); });
+
+TEST(FocusKeys, WithOtherModifiersAreNotFocusMoves) {
+    StartedWindow started(kFull);
+    // Ctrl+Up and Ctrl+Down still change the face size; Alt+Tab and Ctrl+Tab are the system's.
+    EXPECT_TRUE(started.window.OnKey(KeyEvent::Down(VirtualKey::Up, Modifier::Ctrl)));
+    EXPECT_EQ(started.window.FaceSize(), 150);
+    for (const Modifiers held : {Modifiers(Modifier::Alt), Modifiers(Modifier::Ctrl)}) {
+        EXPECT_FALSE(started.window.OnKey(KeyEvent::Down(VirtualKey::Tab, held)));
+    }
+    EXPECT_EQ(started.window.Focus().Item(), FocusItem::NumberLine());
+    EXPECT_TRUE(started.view.focusMoves.empty());
+}
+
+TEST(FocusKeys, TellTheViewOfEachMoveAndHeldArrowsRepeat) {
+    StartedWindow started(kFull);
+    started.window.OnKey(kDown);
+    started.window.OnKey(kDown.Repeated());
+    started.window.OnKey(KeyEvent::Up(VirtualKey::Down));
+    ASSERT_EQ(started.view.focusMoves.size(), 2u);
+    EXPECT_EQ(started.view.focusMoves.back(), started.window.Focus().Item());
+    EXPECT_EQ(Utf8(FaceChildren(started.window).at(FocusedFaceChild(started.window)).name), "divided by");
+}
+
+// Space presses the focused key exactly as a click on it; Enter stays equals wherever the focus is.
+TEST(SpaceKey, PressesTheFocusedKeyAsAClick) {
+    StartedWindow byKeyboard(kFull), clicked(kFull);
+    const KeyEvent space = KeyEvent::Down(VirtualKey::Space);
+    // Walk to a key and press it: 7, +, 8.
+    auto press = [&](std::initializer_list<KeyEvent> moves, const char* toolName) {
+        for (const KeyEvent& move : moves) byKeyboard.window.OnKey(move);
+        const auto clicksBefore = clicked.view.calls.size();
+        const auto callsBefore = byKeyboard.view.calls.size();
+        byKeyboard.window.OnKey(space);
+        byKeyboard.window.OnKey(KeyEvent::Up(VirtualKey::Space));
+        const Rect r = clicked.window.KeysOnFace().at(static_cast<std::size_t>(clicked.Index(toolName))).rect;
+        const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        clicked.window.OnPointerPress(PointerButton::Primary, middle);
+        clicked.window.OnPointerRelease(PointerButton::Primary, middle);
+        EXPECT_EQ(std::vector(byKeyboard.view.calls.begin() + static_cast<std::ptrdiff_t>(callsBefore),
+                              byKeyboard.view.calls.end()),
+                  std::vector(clicked.view.calls.begin() + static_cast<std::ptrdiff_t>(clicksBefore),
+                              clicked.view.calls.end()))
+            << toolName;
+    };
+    press({kTab, kDown}, "7");
+    press({kDown, kDown, kDown, kRight, kRight, kRight}, "+");
+    press({kUp, kUp, kUp, kLeft, kLeft}, "8");
+    EXPECT_EQ(Utf8(byKeyboard.view.expression), "7 + 8");
+    // Enter is equals with the focus on a key.
+    byKeyboard.window.OnKey(KeyEvent::Down(VirtualKey::Return));
+    byKeyboard.window.OnKey(KeyEvent::Up(VirtualKey::Return));
+    EXPECT_EQ(Utf8(byKeyboard.view.number), "15");
+    // Pressing keeps the focus and its mark.
+    EXPECT_EQ(Utf8(FaceChildren(byKeyboard.window).at(FocusedFaceChild(byKeyboard.window)).name), "8");
+    EXPECT_TRUE(byKeyboard.window.Focus().MarkShown());
+}
+
+TEST(SpaceKey, OnALineOrWithoutItsPressDoesNothing) {
+    StartedWindow started(kFull);
+    started.window.OnKey(KeyEvent::Down(VirtualKey::Space));
+    started.window.OnKey(KeyEvent::Up(VirtualKey::Space));  // the number line: nothing
+    started.window.OnKey(kTab);
+    started.window.OnKey(kDown);                            // 7, below the backspace
+    started.window.OnKey(KeyEvent::Up(VirtualKey::Space));  // a release whose press went elsewhere
+    started.window.OnKey(KeyEvent::Down(VirtualKey::Space));
+    started.window.OnKey(KeyEvent::Down(VirtualKey::Space).Repeated());
+    started.window.OnKey(KeyEvent::Up(VirtualKey::Space));  // held: one press
+    EXPECT_EQ(Utf8(started.view.number), "7");
+}
+
+TEST(FocusMark, ShowsOnlyOnceTheKeyboardMovedTheFocusAndGoesWithAPress) {
+    StartedWindow started(kFull);
+    EXPECT_FALSE(started.window.Focus().MarkShown());
+    // Typing and clicking show no mark.
+    started.window.OnKey(KeyEvent::Down(VirtualKey::Digit7));
+    started.window.OnKey(KeyEvent::Up(VirtualKey::Digit7));
+    started.window.OnPointerPress(PointerButton::Primary, {46, 110});
+    started.window.OnPointerRelease(PointerButton::Primary, {46, 110});
+    EXPECT_TRUE(started.view.focusMarks.empty());
+    // Tab: the mark around the first key (right and bottom outside).
+    started.window.OnKey(kTab);
+    ASSERT_EQ(started.view.focusMarks.size(), 1u);
+    EXPECT_EQ(started.view.focusMarks.back(), (Rect{8, 63, 60, 89}));
+    // At another face size the mark follows the key.
+    started.window.OnKey(KeyEvent::Down(VirtualKey::Up, Modifier::Ctrl));
+    EXPECT_EQ(started.view.focusMarks.back(), (Rect{12, 95, 90, 134}));
+    // A press on the face takes the mark away; the focus stays where it was.
+    started.window.OnPointerPress(PointerButton::Primary, {0, 0});
+    started.window.OnPointerRelease(PointerButton::Primary, {0, 0});
+    EXPECT_EQ(started.view.focusMarks.back(), std::nullopt);
+    EXPECT_FALSE(started.window.Focus().MarkShown());
+    EXPECT_EQ(started.window.Focus().Item(), FocusItem::Key(4));
+}
+
+TEST(FocusMark, OnTheNumberLineAfterAKeypadSwitchAndTheFocusComesBackWhenThePopupCloses) {
+    StartedWindow started(kFull);
+    started.window.OnKey(kTab);
+    started.view.popupChoice = kCompact;
+    started.window.OpenKeypadPopupAtFace();
+    EXPECT_EQ(started.window.Focus().Item(), FocusItem::NumberLine());
+    EXPECT_EQ(started.view.focusMarks.back(), kCompactFace.input);
+    // Dismissed: the focus stays and comes back.
+    started.view.popupChoice.reset();
+    started.window.OpenKeypadPopupAtFace();
+    EXPECT_EQ(started.view.focusMoves,
+              (std::vector<FocusItem>{FocusItem::Key(4), FocusItem::NumberLine(), FocusItem::NumberLine()}));
+}
+
+// ---- The accessibility model ----
+
+TEST(AccessibleModel, FaceChildrenAreTheKeysThenTheLines) {
+    StartedWindow started(kFull);
+    started.window.OnKey(KeyEvent::Down(VirtualKey::Digit7));
+    started.window.OnKey(KeyEvent::Up(VirtualKey::Digit7));
+    const auto children = FaceChildren(started.window);
+    ASSERT_EQ(children.size(), started.window.Engine().Keys().size() + 2);
+    const AccessibleChild& seven = children.at(static_cast<std::size_t>(started.Index("7")));
+    EXPECT_EQ(seven.role, AccessRole::PushButton);
+    EXPECT_EQ(Utf8(seven.name), "7");
+    EXPECT_EQ(seven.place, (Rect{34, 97, 60, 123}));
+    EXPECT_EQ(Utf8(seven.action), "Press");
+    EXPECT_EQ(seven.states, (AccessStates{.focusable = true}));
+    const AccessibleChild& number = children.at(children.size() - 2);
+    const AccessibleChild& calculation = children.back();
+    EXPECT_EQ(number.kind, AccessibleChild::Kind::NumberLine);
+    EXPECT_EQ(Utf8(number.name), "number");
+    EXPECT_EQ(Utf8(number.text), "7");
+    EXPECT_EQ(number.place, kFullFace.input);
+    EXPECT_EQ(number.states, (AccessStates{.focusable = true, .focused = true, .readOnly = true}));
+    EXPECT_EQ(Utf8(calculation.name), "calculation");
+    EXPECT_EQ(calculation.place, kFullFace.output);
+    EXPECT_TRUE(calculation.action.empty());
+    EXPECT_EQ(FocusedFaceChild(started.window), children.size() - 2);
+    // The focus on a key: that key alone is focused.
+    started.window.OnKey(kTab);
+    std::vector<std::string> focused;
+    for (const AccessibleChild& child : FaceChildren(started.window)) {
+        if (child.states.focused) focused.push_back(Utf8(child.name));
+    }
+    EXPECT_EQ(focused, std::vector<std::string>{"backspace"});
+}
+
+TEST(AccessibleModel, DefaultActionPressesKeysAndLinesHaveNone) {
+    StartedWindow started(kCompact);
+    const std::size_t keys = started.window.Engine().Keys().size();
+    EXPECT_TRUE(DoDefaultAction(started.window, static_cast<std::size_t>(started.Index("9"))));
+    for (const std::size_t line : {keys, keys + 1, keys + 2})
+        EXPECT_FALSE(DoDefaultAction(started.window, line));
+    EXPECT_EQ(Utf8(started.view.number), "9");
+}
+
+TEST(AccessibleModel, PopupItemsAreCheckedWhenInUseAndFocusedWhereTheKeyboardIs) {
+    KeypadPopup popup(kCompact, 100, 150);
+    popup.OnKey(PopupKey::Down);
+    LanguageState language;
+    const auto items = PopupChildren(popup, language);
+    ASSERT_EQ(items.size(), static_cast<std::size_t>(PopupItemCount()));
+    std::vector<std::string> checked, focused;
+    for (const AccessibleChild& item : items) {
+        EXPECT_EQ(item.role, AccessRole::MenuItem);
+        EXPECT_EQ(item.place, popup.ItemBox(item.index));
+        if (item.states.checked) checked.push_back(Utf8(item.name));
+        if (item.states.focused) focused.push_back(Utf8(item.name));
+    }
+    EXPECT_EQ(checked, (std::vector<std::string>{"compact keypad", "size 150%"}));
+    EXPECT_EQ(focused, std::vector<std::string>{"size 150%"});
+    EXPECT_EQ(Utf8(PopupAccessibleName(language)), "keypad");
+}
 
 }  // namespace
 }  // namespace zorva

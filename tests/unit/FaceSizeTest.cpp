@@ -118,7 +118,8 @@ TEST_P(ChangeWays, StepTheFaceSizeFromTheTopLeftCornerKeepingTheCalculation) {
     const Size expected = ScaleSize(kFullFace.window, GetParam().faceSize);
     EXPECT_EQ(WindowSize(), expected);
     EXPECT_EQ((Point{view.windowRect.left, view.windowRect.top}), topLeft);
-    EXPECT_EQ(taken, GetParam().faceSize != 100 || std::string(GetParam().name).find("plain") == std::string::npos);
+    // A plain wheel is left to others; a plain Up moves the keyboard focus instead.
+    EXPECT_EQ(taken, GetParam().faceSize != 100 || std::string(GetParam().name) != "plain wheel");
     // The calculation goes on where it was, with the keys at their new places.
     EXPECT_EQ(Utf8(view.number), "2");
     Click("=");

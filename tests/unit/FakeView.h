@@ -20,7 +20,7 @@ public:
     std::vector<std::pair<Size, Point>> restores;
     std::vector<std::u16string> drags;
     std::vector<Point> movesGrabbedAt;  // the face point of each system move
-    std::vector<int32_t> holdTimers;     // the hold timers asked for (milliseconds)
+    std::vector<int32_t> holdTimers;    // the hold timers asked for (milliseconds)
     std::u16string clipboard;
     Size faceShape;
     Size bufferSize;
@@ -28,10 +28,13 @@ public:
     bool knowsScreenPlace = true;
     bool topmost = false, shown = false, captured = false, ended = false, focusHolderHidden = false;
     std::optional<KeypadType> popupChoice;  // nothing: the pop-up is dismissed
-    int32_t popupFaceSize = 0;  // 0: no size is picked in the pop-up
+    int32_t popupFaceSize = 0;              // 0: no size is picked in the pop-up
     std::vector<PopupRequest> popupRequests;
     int32_t displayScale = 100;
     Rect windowRect{100, 50, 273, 261};
+    // The focus moves and focus marks shown, apart from `calls`.
+    std::vector<FocusItem> focusMoves;
+    std::vector<std::optional<Rect>> focusMarks;
 
     void ShowLines(std::u16string_view n, std::u16string_view e) override {
         calls.push_back("ShowLines");
@@ -108,6 +111,8 @@ public:
         calls.push_back("ClipboardText");
         return clipboard;
     }
+    void FocusMoved(const FocusItem& item) override { focusMoves.push_back(item); }
+    void ShowFocusMark(std::optional<Rect> mark) override { focusMarks.push_back(mark); }
     Rect WindowRect() override { return windowRect; }
     bool KnowsScreenPlace() const override { return knowsScreenPlace; }
     void MoveWindow(Point topLeft) override {

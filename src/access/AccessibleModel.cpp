@@ -1,0 +1,134 @@
+// The accessible children of the face and of the pop-up.
+#include "access/AccessibleModel.h"
+
+#include <algorithm>
+
+#include "window/KeyAccessibility.h"
+
+namespace zorva {
+namespace {
+
+AccessibleChild LineChild(AccessibleChild::Kind kind, std::u16string name, std::u16string_view text,
+                          const Rect& place) {
+    AccessibleChild line;
+    line.kind = kind;
+    line.index = -1;
+    line.role = AccessRole::Text;
+    line.name = std::move(name);
+    line.text = text;
+    line.place = place;
+    line.states.focusable = true;
+    line.states.readOnly = true;
+    return line;
+}
+
+bool Holds(const FocusItem& item, const AccessibleChild& child) {
+    switch (item.kind) {
+        case FocusItem::Kind::NumberLine: return child.kind == AccessibleChild::Kind::NumberLine;
+        case FocusItem::Kind::ExpressionLine: return child.kind == AccessibleChild::Kind::ExpressionLine;
+        case FocusItem::Kind::Key: return child.kind == AccessibleChild::Kind::Key && child.index == item.key;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::u16string KeyAccessibleName(KeyAction action, int16_t keyCode, const LanguageState& /*language*/) {
+    return AccessibleKeyName(action, keyCode);
+}
+
+std::u16string NumberLineAccessibleName(const LanguageState& /*language*/) {
+    return u"number";
+}
+
+std::u16string ExpressionLineAccessibleName(const LanguageState& /*language*/) {
+    return u"calculation";
+}
+
+std::u16string PopupAccessibleName(const LanguageState& /*language*/) {
+    return u"keypad";
+}
+
+std::u16string KeyShortcut(KeyAction /*action*/, KeypadType /*calcType*/) {
+    // The keyboard's binding table gives each key action its shortcut text once it has one.
+    return {};
+}
+
+std::vector<AccessibleChild> FaceChildren(const CalculatorWindow& window) {
+    const LanguageState& language = window.Language();
+    const FocusPlaces places = window.FocusPlacesOnFace();
+    const auto keys = window.Engine().Keys();
+    std::vector<AccessibleChild> children;
+    children.reserve(keys.size() + 2);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const int index = static_cast<int>(i);
+        AccessibleChild key;
+        key.kind = AccessibleChild::Kind::Key;
+        key.index = index;
+        key.role = AccessRole::PushButton;
+        key.name = KeyAccessibleName(keys[i].action, keys[i].keyCode, language);
+        key.place = places.Of(FocusItem::Key(index));
+        key.states.focusable = true;
+        key.shortcut = KeyShortcut(keys[i].action, window.CalcType());
+        key.action = kPressActionName;
+        children.push_back(std::move(key));
+    }
+    children.push_back(LineChild(AccessibleChild::Kind::NumberLine, NumberLineAccessibleName(language),
+                                 window.Engine().NumberLine(), places.numberLine));
+    children.push_back(LineChild(AccessibleChild::Kind::ExpressionLine,
+                                 ExpressionLineAccessibleName(language), window.Engine().ExpressionLine(),
+                                 places.expressionLine));
+    for (AccessibleChild& child : children) child.states.focused = Holds(window.Focus().Item(), child);
+    return children;
+}
+
+std::optional<std::size_t> FaceChildOf(const CalculatorWindow& window, const FocusItem& item) {
+    const std::size_t keys = window.Engine().Keys().size();
+    switch (item.kind) {
+        case FocusItem::Kind::NumberLine: return keys;
+        case FocusItem::Kind::ExpressionLine: return keys + 1;
+        case FocusItem::Kind::Key:
+            if (item.key < 0 || static_cast<std::size_t>(item.key) >= keys) return std::nullopt;
+            return static_cast<std::size_t>(item.key);
+    }
+    return std::nullopt;
+}
+
+std::size_t FocusedFaceChild(const CalculatorWindow& window) {
+    return FaceChildOf(window, window.Focus().Item()).value_or(window.Engine().Keys().size());
+}
+
+std::vector<std::size_t> FaceFocusOrder(const CalculatorWindow& window) {
+    std::vector<std::size_t> order;
+    for (const FocusItem& item : FocusOrder(window.FocusPlacesOnFace())) {
+        if (const auto child = FaceChildOf(window, item)) order.push_back(*child);
+    }
+    return order;
+}
+
+bool DoDefaultAction(CalculatorWindow& window, std::size_t child) {
+    if (child >= window.Engine().Keys().size()) return false;
+    window.PressKey(static_cast<int>(child));
+    return true;
+}
+
+std::vector<AccessibleChild> PopupChildren(const KeypadPopup& popup, const LanguageState& /*language*/) {
+    std::vector<AccessibleChild> items;
+    for (int item = 0; item < PopupItemCount(); ++item) {
+        AccessibleChild child;
+        child.kind = AccessibleChild::Kind::PopupItem;
+        child.index = item;
+        child.role = AccessRole::MenuItem;
+        child.name = PopupItemName(item);
+        child.place = popup.ItemBox(item);
+        child.states.focusable = true;
+        child.states.focused = popup.FocusedItem() == item;
+        child.states.checkable = true;
+        child.states.checked = popup.ItemInUse(item);
+        child.action = kPressActionName;
+        items.push_back(std::move(child));
+    }
+    return items;
+}
+
+}  // namespace zorva
