@@ -33,20 +33,20 @@ bool Holds(const FocusItem& item, const AccessibleChild& child) {
 
 }  // namespace
 
-std::u16string KeyAccessibleName(KeyAction action, int16_t keyCode, const LanguageState& /*language*/) {
-    return AccessibleKeyName(action, keyCode);
+std::u16string KeyAccessibleName(KeyAction action, int16_t keyCode, const LanguageState& language) {
+    return AccessibleKeyName(action, keyCode, language);
 }
 
-std::u16string NumberLineAccessibleName(const LanguageState& /*language*/) {
-    return u"number";
+std::u16string NumberLineAccessibleName(const LanguageState& language) {
+    return AccessibleLineName(true, language);
 }
 
-std::u16string ExpressionLineAccessibleName(const LanguageState& /*language*/) {
-    return u"calculation";
+std::u16string ExpressionLineAccessibleName(const LanguageState& language) {
+    return AccessibleLineName(false, language);
 }
 
-std::u16string PopupAccessibleName(const LanguageState& /*language*/) {
-    return u"keypad";
+std::u16string PopupAccessibleName(const LanguageState& language) {
+    return PopupName(language);
 }
 
 std::u16string KeyShortcut(KeyAction /*action*/, KeypadType /*calcType*/) {
@@ -112,14 +112,14 @@ bool DoDefaultAction(CalculatorWindow& window, std::size_t child) {
     return true;
 }
 
-std::vector<AccessibleChild> PopupChildren(const KeypadPopup& popup, const LanguageState& /*language*/) {
+std::vector<AccessibleChild> PopupChildren(const KeypadPopup& popup, const LanguageState& language) {
     std::vector<AccessibleChild> items;
     for (int item = 0; item < PopupItemCount(); ++item) {
         AccessibleChild child;
         child.kind = AccessibleChild::Kind::PopupItem;
         child.index = item;
         child.role = AccessRole::MenuItem;
-        child.name = PopupItemName(item);
+        child.name = PopupItemName(item, language);
         child.place = popup.ItemBox(item);
         child.states.focusable = true;
         child.states.focused = popup.FocusedItem() == item;

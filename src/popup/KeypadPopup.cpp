@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "locale/SpokenNames.h"
 #include "window/FaceScale.h"
 
 namespace zorva {
@@ -25,7 +26,7 @@ constexpr SizeChoice kSizeChoices[] = {
 constexpr int kPictureCount = static_cast<int>(std::size(kPictures));
 
 // The pictures' accessible names, by keypad type.
-constexpr std::u16string_view kPictureNames[] = {u"full keypad", u"compact keypad"};
+constexpr SpokenName kPictureNames[] = {SpokenName::FullKeypad, SpokenName::CompactKeypad};
 
 struct PopupKeyRow {
     VirtualKey virtualKey;
@@ -48,10 +49,14 @@ int PopupItemCount() {
     return kPictureCount + static_cast<int>(std::size(kSizeChoices));
 }
 
-std::u16string PopupItemName(int item) {
+std::u16string PopupItemName(int item, const LanguageState& language) {
     if (item < 0 || item >= PopupItemCount()) return {};
-    if (item < kPictureCount) return std::u16string(kPictureNames[item]);
-    return u"size " + SizeChoiceLabel(kSizeChoices[item - kPictureCount].faceSize);
+    if (item < kPictureCount) return std::u16string(SpokenNameOf(language, kPictureNames[item]));
+    return SizeChoiceName(language, SizeChoiceLabel(kSizeChoices[item - kPictureCount].faceSize));
+}
+
+std::u16string PopupName(const LanguageState& language) {
+    return std::u16string(SpokenNameOf(language, SpokenName::KeypadMenu));
 }
 
 std::optional<PopupKey> PopupKeyFor(VirtualKey virtualKey) {

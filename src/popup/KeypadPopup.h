@@ -11,6 +11,7 @@
 #include "base/Geometry.h"
 #include "engine/KeyEvent.h"
 #include "engine/KeypadType.h"
+#include "locale/Language.h"
 #include "screen/MovableWindow.h"
 #include "window/FaceGeometry.h"
 #include "window/FaceScale.h"
@@ -52,8 +53,11 @@ std::u16string SizeChoiceLabel(int32_t faceSize);
 // The pop-up's items, in the order the keyboard and assistive technology walk them: the two
 // pictures (0 and 1), then the face sizes, smallest first.
 int PopupItemCount();
-// An item's accessible name: "full keypad", "compact keypad", "size 150%".
-std::u16string PopupItemName(int item);
+// An item's accessible name in the face's language: "full keypad", "compact keypad",
+// "size 150%" in English, "großes Tastenfeld", "Größe 150%" in German; empty for no item.
+std::u16string PopupItemName(int item, const LanguageState& language);
+// The pop-up's own accessible name: "keypad", "Tastenfeld".
+std::u16string PopupName(const LanguageState& language);
 
 // What a key does in the pop-up: move between the pictures and the size row, pick, dismiss.
 enum class PopupKey { Left, Right, Up, Down, Pick, Dismiss };

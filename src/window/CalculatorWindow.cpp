@@ -432,7 +432,8 @@ std::vector<KeyOnFace> CalculatorWindow::KeysOnFace() const {
     std::vector<KeyOnFace> onFace;
     onFace.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        onFace.push_back({static_cast<int16_t>(i), AccessibleKeyName(keys[i].action, keys[i].keyCode),
+        onFace.push_back({static_cast<int16_t>(i),
+                          AccessibleKeyName(keys[i].action, keys[i].keyCode, language_),
                           ScaleKeyRect(keys[i].rect, Scale())});
     }
     return onFace;

@@ -146,10 +146,12 @@ TEST(KeypadPopupFromTheKeyboard, OpensAtTheMiddleOfTheFaceAndAPointerOpensUnderT
 
 TEST(PopupItems, AreNamedPicturesThenSizes) {
     std::vector<std::string> names;
-    for (int item = 0; item < PopupItemCount(); ++item) names.push_back(Utf8(PopupItemName(item)));
+    const LanguageState english;
+    for (int item = 0; item < PopupItemCount(); ++item) names.push_back(Utf8(PopupItemName(item, english)));
     EXPECT_EQ(names, (std::vector<std::string>{"full keypad", "compact keypad", "size 100%", "size 150%",
                                                "size 200%", "size 300%"}));
-    EXPECT_EQ(Utf8(PopupItemName(PopupItemCount())), "");
+    EXPECT_EQ(Utf8(PopupItemName(PopupItemCount(), english)), "");
+    EXPECT_EQ(Utf8(PopupItemName(-1, english)), "");
 }
 
 TEST(PopupItems, PickingOneIsAClickOnIt) {

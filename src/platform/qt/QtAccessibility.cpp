@@ -5,23 +5,33 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <vector>
 
 #include "QtCalculatorWindow.h"
 #include "QtKeypadPopup.h"
+#include "access/AccessibleModel.h"
 #include "popup/KeypadPopup.h"
 #include "window/CalculatorWindow.h"
 
 namespace zorva::qt {
 namespace {
 
-constexpr char kFaceName[] = "ZORVAcalc";
-constexpr char kPopupName[] = "keypad";
-
 QString ToQString(const std::u16string& text) {
     return QString::fromStdU16String(text);
+}
+
+// The states of a child of the model as Qt states; focused only while its window has the focus.
+QAccessible::State ToState(const AccessStates& states, bool windowFocused) {
+    QAccessible::State state;
+    state.focusable = states.focusable;
+    state.focused = states.focused && windowFocused;
+    state.checkable = states.checkable;
+    state.checked = states.checked;
+    state.readOnly = states.readOnly;
+    return state;
 }
 
 // A widget whose parts are items without widgets of their own (the keys of the face, the
@@ -35,6 +45,8 @@ public:
     virtual QRect ItemRect(int item) const = 0;
     virtual QAccessible::State ItemState(int item) const = 0;
     virtual void PressItem(int item) = 0;
+    // The keyboard shortcut that presses the item, or nothing.
+    virtual QString ItemShortcut(int) const { return {}; }
 };
 
 ItemOwner* OwnerOf(QWidget* widget) {
@@ -86,7 +98,11 @@ public:
     void doAction(const QString& action) override {
         if (action == pressAction() && isValid()) OwnerOf(owner_)->PressItem(item_);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action != pressAction() || !isValid()) return {};
+        const QString shortcut = OwnerOf(owner_)->ItemShortcut(item_);
+        return shortcut.isEmpty() ? QStringList() : QStringList{shortcut};
+    }
 
 private:
     QPointer<QWidget> owner_;
@@ -148,28 +164,34 @@ private:
     mutable std::vector<QAccessible::Id> items_;
 };
 
-// The face: a window named "ZORVAcalc" whose children are the keys of the shown keypad, then
-// the number line and the expression line.
+// The face: a window named "ZORVAcalc" whose children are those of the core's model: the keys
+// of the shown keypad, then the number line and the expression line.
 class FaceAccessible final : public ItemOwnerWidget {
 public:
     explicit FaceAccessible(QtCalculatorWindow* face)
-        : ItemOwnerWidget(face, QAccessible::Window, QString::fromLatin1(kFaceName), QAccessible::PushButton),
+        : ItemOwnerWidget(face, QAccessible::Window, ToQString(kFaceAccessibleName), QAccessible::PushButton),
           face_(face) {
-        SetName(QString::fromLatin1(kFaceName));
+        SetName(ToQString(kFaceAccessibleName));
     }
 
-    int ItemCount() const override {
-        return static_cast<int>(face_->Logic().Engine().Keys().size());
+    int ItemCount() const override { return static_cast<int>(face_->Logic().Engine().Keys().size()); }
+    QString ItemName(int item) const override { return ToQString(Child(item).name); }
+    QRect ItemRect(int item) const override {
+        const Rect place = Child(item).place;
+        return face_->ScreenRectOfFace({place.left, place.top, place.right - 1, place.bottom - 1});
     }
-    QString ItemName(int item) const override { return ToQString(Key(item).name); }
-    QRect ItemRect(int item) const override { return face_->ScreenRectOfFace(Key(item).rect); }
-    QAccessible::State ItemState(int) const override {
-        QAccessible::State state;
+    QAccessible::State ItemState(int item) const override {
+        QAccessible::State state = ToState(Child(item).states, face_->hasFocus());
         state.invisible = !face_->isVisible();
         return state;
     }
-    void PressItem(int item) override {
-        face_->Logic().PressKey(item);
+    void PressItem(int item) override { DoDefaultAction(face_->Logic(), static_cast<std::size_t>(item)); }
+    QString ItemShortcut(int item) const override { return ToQString(Child(item).shortcut); }
+
+    // The child the keyboard focus is on, while the face has the focus.
+    QAccessibleInterface* focusChild() const override {
+        if (!face_->hasFocus()) return nullptr;
+        return child(static_cast<int>(FocusedFaceChild(face_->Logic())));
     }
 
 protected:
@@ -188,33 +210,36 @@ protected:
     }
 
 private:
-    KeyOnFace Key(int item) const {
-        const auto keys = face_->Logic().KeysOnFace();
-        return keys.at(static_cast<std::size_t>(item));
+    AccessibleChild Child(int item) const {
+        return FaceChildren(face_->Logic()).at(static_cast<std::size_t>(item));
     }
 
     QtCalculatorWindow* face_;
 };
 
-// A display line: read-only text with the text interface; its changes are announced (see
+// A display line: read-only text named "number" or "calculation" whose text is the line's, with
+// the text interface; it holds the focus as the model says, and its changes are announced (see
 // AnnounceLineChange).
 class LineAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    LineAccessible(QLabel* line, const QString& description)
-        : QAccessibleWidget(line, QAccessible::StaticText), line_(line), description_(description) {}
+    LineAccessible(QLabel* line, AccessibleChild::Kind kind)
+        : QAccessibleWidget(line, QAccessible::EditableText), line_(line), kind_(kind) {}
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-            case QAccessible::Name:
+            case QAccessible::Name: return ToQString(Model().name);
             case QAccessible::Value: return line_->text();
-            case QAccessible::Description: return description_;
             default: return QAccessibleWidget::text(t);
         }
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
+        const QWidget* face = line_->window();
+        const QAccessible::State model = ToState(Model().states, face != nullptr && face->hasFocus());
         state.readOnly = true;
-        state.focusable = false;
+        state.editable = false;
+        state.focusable = model.focusable;
+        state.focused = model.focused;
         state.multiLine = line_->wordWrap();
         return state;
     }
@@ -245,31 +270,32 @@ public:
     }
 
 private:
+    AccessibleChild Model() const {
+        auto* face = qobject_cast<QtCalculatorWindow*>(line_->window());
+        if (face == nullptr) return {};
+        const auto children = FaceChildren(face->Logic());
+        const std::size_t keys = face->Logic().Engine().Keys().size();
+        return children.at(kind_ == AccessibleChild::Kind::NumberLine ? keys : keys + 1);
+    }
+
     QLabel* line_;
-    QString description_;
+    AccessibleChild::Kind kind_;
 };
 
 // The keypad pop-up: its two pictures and its sizes as menu items that pick when pressed.
 class PopupAccessible final : public ItemOwnerWidget {
 public:
     explicit PopupAccessible(QtKeypadPopup* popup)
-        : ItemOwnerWidget(popup, QAccessible::PopupMenu, QString::fromLatin1(kPopupName),
+        : ItemOwnerWidget(popup, QAccessible::PopupMenu, ToQString(PopupAccessibleName(Language())),
                           QAccessible::MenuItem),
           popup_(popup) {
-        SetName(QString::fromLatin1(kPopupName));
+        SetName(ToQString(PopupAccessibleName(Language())));
     }
 
     int ItemCount() const override { return PopupItemCount(); }
-    QString ItemName(int item) const override { return ToQString(PopupItemName(item)); }
+    QString ItemName(int item) const override { return ToQString(Item(item).name); }
     QRect ItemRect(int item) const override { return popup_->ScreenRectOfItem(item); }
-    QAccessible::State ItemState(int item) const override {
-        QAccessible::State state;
-        state.checkable = true;
-        state.checked = popup_->Logic().ItemInUse(item);
-        state.focusable = true;
-        state.focused = popup_->Logic().FocusedItem() == item;
-        return state;
-    }
+    QAccessible::State ItemState(int item) const override { return ToState(Item(item).states, true); }
     void PressItem(int item) override { popup_->PickItem(item); }
     int FocusedItem() const { return popup_->Logic().FocusedItem(); }
     QAccessibleInterface* parent() const override {
@@ -282,7 +308,51 @@ public:
     }
 
 private:
+    QtCalculatorWindow* Face() const {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* face = qobject_cast<QtCalculatorWindow*>(window);
+            if (face != nullptr && face->OpenPopup() == popup_) return face;
+        }
+        return nullptr;
+    }
+    LanguageState Language() const {
+        const QtCalculatorWindow* face = Face();
+        return face != nullptr ? face->Logic().Language() : LanguageState{};
+    }
+    AccessibleChild Item(int item) const {
+        return PopupChildren(popup_->Logic(), Language()).at(static_cast<std::size_t>(item));
+    }
+
     QtKeypadPopup* popup_;
+};
+
+// The number just shown, as a notification: a screen reader speaks a notification that shows
+// wherever the focus is (a text change it speaks only where the user typed into the text). It is
+// no child of the face, so that it is never read twice by a review of the face.
+class NumberNotification final : public QAccessibleInterface {
+public:
+    explicit NumberNotification(QtCalculatorWindow* face) : face_(face) {}
+
+    bool isValid() const override { return !face_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return face_ ? face_->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return face_ ? QAccessible::queryAccessibleInterface(face_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && face_ ? face_->NumberLineText() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QtCalculatorWindow> face_;
 };
 
 QAccessibleInterface* CalculatorAccessibleFactory(const QString& /*className*/, QObject* object) {
@@ -290,9 +360,9 @@ QAccessibleInterface* CalculatorAccessibleFactory(const QString& /*className*/, 
     if (auto* popup = qobject_cast<QtKeypadPopup*>(object)) return new PopupAccessible(popup);
     if (auto* line = qobject_cast<QLabel*>(object)) {
         if (line->objectName() == QLatin1String(kNumberLineName))
-            return new LineAccessible(line, QStringLiteral("number"));
+            return new LineAccessible(line, AccessibleChild::Kind::NumberLine);
         if (line->objectName() == QLatin1String(kExpressionLineName)) {
-            return new LineAccessible(line, QStringLiteral("calculation"));
+            return new LineAccessible(line, AccessibleChild::Kind::ExpressionLine);
         }
     }
     return nullptr;
@@ -322,6 +392,30 @@ void AnnouncePopupFocus(QWidget* popup) {
     QAccessibleInterface* item = owner->child(owner->FocusedItem());
     if (item == nullptr) return;
     QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceFocus(QtCalculatorWindow* face) {
+    if (!QAccessible::isActive() || !face->hasFocus()) return;
+    QAccessibleInterface* faceInterface = QAccessible::queryAccessibleInterface(face);
+    if (faceInterface == nullptr) return;
+    QAccessibleInterface* focused = faceInterface->focusChild();
+    if (focused == nullptr) return;
+    QAccessibleEvent event(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceNumber(QtCalculatorWindow* face) {
+    if (!QAccessible::isActive() || !face->isActiveWindow()) return;
+    static QHash<QtCalculatorWindow*, QAccessible::Id> notifications;
+    auto found = notifications.find(face);
+    if (found == notifications.end()) {
+        found = notifications.insert(face,
+                                     QAccessible::registerAccessibleInterface(new NumberNotification(face)));
+        QObject::connect(face, &QObject::destroyed,
+                         [face] { QAccessible::deleteAccessibleInterface(notifications.take(face)); });
+    }
+    QAccessibleEvent event(QAccessible::accessibleInterface(*found), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -10,8 +10,17 @@ class QWidget;
 
 namespace zorva::qt {
 
+class QtCalculatorWindow;
+
 // Teaches Qt the calculator's accessible objects; call before the first window is made.
 void InstallAccessibility();
+
+// Tells assistive technology which part of the face holds the keyboard focus (the model's
+// focused child), while the face has the focus.
+void AnnounceFocus(QtCalculatorWindow* face);
+
+// Presents the number the number line now shows to assistive technology, unasked and once.
+void AnnounceNumber(QtCalculatorWindow* face);
 
 // Tells assistive technology that a display line's text changed from one text to another.
 void AnnounceLineChange(QLabel* line, const QString& before, const QString& after);

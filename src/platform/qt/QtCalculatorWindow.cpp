@@ -85,9 +85,7 @@ QtCalculatorWindow::QtCalculatorWindow(CalculatorWindow& logic)
     // key on lift and could not be held).
     setAttribute(Qt::WA_AcceptTouchEvents);
     holdTimer_.setSingleShot(true);
-    connect(&holdTimer_, &QTimer::timeout, this, [this] {
-        logic_.OnHoldTime();
-    });
+    connect(&holdTimer_, &QTimer::timeout, this, [this] { logic_.OnHoldTime(); });
     exitTimer_.setSingleShot(true);
     exitTimer_.setInterval(kExitTimerMilliseconds);
     // Ends the event loop whatever the windows say: a quit would ask them to close again.
@@ -106,8 +104,7 @@ std::array<QWidget*, 3> QtCalculatorWindow::Controls() const {
 }
 
 QRect QtCalculatorWindow::ScreenRectOfFace(const Rect& face) const {
-    const QRect logical =
-        Logical({face.left, face.top, face.right + 1, face.bottom + 1});
+    const QRect logical = Logical({face.left, face.top, face.right + 1, face.bottom + 1});
     return {mapToGlobal(logical.topLeft()), logical.size()};
 }
 
@@ -155,6 +152,7 @@ void QtCalculatorWindow::SetLines(const QString& number, const QString& expressi
     expressionLine_->setText(expression);
     AnnounceLineChange(numberLine_, numberBefore, number);
     AnnounceLineChange(expressionLine_, expressionBefore, expression);
+    if (number != numberBefore) AnnounceNumber(this);
     if (linesObserver_) linesObserver_(numberLine_->text(), expressionLine_->text());
 }
 
@@ -207,6 +205,22 @@ bool QtCalculatorWindow::KnowsScreenPlace() const {
 
 void QtCalculatorWindow::MoveWindow(Point topLeft) {
     move(topLeft.x, topLeft.y);
+}
+
+void QtCalculatorWindow::FocusMoved(const FocusItem& /*item*/) {
+    AnnounceFocus(this);
+}
+
+void QtCalculatorWindow::ShowFocusMark(std::optional<Rect> mark) {
+    if (mark == focusMark_) return;
+    focusMark_ = mark;
+    update();
+}
+
+void QtCalculatorWindow::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // After Qt's own focus event for the window: the part of the face that holds the focus.
+    QTimer::singleShot(0, this, [this] { AnnounceFocus(this); });
 }
 
 void QtCalculatorWindow::HideFocusHolder() {

@@ -71,6 +71,10 @@ public:
     void FocusFocusHolder() override;
     void EndProgram() override;
     void StartHoldTimer(int32_t milliseconds) override;
+    void FocusMoved(const FocusItem& item) override;
+    void ShowFocusMark(std::optional<Rect> mark) override;
+    // Where the focus mark is drawn (face pixels, right and bottom outside), if anywhere.
+    const std::optional<Rect>& FocusMark() const { return focusMark_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,6 +88,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     // Face pixels (the device pixels of the art) and the widget's logical pixels.
@@ -102,6 +107,7 @@ private:
     std::array<QWidget*, 3> Controls() const;
     // Until the window is first on the screen, asks X to map it again now and then.
     void ShowAgainUntilExposed();
+    void DrawFocusMark(QPainter& painter) const;
 
     CalculatorWindow& logic_;
     QPointer<QWidget> openPopup_;
@@ -130,6 +136,7 @@ private:
     std::optional<std::pair<QString, QString>> pendingLines_;
     std::function<void(const QString&, const QString&)> linesObserver_;
     KeyReader keyReader_;
+    std::optional<Rect> focusMark_;
 };
 
 }  // namespace zorva::qt

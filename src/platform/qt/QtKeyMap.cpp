@@ -51,6 +51,8 @@ constexpr KeyRow kKeys[] = {
     {Qt::Key_Left, Pad::Either, Left},
     {Qt::Key_Right, Pad::Either, Right},
     {Qt::Key_Space, Pad::Either, Space},
+    {Qt::Key_Tab, Pad::Either, Tab},          // moves the focus over the face
+    {Qt::Key_Backtab, Pad::Either, Tab},      // the same key with Shift
     {Qt::Key_Delete, Pad::Either, Delete},
     {Qt::Key_F9, Pad::Either, F9},
     {Qt::Key_F10, Pad::Either, F10},

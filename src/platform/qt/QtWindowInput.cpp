@@ -94,10 +94,8 @@ bool QtCalculatorWindow::event(QEvent* event) {
         case QEvent::TouchBegin:
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-            return OnTouch(*static_cast<QTouchEvent*>(event));
-        default:
-            return QWidget::event(event);
+        case QEvent::TouchCancel: return OnTouch(*static_cast<QTouchEvent*>(event));
+        default: return QWidget::event(event);
     }
 }
 
@@ -114,7 +112,9 @@ bool QtCalculatorWindow::OnTouch(QTouchEvent& event) {
     std::vector<TouchPoint> points;
     for (const QEventPoint& point : event.points()) {
         const QPoint screen = point.globalPosition().toPoint();
-        points.push_back({point.id(), DevicePoint(point.position()), {screen.x(), screen.y()},
+        points.push_back({point.id(),
+                          DevicePoint(point.position()),
+                          {screen.x(), screen.y()},
                           point.state() == QEventPoint::State::Released});
     }
     // A first finger on the expression line drags its text out as a mouse would: Qt then makes
@@ -161,8 +161,7 @@ void QtCalculatorWindow::tabletEvent(QTabletEvent* event) {
         case QEvent::TabletRelease:
             if (tip) window.OnTouchPoints({&pen, 1});
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -18,8 +18,8 @@ bool SetX11WindowShape(void* display, unsigned long window, const std::vector<Re
         rects.push_back({static_cast<short>(row.left), static_cast<short>(row.y),
                          static_cast<unsigned short>(row.right - row.left), 1});
     }
-    XShapeCombineRectangles(x, window, ShapeBounding, 0, 0, rects.data(), static_cast<int>(rects.size()), ShapeSet,
-                            YXBanded);
+    XShapeCombineRectangles(x, window, ShapeBounding, 0, 0, rects.data(), static_cast<int>(rects.size()),
+                            ShapeSet, YXBanded);
     XFlush(x);
     return true;
 }

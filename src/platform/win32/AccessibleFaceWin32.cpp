@@ -133,8 +133,12 @@ public:
         if (description == nullptr) return E_POINTER;
         *description = nullptr;
         switch (Kind(child)) {
-            case ChildKind::NumberLine: *description = Bstr(L"number"); return S_OK;
-            case ChildKind::ExpressionLine: *description = Bstr(L"calculation"); return S_OK;
+            case ChildKind::NumberLine:
+                *description = Bstr(Wide(AccessibleLineName(true, logic_.Language())));
+                return S_OK;
+            case ChildKind::ExpressionLine:
+                *description = Bstr(Wide(AccessibleLineName(false, logic_.Language())));
+                return S_OK;
             case ChildKind::None: return E_INVALIDARG;
             default: return S_FALSE;
         }

@@ -55,6 +55,7 @@ def describe(node):
     if "Action" in interfaces:
         action = node.queryAction()
         item["actions"] = [action.getName(i) for i in range(action.nActions)]
+        item["keys"] = [action.getKeyBinding(i) for i in range(action.nActions)]
     if "Text" in interfaces:
         item["text"] = node.queryText().getText(0, -1)
     if node.getRole() == pyatspi.ROLE_POPUP_MENU:
@@ -95,8 +96,7 @@ def press(path, names):
     events = []
 
     def on_text_changed(event):
-        events.append({"type": event.type, "source": event.source.name,
-                       "description": event.source.description, "text": event.any_data})
+        events.append({"type": event.type, "source": event.source.name, "text": event.any_data})
 
     pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
     children = {child.name: child for child in window}
@@ -108,12 +108,12 @@ def press(path, names):
     while time.monotonic() < until:
         pump(0.05)
         try:
-            lines = {child.description: child.queryText().getText(0, -1) for child in window
+            lines = {child.name: child.queryText().getText(0, -1) for child in window
                      if "Text" in pyatspi.utils.listInterfaces(child)}
         except GLib.GError:  # the window has gone (a close key, a pick in the pop-up)
             break
         # The events of the last press have come when the number line's event shows its text.
-        if any(e["description"] == "number" and e["type"].endswith("insert") and
+        if any(e["source"] == "number" and e["type"].endswith("insert") and
                e["text"] == lines.get("number") for e in events):
             break
     pyatspi.Registry.deregisterEventListener(on_text_changed, "object:text-changed")

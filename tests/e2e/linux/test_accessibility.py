@@ -77,7 +77,7 @@ def keys_of(window):
 
 
 def lines_of(window):
-    return {c.get("text") for c in window["children"] if c["role"] == "label"}
+    return {c.get("text") for c in window["children"] if c["role"] == "text"}
 
 
 def test_face_is_a_window_of_named_keys_in_their_places_with_both_lines(calc, bus):
@@ -92,9 +92,11 @@ def test_face_is_a_window_of_named_keys_in_their_places_with_both_lines(calc, bu
     for name, tool_name in (("7", "7"), ("close", "close"), ("clear", "C"), ("square root", "sqrt")):
         r = c.keys[tool_name]
         assert keys[name]["rect"] == [g.x + r.l, g.y + r.t, r.r - r.l + 1, r.b - r.t + 1], name
-    lines = [l for l in face["children"] if l["role"] == "label"]
-    assert [l["text"] for l in lines] == ["0", "0"]
+    # The lines: read-only text named by what they show; the focus on the number line.
+    lines = [l for l in face["children"] if l["role"] == "text"]
+    assert [(l["name"], l["text"]) for l in lines] == [("number", "0"), ("calculation", "0")]
     assert all("read only" in l["states"] and "Press" not in l.get("actions", []) for l in lines)
+    assert [l["name"] for l in face["children"] if "focused" in l["states"]] == ["number"]
 
 
 def test_press_actions_do_what_clicks_do_and_the_lines_announce_their_text(calc, bus):
@@ -103,7 +105,7 @@ def test_press_actions_do_what_clicks_do_and_the_lines_announce_their_text(calc,
     # Each press once: the same lines as clicks give.
     assert c.wait_lines("15", "12 + 3 = 15 ") == ("15", "12 + 3 = 15 ")
     assert got["lines"] == {"number": "15", "calculation": "12 + 3 = 15 "}
-    inserted = [(e["description"], e["text"]) for e in got["events"] if e["type"].endswith("insert")]
+    inserted = [(e["source"], e["text"]) for e in got["events"] if e["type"].endswith("insert")]
     assert ("number", "15") in inserted
     assert ("calculation", "12 + 3 = 15 ") in inserted
     # The memory keys, which no typed key reaches, by their actions.
