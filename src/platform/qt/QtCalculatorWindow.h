@@ -2,11 +2,13 @@
 // logic and carries out what the logic asks of a real window.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -120,6 +122,9 @@ private:
     QImage keyImage_;
     // The icon's resource id, once one is set.
     int32_t iconId_ = 0;
+    // Each icon read once, by its resource id: a switch back sets the same icon again (see
+    // LoadFaceResources).
+    std::map<int32_t, QIcon> icons_;
     // The shape's rows where it is cut in device pixels (empty where Qt's mask cuts it).
     std::vector<RegionSpan> deviceShape_;
     QTimer exitTimer_;

@@ -109,10 +109,14 @@ void QtCalculatorWindow::LoadFaceResources(const FaceResources& resources) {
     // A missing picture leaves the window without a face; nothing is reported.
     const QImage face = ArtImage(FacePath(resources.bitmapId, resources.scale));
     surface_ = face.isNull() ? QImage() : face.convertToFormat(QImage::Format_RGB32);
-    // The icon depends on the keypad alone: a new face size keeps it.
+    // The icon depends on the keypad alone: a new face size keeps it. Each keypad's icon is read
+    // once: Qt keeps the pixmaps it scales from an icon in its pixmap cache under that icon's
+    // key, so an icon read anew at every switch added them again each time.
     if (resources.iconId != iconId_) {
         iconId_ = resources.iconId;
-        setWindowIcon(ArtIcon(ArtPath(resources.iconId)));
+        auto [icon, added] = icons_.try_emplace(iconId_);
+        if (added) icon->second = ArtIcon(ArtPath(iconId_));
+        setWindowIcon(icon->second);
     }
     update();
 }

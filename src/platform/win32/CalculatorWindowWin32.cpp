@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ArtResources.h"
+#include "ArtResourcesWin32.h"
 #include "ClipboardWin32.h"
 #include "GdiConvert.h"
 #include "KeyEventWin32.h"
@@ -413,7 +414,7 @@ void CalculatorWindowWin32::LoadFaceResources(const FaceResources& resources) {
     // The resource library is open only while the face is set up. It is read as data: no code
     // of it runs.
     const std::wstring path = programFolder_ + L'\\' + kResourceLibrary;
-    const UniqueModule library(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    const UniqueModule library = OpenResourceLibrary(path);
 
     // The icons also go to the top-level owner of the window, when it has one.
     HWND owner = Handle();

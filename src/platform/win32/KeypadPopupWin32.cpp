@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ArtResources.h"
+#include "ArtResourcesWin32.h"
 #include "GdiConvert.h"
 #include "Handles.h"
 #include "KeyEventWin32.h"
@@ -185,9 +186,7 @@ bool PopupWindow::Load() {
 // Each picture at the pop-up's scale from the resource library, else (1x only) from the
 // program's own resources. The library is read as data and open only while they load.
 void PopupWindow::LoadPictures() {
-    const UniqueModule library(resourceLibrary_.empty() ? nullptr
-                                                        : LoadLibraryExW(resourceLibrary_.c_str(), nullptr,
-                                                                         LOAD_LIBRARY_AS_DATAFILE));
+    const UniqueModule library = resourceLibrary_.empty() ? UniqueModule() : OpenResourceLibrary(resourceLibrary_);
     const HMODULE sources[] = {library.Get(), instance_};
     for (std::size_t i = 0; i < std::size(kPictureResources); ++i) {
         const int id = ScaledArtResourceId(kPictureResources[i].resourceId, scale_);

@@ -65,6 +65,16 @@ TWIPS_PER_PIXEL = 15  # at 96 dots per inch
 SCREEN = (3200, 1080)
 FIRST_MONITOR = "L 1920/508x1080/286+0+0"
 
+# Places on the full keypad's face at 100 % (window pixels) that tests press besides the keys,
+# whose places come from the program's own table (`Calculator.keys`). Multiply by the face size
+# for a larger face.
+# Outside every key: a press there moves the window; the right button opens the pop-up.
+OFF_KEYS = (80, 58)
+# On the number line: a click there makes the window active and presses nothing.
+NUMBER_LINE = (60, 40)
+# On the expression line: a press there drags its text out.
+EXPRESSION_LINE = (60, 12)
+
 
 def pytest_addoption(parser):
     group = parser.getgroup("zorva", "ZORVAcalc end-to-end")

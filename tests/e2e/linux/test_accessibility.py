@@ -11,7 +11,7 @@ from pathlib import Path
 
 import pytest
 
-from conftest import settle, wait_for
+from conftest import OFF_KEYS, settle, wait_for
 
 PROBE = Path(__file__).resolve().parent / "atspi_probe.py"
 PYTHON = "/usr/bin/python3"
@@ -25,8 +25,6 @@ COMPACT_KEY_NAMES = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "decimal point", "plus", "minus", "times",
     "divided by", "equals", "clear", "close",
 }
-# A point of the face outside every key, for the right button that opens the pop-up.
-OFF_KEYS = (80, 58)
 
 
 class Bus:

@@ -11,7 +11,7 @@ import re
 
 import pytest
 
-from conftest import wait_for
+from conftest import EXPRESSION_LINE, wait_for
 
 BOARD_NAME = "ZORVA board"
 EDITOR_NAME = "ZORVA drop target"
@@ -110,7 +110,7 @@ def test_the_calculator_stays_above_the_board_and_its_enter_goes_there(calc, des
     # Right after a drag of the worked line onto the board, C once more.
     c.click_keys("3", "+", "4", "=")
     assert c.wait_lines("7", "3 + 4 = 7 ") == ("7", "3 + 4 = 7 ")
-    x, y = c.face_point(60, 12)
+    x, y = c.face_point(*EXPRESSION_LINE)
     desktop.drag([(x, y)] + [(x + s * 60, y + s * 45) for s in range(1, 16)] + [(1200, 800)] * 2)
     dropped = "drop 1 " + "3 + 4 = 7 ".encode().hex()
     assert wait_for(lambda: dropped in board.log()), board.log()

@@ -6,7 +6,7 @@ import time
 
 import pytest
 
-from conftest import wait_for
+from conftest import EXPRESSION_LINE, NUMBER_LINE, wait_for
 
 TARGET_NAME = "ZORVA drop target"
 ENTER = "key 16777220"
@@ -32,7 +32,7 @@ def drop_target(desktop, tools):
 
 def drag_expression_line_into_target(c, desktop):
     """Presses on the expression line and drags into the target, in steps."""
-    x, y = c.face_point(60, 12)
+    x, y = c.face_point(*EXPRESSION_LINE)
     desktop.press(x, y)
     for step in range(1, 16):
         desktop.move(x + step * 40, y + step * 30)
@@ -62,7 +62,7 @@ def test_a_target_that_takes_only_moves_gets_nothing(calc, desktop, drop_target)
     assert c.wait_lines("8", "4 + 4 = 8 ") == ("8", "4 + 4 = 8 ")
     drag_expression_line_into_target(c, desktop)
     # The drag is over once a click on the number line reaches the calculator again.
-    c.click_face(60, 40)
+    c.click_face(*NUMBER_LINE)
     c.click_keys("1")
     assert c.wait_lines("1", "4 + 4 = 8 1") == ("1", "4 + 4 = 8 1")
     assert drops() == []

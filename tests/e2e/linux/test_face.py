@@ -3,14 +3,10 @@ window, the keypad pop-up and the close key."""
 
 import pytest
 
-from conftest import GREEN, TWIPS_PER_PIXEL, area_difference, settle, wait_for
+from conftest import GREEN, NUMBER_LINE, OFF_KEYS, TWIPS_PER_PIXEL, area_difference, settle, wait_for
 
 GREY = (128, 128, 128)
 WHITE = (255, 255, 255)
-# A point on the number line: a click there makes the window active and presses nothing.
-NUMBER_LINE = (60, 40)
-# A point of the face outside every key: a press there moves the window.
-OFF_KEYS = (80, 58)
 
 
 def test_window_at_the_command_lines_place_with_the_full_face(calc, desktop):

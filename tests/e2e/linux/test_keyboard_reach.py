@@ -3,10 +3,8 @@ never reach the face once the pop-up has closed."""
 
 import pytest
 
-from conftest import settle
+from conftest import NUMBER_LINE, OFF_KEYS, settle
 
-# A point of the face outside every key, for the right button that opens the pop-up.
-OFF_KEYS = (80, 58)
 FULL, COMPACT = (173, 211), (221, 251)
 
 
@@ -33,10 +31,6 @@ def test_popup_keys_move_pick_and_dismiss(calc, desktop, keys, size, lines, then
     # The face takes keys again: the pop-up has gone.
     desktop.keys("3")
     assert c.wait_lines(*then) == then
-
-
-# A point on the number line: a click there makes the window active and presses nothing.
-NUMBER_LINE = (60, 40)
 
 
 # Keys typed and the same keys as clicks (calc-keys): the lines must agree.

@@ -3,7 +3,7 @@ Qt's scale factor 2 and at a saved face size."""
 
 import pytest
 
-from conftest import GREEN, area_difference, settle
+from conftest import GREEN, NUMBER_LINE, area_difference, settle
 
 SCALE_2 = {"QT_SCALE_FACTOR": "2"}
 # The full face's keys in the order a click on each (but close) changes the result.
@@ -124,7 +124,7 @@ def test_a_saved_face_size_opens_at_that_size_and_ctrl_down_returns(calc, deskto
     desktop.write_settings(Left=1500, Top=1500, Type=1, Scale=150)
     c = calc.start()
     assert c.wait_size(260, 317) == (260, 317)
-    c.click_face(90, 60)
+    c.click_face(*(v * 3 // 2 for v in NUMBER_LINE))
     assert c.wait_active()
     desktop.xdotool("keydown", "ctrl", "key", "Down", "keyup", "ctrl")
     assert c.wait_size(173, 211) == (173, 211)

@@ -2,10 +2,7 @@
 (a pen's tap, `xdotool click`) leaves the window where it is and the keyboard working; only a
 pointer moved past the drag distance with the button down moves the window."""
 
-from conftest import settle
-
-# A point of the face outside every key.
-OFF_KEYS = (80, 58)
+from conftest import OFF_KEYS, settle
 
 
 def test_quick_taps_off_the_keys_leave_the_window_in_place_and_keys_working(calc, desktop, tools):

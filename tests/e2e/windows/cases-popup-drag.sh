@@ -296,7 +296,7 @@ start_droptarget() {
   session_spawn wine "$e2e/droptarget.exe" "$1" "$(winepath -w "$drop_log")" 800 300 "${@:2}"
   drop_pid=$spawned_pid
   droptarget_shown() { xdotool search --onlyvisible --name '^ZORVAdroptarget$' >/dev/null 2>&1; }
-  poll 30 droptarget_shown || fail "the drop target did not appear"
+  poll "$window_limit" droptarget_shown || fail "the drop target did not appear"
 }
 
 drop_log_has() { grep -qx -- "$1" "$drop_log" 2>/dev/null; }
@@ -392,7 +392,7 @@ start_popupdemo() {
   wine reg add 'HKCU\Software\Wine\AppDefaults\popupdemo.exe\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   session_spawn wine "$e2e/popupdemo.exe" '12 + 3 = 15 ' "$@"
   demo_shown() { xdotool search --onlyvisible --name '^ZORVApopupdemo 1$' >/dev/null 2>&1; }
-  poll 30 demo_shown || fail "the demo window did not appear"
+  poll "$window_limit" demo_shown || fail "the demo window did not appear"
 }
 
 demo_type_is() { xdotool search --onlyvisible --name "^ZORVApopupdemo $1\$" >/dev/null 2>&1; }

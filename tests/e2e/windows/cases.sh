@@ -110,7 +110,8 @@ case_saved_place_in_a_strip_no_monitor_shows_opens_on_a_monitor() {
 
 strip_place_opens_on_the_primary() {
   start_calc "$bin"
-  poll 30 calc_window_shown || fail "the calculator's window did not appear" || return 1
+  poll "$window_limit" calc_window_shown || fail "the calculator's window did not appear ($(calc_start_report))" ||
+    return 1
   poll 5 within 800 0 1440 360 || fail "window at ($calc_x, $calc_y) is not wholly on the primary" || return 1
   # Centred on it: 3502 and 1118 twips.
   [ "$calc_x" = $((800 + 233)) ] && [ "$calc_y" = 75 ] || fail "window at ($calc_x, $calc_y), not centred"
@@ -463,16 +464,39 @@ case_missing_resource_library_still_works() {
   expect_size 173 211 || return 1
   click_keys 1 4 x 2 = || return 1
   expect_core_lines 4 x 2 = || return 1
-  # No face: the 7 key's area is plain.
-  local shot="$session/no-face.png"
+  expect_no_face full-without-calcres || return 1
+  close_calc
+}
+
+# expect_no_face ARTIFACT: the full keypad's 7 key shows no face, its area is plain.
+expect_no_face() {
+  local shot="$session/no-face.png" colours
   screenshot "$shot"
-  save_artifact full-without-calcres
+  save_artifact "$1"
   key_rect 1 7 || return 1
-  local colours
   colours=$(convert "$shot" -crop "$((key_r - key_l))x$((key_b - key_t))+$((calc_x + key_l))+$((calc_y + key_t))" \
     +repage -unique-colors -format '%w' info:)
-  [ "$colours" = 1 ] || fail "a face is painted without CalcRes.Dll ($colours colours)" || return 1
-  close_calc
+  [ "$colours" = 1 ] || fail "a face is painted without a whole CalcRes.Dll ($colours colours)"
+}
+
+# An interrupted copy leaves the resource library cut short, its pictures past the file's end:
+# the calculator starts as it does without the library, and its keypad pop-up opens with the
+# pictures the program carries itself.
+case_cut_short_resource_library_counts_as_missing() {
+  local size folder
+  for size in 102400 1048576 8388608; do
+    folder=$(program_copy "calcres-$size" "$bin/keyrelay.dll" "$bin/CalcRes.Dll")
+    truncate -s "$size" "$folder/CalcRes.Dll"
+    start_calc "$folder" '1#3000#3000'
+    wait_calc || fail "with CalcRes.Dll cut to $size bytes" || return 1
+    expect_size 173 211 || return 1
+    click_keys 1 4 x 2 = || return 1
+    expect_core_lines 4 x 2 = || return 1
+    expect_no_face "calcres-cut-to-$size" || return 1
+    key_centre 1 0 || return 1
+    open_popup 3 "$key_x" "$key_y" || return 1
+    close_calc || return 1
+  done
 }
 
 dialog_names_keyrelay() { probe dialog ZORVAcalc | grep -q 'keyrelay\.dll'; }

@@ -23,10 +23,29 @@ calc_window_shown() {
   [ -n "$calc_wid" ]
 }
 
+# How long a Wine program's first window may take to show: on a quiet machine 1 to 2 seconds,
+# on one core beside a parallel build 5 to 8, more on a fresh machine with every cache cold.
+# The waits end as soon as the window shows.
+window_limit=90
+
 # Waits for the calculator's window and reads its place: calc_x, calc_y, calc_w, calc_h.
 wait_calc() {
-  poll 30 calc_window_shown || fail "the calculator's window did not appear" || return 1
+  poll "$window_limit" calc_window_shown || fail "the calculator's window did not appear ($(calc_start_report))" ||
+    return 1
   read_geometry
+}
+
+# What stands in the way of a calculator window that does not show: whether its process runs,
+# the calculator windows Windows and X know of (with X's map state), and whether a calculator
+# holds the one-copy mutex (an earlier copy that has not ended makes a new one end at once).
+calc_start_report() {
+  local process=ended window states=""
+  running "$calc_pid" && process=runs
+  for window in $(xdotool search --name '^ZORVAcalculator$' 2>/dev/null); do
+    states+=" $(xwininfo -id "$window" 2>/dev/null | awk '/Map State/ {print $NF}')"
+  done
+  echo "its process $process; Windows has $(probe count) calculator window(s); X has${states:- none};" \
+    "the one-copy mutex: $(probe instance)"
 }
 
 read_geometry() {
@@ -74,7 +93,7 @@ start_key_window() {
   printf -v "${name}_log" '%s' "$log"
   printf -v "${name}_pid" '%s' "$spawned_pid"
   key_window_shown() { wid=$(window_named "$caption"); [ -n "$wid" ]; }
-  poll 30 key_window_shown || fail "the $caption window did not appear" || return 1
+  poll "$window_limit" key_window_shown || fail "the $caption window did not appear" || return 1
   printf -v "${name}_wid" '%s' "$wid"
   xdotool windowactivate --sync "$wid"
 }
@@ -88,7 +107,8 @@ stop_leftovers() {
   for pid in "${session_pids[@]}"; do
     if running "$pid"; then
       kill "$pid" 2>/dev/null
-      poll 10 ended "$pid"
+      # A calculator that outlives the test would hold the one-copy mutex into the next one.
+      poll 10 ended "$pid" || { kill -KILL "$pid" 2>/dev/null; poll 10 ended "$pid"; }
     fi
   done
   session_pids=()

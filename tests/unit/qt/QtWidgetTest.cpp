@@ -268,6 +268,24 @@ TEST_F(QtWindow, ThePopUpSwitchesToTheCompactKeypadAndTheWindowTakesItsShape) {
     EXPECT_NE(View().windowIcon().cacheKey(), fullIcon);  // the compact keypad's icon
 }
 
+// Each keypad has one icon for the program's life: a switch back sets the icon it had, not a
+// new one read again, whose scaled pixmaps Qt would cache anew at every switch.
+TEST_F(QtWindow, SwitchingBackSetsTheKeypadsOwnIconAgain) {
+    Start(u"1#100#100");
+    const qint64 fullIcon = View().windowIcon().cacheKey();
+    const Rect full = PopupPictures()[0].box;
+    const Rect compact = PopupPictures()[1].box;
+    RightPressThenClickInPopup(View(), QPoint(3, 120), QPoint(compact.left + 10, compact.top + 10), nullptr);
+    ASSERT_EQ(app_->CalcType(), KeypadType::Compact);
+    const qint64 compactIcon = View().windowIcon().cacheKey();
+    RightPressThenClickInPopup(View(), QPoint(3, 120), QPoint(full.left + 10, full.top + 10), nullptr);
+    ASSERT_EQ(app_->CalcType(), KeypadType::Full);
+    EXPECT_EQ(View().windowIcon().cacheKey(), fullIcon);
+    RightPressThenClickInPopup(View(), QPoint(3, 120), QPoint(compact.left + 10, compact.top + 10), nullptr);
+    ASSERT_EQ(app_->CalcType(), KeypadType::Compact);
+    EXPECT_EQ(View().windowIcon().cacheKey(), compactIcon);
+}
+
 TEST_F(QtWindow, PickingTheKeypadInUseChangesNothing) {
     Start(u"1#100#100");
     Click("9");

@@ -11,10 +11,10 @@
 //   probe clipboard unicode|ansi   the clipboard's CF_UNICODETEXT or CF_TEXT (read in the ANSI
 //                         code page), one line; exit 1 when it holds no such text
 //   probe set-clipboard TEXT       puts TEXT on the clipboard as CF_UNICODETEXT only
-#include <windows.h>
-
+//   probe instance        "running" while a calculator holds the one-copy mutex, else "none"
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstring>
@@ -26,14 +26,16 @@
 namespace {
 
 constexpr wchar_t kCalculatorCaption[] = L"ZORVAcalculator";
+// The mutex the calculator holds while it runs (src/platform/win32/WinMain.cpp).
+constexpr wchar_t kSingleInstanceMutex[] = L"ZORVAcalc.SingleInstance";
 
 std::wstring TextOf(HWND window) {
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length)) return L"";
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                        2000, &copied);
+    SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, 2000, &copied);
     text.resize(copied);
     return text;
 }
@@ -86,8 +88,8 @@ int State() {
             expression = TextOf(child);
         }
     }
-    PrintLine(L"rect " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " + std::to_wstring(r.right) +
-          L" " + std::to_wstring(r.bottom));
+    PrintLine(L"rect " + std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " +
+              std::to_wstring(r.right) + L" " + std::to_wstring(r.bottom));
     PrintLine(L"number " + number);
     PrintLine(L"expression " + expression);
     return 0;
@@ -191,7 +193,15 @@ int wmain(int argc, wchar_t** argv) {
         if (format == L"ansi") return ReadClipboard(CF_TEXT);
     }
     if (command == L"set-clipboard" && argc > 2) return WriteClipboard(argv[2]);
-    std::fputs("usage: probe state|count|close [TITLE]|dialog TITLE|dismiss TITLE|foreground|"
-               "clipboard unicode|ansi|set-clipboard TEXT\n", stderr);
+    if (command == L"instance") {
+        HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, kSingleInstanceMutex);
+        PrintLine(mutex != nullptr ? L"running" : L"none");
+        if (mutex != nullptr) CloseHandle(mutex);
+        return 0;
+    }
+    std::fputs(
+        "usage: probe state|count|close [TITLE]|dialog TITLE|dismiss TITLE|foreground|"
+        "clipboard unicode|ansi|set-clipboard TEXT|instance\n",
+        stderr);
     return 2;
 }
