@@ -63,7 +63,7 @@ public:
 
     int16_t Key(std::string_view name) const { return static_cast<int16_t>(KeyIndexByName(KeypadType::Full, name)); }
 
-    void Press(int16_t index) { calc_.Press(index); }
+    void Press(int16_t index) { PressKeyAt(calc_, index); }
 
     // Presses the keys and adds their time and allocations to the totals.
     template <typename Keys>

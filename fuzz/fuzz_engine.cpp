@@ -163,7 +163,7 @@ void RunKeys(Reader& in) {
         if (op < 0xE0) {
             // A key index, including some below and beyond every keypad.
             pressed = op % 34 - 3;
-            calc.Press(pressed);
+            PressKeyAt(calc, pressed);
             dispatched = true;
         } else if (op < 0xE8) {
             // The pop-up switching keypads.
@@ -176,7 +176,7 @@ void RunKeys(Reader& in) {
             const auto index = KeyIndexForKeyUp(key, (op & 1) != 0 ? Modifier::Shift : Modifiers{});
             if (index && *index < calc.KeyCount()) {
                 pressed = *index;
-                calc.Press(pressed);
+                PressKeyAt(calc, pressed);
                 dispatched = true;
             }
         } else {
@@ -184,7 +184,7 @@ void RunKeys(Reader& in) {
             const uint8_t low = in.Next();
             const uint8_t high = in.Next();
             pressed = static_cast<int16_t>(low | (high << 8));
-            calc.Press(pressed);
+            PressKeyAt(calc, pressed);
             dispatched = true;
         }
         CheckNumberLine(calc);
@@ -271,7 +271,7 @@ void RunPaste(Reader& in) {
     calc.SetDecimalSeparator(FaceDecimalSeparator(language));
     const auto keys = PasteKeys(calcType, text);
     if (!keys) return;
-    for (const int16_t key : *keys) calc.Press(key);
+    for (const int16_t key : *keys) PressKeyAt(calc, key);
     CheckNumberLine(calc);
     const double shown = calc.Format().TextToNumber(calc.NumberLine());
     const double pasted = PastedValue(text);

@@ -51,7 +51,9 @@ public:
     void CapturePointer() override {}
     void ReleasePointer() override {}
     void BeginWindowMove(Point) override {}
-    PopupChoice ShowKeypadPopup(const PopupRequest& request) override { return {popupChoice, request.faceSize}; }
+    PopupChoice ShowKeypadPopup(const PopupRequest& request) override {
+        return {popupChoice, request.faceSize};
+    }
     int32_t DisplayScalePercent() override { return 100; }
     void StartTextDrag(std::u16string_view) override {}
     void SetClipboardText(std::u16string_view text) override { clipboard = text; }
@@ -101,7 +103,8 @@ std::string JsonString(std::u16string_view text) {
 
 void PrintState(const CalculatorWindow& window, const RecordingKeystrokes& keys, bool closed) {
     std::string line = "{\"number\": " + JsonString(window.Engine().NumberLine()) +
-                       ", \"expression\": " + JsonString(window.Engine().ExpressionLine()) + ", \"sendkey\": [";
+                       ", \"expression\": " + JsonString(window.Engine().ExpressionLine()) +
+                       ", \"sendkey\": [";
     for (std::size_t i = 0; i < keys.sent.size(); ++i) {
         if (i) line += ",";
         line += "[" + std::to_string(keys.sent[i].first) + "," + std::to_string(keys.sent[i].second) + "]";
@@ -129,8 +132,10 @@ const ClipboardToken* FindClipboardToken(std::string_view name) {
 }
 
 int Usage(const char* message) {
-    std::fprintf(stderr, "error: %s\nusage: calc-keys [--keypad N] [--lcid N] [--regional-decimal C] [--trace] KEY...\n",
-                 message);
+    std::fprintf(
+        stderr,
+        "error: %s\nusage: calc-keys [--keypad N] [--lcid N] [--regional-decimal C] [--trace] KEY...\n",
+        message);
     return 2;
 }
 
@@ -185,7 +190,8 @@ int main(int argc, char** argv) {
             const auto index = ParseInteger(key.substr(1));
             if (!index) return Usage("#N takes a whole number");
             const bool fits = *index >= INT16_MIN && *index <= INT16_MAX;
-            window.Engine().Press(fits ? static_cast<int>(*index) : -1);
+            if (PressKeyAt(window.Engine(), fits ? static_cast<int>(*index) : -1).closeAsked)
+                window.OnCloseRequest();
         } else if (key.starts_with("vk:")) {
             std::string_view rest = key.substr(3);
             bool modifier = false;
@@ -212,10 +218,11 @@ int main(int argc, char** argv) {
         } else {
             const int index = KeyIndexByName(window.CalcType(), key);
             if (index < 0) {
-                std::fprintf(stderr, "error: no key %.*s in this keypad\n", static_cast<int>(key.size()), key.data());
+                std::fprintf(stderr, "error: no key %.*s in this keypad\n", static_cast<int>(key.size()),
+                             key.data());
                 return 2;
             }
-            window.Engine().Press(index);
+            if (PressKeyAt(window.Engine(), index).closeAsked) window.OnCloseRequest();
         }
         if (trace) PrintState(window, keystrokes, closed);
     }

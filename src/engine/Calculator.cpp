@@ -32,7 +32,6 @@ double Finite(double x) {
     return x;
 }
 
-
 // Keys after which a cleared entry that the expression does not show is still unwritten:
 // they neither read the number line as an operand nor put a number there.
 constexpr KeyAction kKeepUnwrittenEntry[] = {KeyAction::Negate,     KeyAction::MemoryStore,
@@ -49,25 +48,35 @@ bool KeepsUnwrittenEntry(KeyAction action) {
 Calculator::Calculator(KeystrokeLibrary& keystrokes, char16_t regionalDecimal)
     : keystrokes_(keystrokes), format_(regionalDecimal) {}
 
-void Calculator::BuildKeypad(KeypadType calcType, const LanguageState& language) {
+KeyOutcome Calculator::BuildKeypad(KeypadType calcType, const LanguageState& language) {
     calcType_ = calcType;
     keys_ = BuildKeyTable(calcType, language);
-    ClearCalc();
+    return ClearCalc();
 }
 
-void Calculator::Press(int index) {
-    if (index < 0 || index >= KeyCount()) return;
-    const CalculatorKey& key = keys_[static_cast<std::size_t>(index)];
-    const KeyAction action = key.action;
+const CalculatorKey* Calculator::FindKey(KeyAction action, char16_t digit) const {
+    for (const CalculatorKey& key : keys_) {
+        if (key.action == action && (action != KeyAction::Digit || key.keyCode == digit)) return &key;
+    }
+    return nullptr;
+}
+
+KeyOutcome Calculator::Press(KeyAction action, char16_t digit) {
+    const CalculatorKey* found = FindKey(action, digit);
+    if (found == nullptr) return {};
+    // The close key is the window's business: the calculation stays as it is.
+    if (action == KeyAction::Close) return {.closeAsked = true};
+    const CalculatorKey& key = *found;
+    const std::u16string numberBefore = numberLine_;
+    const std::u16string expressionBefore = expressionLine_;
+    KeyOutcome outcome;
     bool failed = false;
     try {
         switch (action) {
             case KeyAction::Digit: DigitKey(key); break;
             case KeyAction::Clear:
-            case KeyAction::ClearAll: ClearCalc(); break;
-            case KeyAction::Close:
-                if (onClose_) onClose_();
-                return;  // the window is closing: nothing more for this press
+            case KeyAction::ClearAll: outcome = ClearCalc(); break;
+            case KeyAction::Close: break;
             case KeyAction::Backspace: DeleteLastChar(); break;
             case KeyAction::MemoryStore:
             case KeyAction::MemoryRecall:
@@ -97,6 +106,14 @@ void Calculator::Press(int index) {
         startNewNumber_ = true;
     }
     if (action != KeyAction::Clear && action != KeyAction::ClearAll) RefreshDisplay(action);
+    outcome.linesChanged = numberLine_ != numberBefore || expressionLine_ != expressionBefore;
+    return outcome;
+}
+
+KeyOutcome PressKeyAt(Calculator& calc, int index) {
+    if (index < 0 || index >= calc.KeyCount()) return {};
+    const CalculatorKey& key = calc.Keys()[static_cast<std::size_t>(index)];
+    return calc.Press(key.action, static_cast<char16_t>(key.keyCode));
 }
 
 CalculationState Calculator::State() const {
@@ -104,7 +121,9 @@ CalculationState Calculator::State() const {
             lastOp_,      awaitingOperand_, startNewNumber_, signToggled_};
 }
 
-void Calculator::ClearCalc() {
+KeyOutcome Calculator::ClearCalc() {
+    const std::u16string numberBefore = numberLine_;
+    const std::u16string expressionBefore = expressionLine_;
     signToggled_ = false;
     accumulator_ = 0;
     lastOperand_ = 0;
@@ -114,12 +133,15 @@ void Calculator::ClearCalc() {
     stagedExpression_ = u"0";
     startNewNumber_ = true;
     // The compact keypad presses Enter in the host application, until the first switch.
-    if (calcType_ == KeypadType::Compact && !keypadSwitched_) PressVirtualKey(keystrokes_, VirtualKey::Return);
+    if (calcType_ == KeypadType::Compact && !keypadSwitched_)
+        PressVirtualKey(keystrokes_, VirtualKey::Return);
     try {
         RefreshDisplay();
     } catch (const EngineFailure&) {
         // A failing refresh leaves the lines as they were; the calculation is cleared anyway.
     }
+    return {.linesChanged = numberLine_ != numberBefore || expressionLine_ != expressionBefore,
+            .cleared = true};
 }
 
 void Calculator::DigitKey(const CalculatorKey& key) {
@@ -129,7 +151,9 @@ void Calculator::DigitKey(const CalculatorKey& key) {
         if (TrimSpaces(expressionLine_) == u"0") expressionLine_.clear();
         numberLine_.clear();
         startNewNumber_ = false;
-        stagedExpression_.assign(expressionLine_).append(GapBeforeNewNumber(expressionLine_)).push_back(digit);
+        stagedExpression_.assign(expressionLine_)
+            .append(GapBeforeNewNumber(expressionLine_))
+            .push_back(digit);
     } else {
         stagedExpression_.assign(expressionLine_).push_back(digit);
     }
@@ -199,7 +223,8 @@ void Calculator::OperatorKey(const CalculatorKey& key) {
         // An operator right after another replaces it.
         lastOp_ = pendingOp_;
         pendingOp_ = op;
-        expressionLine_.resize(LeftOf(expressionLine_, static_cast<std::ptrdiff_t>(expressionLine_.size()) - 2).size());
+        expressionLine_.resize(
+            LeftOf(expressionLine_, static_cast<std::ptrdiff_t>(expressionLine_.size()) - 2).size());
         stagedExpression_.assign(expressionLine_).append(caption).append(u" ");
     } else {
         // Chained evaluation, strictly left to right.
@@ -256,7 +281,8 @@ void Calculator::FunctionKey(const CalculatorKey& key) {
     double x = format_.TextToNumber(numberLine_);
     switch (key.action) {
         case KeyAction::Percent:
-            if (pendingOp_ == BinaryOp::Add || pendingOp_ == BinaryOp::Subtract || pendingOp_ == BinaryOp::Multiply) {
+            if (pendingOp_ == BinaryOp::Add || pendingOp_ == BinaryOp::Subtract ||
+                pendingOp_ == BinaryOp::Multiply) {
                 x = Finite(Finite(accumulator_ / 100) * x);
             } else if (pendingOp_ == BinaryOp::Divide) {
                 x = x / 100;

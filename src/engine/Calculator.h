@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,6 +28,13 @@ struct CalculationState {
     bool signToggled = false;
 };
 
+// What one key press did.
+struct KeyOutcome {
+    bool linesChanged = false;  // either display line now shows other text
+    bool closeAsked = false;    // the close key: the window runs its close sequence
+    bool cleared = false;       // the calculation was cleared (C, and the keypad build's clear)
+};
+
 class Calculator {
 public:
     // regionalDecimal: the decimal separator of the user's regional number settings.
@@ -36,21 +42,21 @@ public:
 
     // Table part of the keypad build: replaces the key table for calcType and the language,
     // then clears the calculation (which may press Enter in the compact keypad).
-    void BuildKeypad(KeypadType calcType, const LanguageState& language);
+    KeyOutcome BuildKeypad(KeypadType calcType, const LanguageState& language);
 
-    // Carries out a press of the key at this index of the key table. Indices outside the table
-    // are ignored.
-    void Press(int index);
+    // Carries out a press of the current keypad's key with this action (and, for a digit key,
+    // this digit character). A key the keypad does not have does nothing. The close key only
+    // asks for the close: the engine does nothing more for that press.
+    KeyOutcome Press(KeyAction action, char16_t digit = 0);
     // Clears the calculation and both lines.
-    void ClearCalc();
-
-    // Called by the close key (after which the engine does nothing more for that press).
-    void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+    KeyOutcome ClearCalc();
 
     void SetKeypadSwitched() { keypadSwitched_ = true; }
     bool KeypadSwitched() const { return keypadSwitched_; }
     KeypadType CalcType() const { return calcType_; }
     std::span<const CalculatorKey> Keys() const { return keys_; }
+    // The current keypad's key with this action (and digit), or nothing.
+    const CalculatorKey* FindKey(KeyAction action, char16_t digit = 0) const;
     int KeyCount() const { return static_cast<int>(keys_.size()); }
 
     // The separator the decimal key types ('.' or ','), chosen by the face set-up.
@@ -95,7 +101,6 @@ private:
 
     KeystrokeLibrary& keystrokes_;
     NumberFormat format_;
-    std::function<void()> onClose_;
 
     // Keypad.
     KeypadType calcType_ = KeypadType::Full;
@@ -123,5 +128,9 @@ private:
     std::u16string numberLine_;
     std::u16string expressionLine_;
 };
+
+// Presses the current keypad's key at this index of its key table (the window's face and the
+// tools name keys by index); other indices do nothing.
+KeyOutcome PressKeyAt(Calculator& calc, int index);
 
 }  // namespace zorva

@@ -56,9 +56,7 @@ int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
 
 CalculatorWindow::CalculatorWindow(const ViewSource& view, KeystrokeLibrary& keystrokes,
                                    char16_t regionalDecimal)
-    : engine_(keystrokes, regionalDecimal), view_(view.MakeFor(*this)) {
-    engine_.SetCloseHandler([this] { OnCloseRequest(); });
-}
+    : engine_(keystrokes, regionalDecimal), view_(view.MakeFor(*this)) {}
 
 void CalculatorWindow::OnCloseRequest() {
     if (onClose_) onClose_();
@@ -124,7 +122,7 @@ void CalculatorWindow::BuildKeypad() {
     } else {
         for (AddToPageIcon& icon : addToPage_) icon.position = kAddToPageCompactPosition;
     }
-    engine_.BuildKeypad(calcType_, language_);  // ends with the clear
+    TakeOutcome(engine_.BuildKeypad(calcType_, language_));  // ends with the clear
     ShowLines();
     LayoutDisplayControls();
     LoadFaceResources();
@@ -218,7 +216,7 @@ void CalculatorWindow::OnPointerRelease(PointerButton /*button*/, Point /*p*/) {
     view_.ReleasePointer();
     lastKey_ = pressedKey_;
     RestoreKeyImage();
-    engine_.Press(pressedKey_);
+    PressEngineKey(pressedKey_);
     ShowLines();
 }
 
@@ -410,9 +408,17 @@ void CalculatorWindow::RunCommand(WindowCommand command) {
 bool CalculatorWindow::PressKeypadKey(int index) {
     if (index < 0 || index >= engine_.KeyCount()) return false;
     lastKey_ = index;
-    engine_.Press(index);
+    PressEngineKey(index);
     ShowLines();
     return true;
+}
+
+void CalculatorWindow::PressEngineKey(int index) {
+    TakeOutcome(PressKeyAt(engine_, index));
+}
+
+void CalculatorWindow::TakeOutcome(const KeyOutcome& outcome) {
+    if (outcome.closeAsked) OnCloseRequest();
 }
 
 void CalculatorWindow::Paste(std::u16string_view text) {
@@ -422,7 +428,7 @@ void CalculatorWindow::Paste(std::u16string_view text) {
     if (!keys) return;
     for (const int16_t key : *keys) {
         lastKey_ = key;
-        engine_.Press(key);
+        PressEngineKey(key);
     }
     ShowLines();
 }

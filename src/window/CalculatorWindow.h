@@ -158,6 +158,10 @@ private:
     void RunCommand(WindowCommand command);
     // Presses a key of the keypad as the keyboard does; indices beyond the keypad do nothing.
     bool PressKeypadKey(int index);
+    // Carries out the shown keypad's key at this index in the engine; other indices do nothing.
+    void PressEngineKey(int index);
+    // What the window does for what a key press or a clear did: the close key's close.
+    void TakeOutcome(const KeyOutcome& outcome);
     void SwitchKeypad(std::optional<Point> at);
     void RunTouchAction(const TouchAction& action);
     // Calls off a press: its key comes back unpressed and is not carried out; a move waiting

@@ -325,7 +325,7 @@ TEST_F(StartFixture, CloseKeepsTheSavedPlaceWhereThePlatformHidesTheWindowsPlace
 TEST_F(StartFixture, TheCloseKeyUnloadsTheTooltipAndCloses) {
     ASSERT_TRUE(Start(u""));
     CalculatorWindow& window = App().Window();
-    window.Engine().Press(KeyIndexByName(kFull, "close"));
+    window.PressKey(KeyIndexByName(kFull, "close"));
     EXPECT_FALSE(App().Tooltip().IsLoaded());
     EXPECT_EQ(keystrokes.uninitCalls, 1);
     EXPECT_EQ(Saved(u"Type"), "1");

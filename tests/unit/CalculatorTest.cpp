@@ -393,5 +393,75 @@ INSTANTIATE_TEST_SUITE_P(MixedSeparators, Languages, testing::Values(
     LanguageCase{3082, u'.', "1 . 5 + 1 =", "2.5", "1,5 + 1 = 2.5 "},  // Spanish: "," face
     LanguageCase{3082, u'.', "1 . 5 + 1 = + 1 . 5 =", "4", "1,5 + 1 = 2.5  + 1,5 = 4 "}));
 
+// What one press tells the window: the lines changed, the close asked for, the calculation
+// cleared. Keys before it (names), then the key pressed by its action and digit.
+struct OutcomeCase {
+    const char* what;
+    KeypadType keypad;
+    std::string_view before;
+    KeyAction action;
+    char16_t digit;
+    KeyOutcome outcome;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class PressOutcome : public testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(PressOutcome, SaysWhatThePressDid) {
+    KeySession session(GetParam().keypad);
+    session.Press(GetParam().before);
+    const std::string number = session.Number();
+    const std::string expression = session.Expression();
+    const KeyOutcome outcome = session.calc.Press(GetParam().action, GetParam().digit);
+    EXPECT_EQ(outcome.linesChanged, GetParam().outcome.linesChanged);
+    EXPECT_EQ(outcome.closeAsked, GetParam().outcome.closeAsked);
+    EXPECT_EQ(outcome.cleared, GetParam().outcome.cleared);
+    if (!outcome.linesChanged) {
+        EXPECT_EQ(session.Number(), number);
+        EXPECT_EQ(session.Expression(), expression);
+    }
+}
+
+constexpr KeyOutcome kChanged{.linesChanged = true};
+constexpr KeyOutcome kNothing{};
+constexpr KeyOutcome kClose{.closeAsked = true};
+constexpr KeyOutcome kClearedChanged{.linesChanged = true, .cleared = true};
+constexpr KeyOutcome kClearedSame{.cleared = true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PressOutcome,
+    testing::Values(
+        OutcomeCase{"a digit", KeypadType::Full, "", KeyAction::Digit, u'7', kChanged},
+        OutcomeCase{"a digit of the compact keypad", KeypadType::Compact, "1", KeyAction::Digit, u'0',
+                    kChanged},
+        OutcomeCase{"a 13th digit, refused", KeypadType::Full, "123456789012", KeyAction::Digit, u'3',
+                    kNothing},
+        OutcomeCase{"no digit key for this character", KeypadType::Full, "5", KeyAction::Digit, u'a',
+                    kNothing},
+        OutcomeCase{"the same operator again", KeypadType::Full, "5 +", KeyAction::Add, 0, kNothing},
+        OutcomeCase{"memory store shows nothing new", KeypadType::Full, "5", KeyAction::MemoryStore, 0,
+                    kNothing},
+        OutcomeCase{"a key the compact keypad lacks", KeypadType::Compact, "5", KeyAction::SquareRoot, 0,
+                    kNothing},
+        OutcomeCase{"a failing step", KeypadType::Full, "0", KeyAction::Reciprocal, 0, kNothing},
+        OutcomeCase{"close: only the close", KeypadType::Full, "12 + 3", KeyAction::Close, 0, kClose},
+        OutcomeCase{"close of the compact keypad", KeypadType::Compact, "7", KeyAction::Close, 0, kClose},
+        OutcomeCase{"C clears", KeypadType::Full, "12 +", KeyAction::ClearAll, 0, kClearedChanged},
+        OutcomeCase{"C on a clear face", KeypadType::Full, "", KeyAction::ClearAll, 0, kClearedSame},
+        OutcomeCase{"the compact keypad's C", KeypadType::Compact, "5", KeyAction::Clear, 0, kClearedChanged},
+        OutcomeCase{"CE is no clear", KeypadType::Full, "5 + 3", KeyAction::ClearEntry, 0, kChanged}));
+
+TEST(PressOutcome, TheKeypadBuildClears) {
+    KeySession session(KeypadType::Full);
+    session.Press("12 +");
+    const KeyOutcome outcome = session.calc.BuildKeypad(KeypadType::Compact, session.language);
+    EXPECT_TRUE(outcome.cleared);
+    EXPECT_TRUE(outcome.linesChanged);
+    EXPECT_FALSE(outcome.closeAsked);
+}
+
 }  // namespace
 }  // namespace zorva

@@ -29,7 +29,6 @@ bool AllDigits(std::string_view text) {
 KeySession::KeySession(KeypadType calcType, int32_t lcid, char16_t regionalDecimal)
     : calc(keystrokes, regionalDecimal) {
     SetCurrentLanguage(language, lcid);
-    calc.SetCloseHandler([this] { ++closeRequests; });
     calc.BuildKeypad(calcType, language);
     calc.SetDecimalSeparator(FaceDecimalSeparator(language));
 }
@@ -48,7 +47,7 @@ void KeySession::PressOne(std::string_view key) {
     if (AllDigits(key) && key.size() > 1) {
         for (std::size_t i = 0; i < key.size(); ++i) PressOne(key.substr(i, 1));
     } else if (key.starts_with("#")) {
-        calc.Press(static_cast<int16_t>(ParseInt(key.substr(1))));
+        PressIndex(static_cast<int16_t>(ParseInt(key.substr(1))));
     } else if (key.starts_with("vk:")) {
         std::string_view rest = key.substr(3);
         bool modifier = false;
@@ -81,7 +80,8 @@ void KeySession::PressOne(std::string_view key) {
 }
 
 void KeySession::PressIndex(int index) {
-    calc.Press(index);
+    const KeyOutcome outcome = PressKeyAt(calc, index);
+    if (outcome.closeAsked) ++closeRequests;
 }
 
 }  // namespace zorva::test

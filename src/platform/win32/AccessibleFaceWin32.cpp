@@ -1,5 +1,6 @@
-// The face for Microsoft Active Accessibility. The key names, places and the press come from
-// the window logic; this file only answers IAccessible's questions with them.
+// The face and the pop-up for Microsoft Active Accessibility. Everything a screen reader is told
+// (children, names, states, places, shortcuts, actions, focus) comes from the core's model; this
+// file only answers IAccessible's questions with it and raises the events.
 #include "AccessibleFaceWin32.h"
 
 #include <new>
@@ -7,25 +8,74 @@
 #include <utility>
 #include <vector>
 
+#include "WideText.h"
+#include "popup/KeypadPopup.h"
 #include "window/CalculatorWindow.h"
 
 namespace zorva::win32 {
 namespace {
 
-constexpr wchar_t kFaceName[] = L"ZORVAcalc";
-constexpr wchar_t kPressAction[] = L"Press";
-
 template <typename Function>
 Function Export(HMODULE module, const char* name) {
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    return module != nullptr
+               ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+               : nullptr;
 }
 
-// The string allocator of the automation library, which the accessibility library loads: the
-// program links neither, so that its start loads neither.
-decltype(&SysAllocStringLen) allocateString = nullptr;
+// The accessibility library and COM, loaded at a screen reader's first request, once for the
+// program; the program links neither, so that its start loads neither.
+struct AccessibilityLibrary {
+    AccessibilityLibrary() {
+        oleacc.Reset(LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+        if (!oleacc) return;
+        const auto initialize =
+            Export<decltype(&CoInitializeEx)>(GetModuleHandleW(L"ole32.dll"), "CoInitializeEx");
+        // S_FALSE (COM already started on this thread) counts too; COM stays for the program's life.
+        const bool comStarted =
+            initialize != nullptr && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+        allocateString =
+            Export<decltype(&SysAllocStringLen)>(GetModuleHandleW(L"oleaut32.dll"), "SysAllocStringLen");
+        freeString = Export<decltype(&SysFreeString)>(GetModuleHandleW(L"oleaut32.dll"), "SysFreeString");
+        if (comStarted && allocateString != nullptr && freeString != nullptr)
+            lresultFromObject = Export<decltype(&LresultFromObject)>(oleacc.Get(), "LresultFromObject");
+    }
+    UniqueModule oleacc;
+    decltype(&SysAllocStringLen) allocateString = nullptr;
+    decltype(&SysFreeString) freeString = nullptr;
+    decltype(&LresultFromObject) lresultFromObject = nullptr;
+};
 
-BSTR Bstr(const std::wstring& text) {
-    return allocateString(text.data(), static_cast<UINT>(text.size()));
+const AccessibilityLibrary& Library() {
+    static const AccessibilityLibrary library;
+    return library;
+}
+
+// UI Automation's notification (Windows 10 1709 and later), looked up at run time; a system
+// without it presents the number through the value change alone.
+struct NotificationLibrary {
+    using HostProvider = HRESULT(WINAPI*)(HWND, IUnknown**);
+    using RaiseNotification = HRESULT(WINAPI*)(IUnknown*, int kind, int processing, BSTR text, BSTR activity);
+    NotificationLibrary() {
+        core.Reset(LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+        hostProvider = Export<HostProvider>(core.Get(), "UiaHostProviderFromHwnd");
+        raise = Export<RaiseNotification>(core.Get(), "UiaRaiseNotificationEvent");
+    }
+    UniqueModule core;
+    HostProvider hostProvider = nullptr;
+    RaiseNotification raise = nullptr;
+};
+
+// NotificationKind_ActionCompleted and NotificationProcessing_MostRecent, as the system's own
+// calculator announces its display.
+constexpr int kActionCompleted = 2;
+constexpr int kMostRecent = 3;
+constexpr wchar_t kNumberActivity[] = L"ZORVAcalcNumber";
+
+BSTR Bstr(std::wstring_view text) {
+    return Library().allocateString(text.data(), static_cast<UINT>(text.size()));
+}
+BSTR Bstr(std::u16string_view text) {
+    return Bstr(std::wstring_view(ToWide(text)));
 }
 
 void Empty(VARIANT* variant) {
@@ -33,27 +83,35 @@ void Empty(VARIANT* variant) {
     variant->vt = VT_EMPTY;
 }
 
-std::wstring WindowText(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
+LONG StatesOf(const AccessStates& states, bool windowFocused, bool shown) {
+    LONG state = shown ? 0 : STATE_SYSTEM_INVISIBLE;
+    if (states.focusable) state |= STATE_SYSTEM_FOCUSABLE;
+    if (states.focused && windowFocused) state |= STATE_SYSTEM_FOCUSED;
+    if (states.checked) state |= STATE_SYSTEM_CHECKED;
+    if (states.readOnly) state |= STATE_SYSTEM_READONLY;
+    return state;
+}
+
+LONG RoleOf(AccessRole role) {
+    switch (role) {
+        case AccessRole::PushButton: return ROLE_SYSTEM_PUSHBUTTON;
+        case AccessRole::Text: return ROLE_SYSTEM_TEXT;
+        case AccessRole::MenuItem: return ROLE_SYSTEM_MENUITEM;
+    }
+    return ROLE_SYSTEM_CLIENT;
 }
 
 }  // namespace
 
-// Children by id: 1 .. N the keys in key-table order, N + 1 the number line, N + 2 the
-// expression line; CHILDID_SELF the face.
-class AccessibleFace final : public IAccessible {
+// Children by id: 1 .. N the model's children in its order; CHILDID_SELF the window.
+class AccessibleWindow final : public IAccessible {
 public:
-    AccessibleFace(HWND window, HWND numberLine, HWND expressionLine, CalculatorWindow& logic)
-        : window_(window), numberLine_(numberLine), expressionLine_(expressionLine), logic_(logic) {}
+    AccessibleWindow(HWND window, AccessibleSource& source) : window_(window), source_(&source) {}
 
     // The window is gone: every later question fails.
-    void Detach() { window_ = nullptr; }
-
-    LONG KeyCount() const {
-        return window_ != nullptr ? static_cast<LONG>(logic_.Engine().Keys().size()) : 0;
+    void Detach() {
+        window_ = nullptr;
+        source_ = nullptr;
     }
 
     // IUnknown
@@ -97,79 +155,48 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
         if (count == nullptr) return E_POINTER;
-        if (window_ == nullptr) return RPC_E_DISCONNECTED;
-        *count = KeyCount() + 2;
+        if (source_ == nullptr) return RPC_E_DISCONNECTED;
+        *count = static_cast<LONG>(source_->Children().size());
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** dispatch) override {
         if (dispatch == nullptr) return E_POINTER;
         *dispatch = nullptr;
-        // Every child is a simple element of the face.
-        return Kind(child) == ChildKind::None ? E_INVALIDARG : S_FALSE;
+        // Every child is a simple element of the window.
+        return Valid(child) ? S_FALSE : E_INVALIDARG;
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (name == nullptr) return E_POINTER;
-        *name = nullptr;
-        switch (Kind(child)) {
-            case ChildKind::Face: *name = Bstr(kFaceName); break;
-            case ChildKind::Key: *name = Bstr(Wide(Key(child).name)); break;
-            case ChildKind::NumberLine: *name = Bstr(WindowText(numberLine_)); break;
-            case ChildKind::ExpressionLine: *name = Bstr(WindowText(expressionLine_)); break;
-            case ChildKind::None: return E_INVALIDARG;
-        }
-        return S_OK;
+        return Text(child, name, [this](const AccessibleChild* c) { return c ? c->name : source_->Name(); });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        if (value == nullptr) return E_POINTER;
-        *value = nullptr;
-        switch (Kind(child)) {
-            case ChildKind::NumberLine: *value = Bstr(WindowText(numberLine_)); return S_OK;
-            case ChildKind::ExpressionLine: *value = Bstr(WindowText(expressionLine_)); return S_OK;
-            case ChildKind::None: return E_INVALIDARG;
-            default: return S_FALSE;
-        }
+        return Text(child, value, [](const AccessibleChild* c) { return c ? c->text : std::u16string(); });
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
         if (description == nullptr) return E_POINTER;
         *description = nullptr;
-        switch (Kind(child)) {
-            case ChildKind::NumberLine:
-                *description = Bstr(Wide(AccessibleLineName(true, logic_.Language())));
-                return S_OK;
-            case ChildKind::ExpressionLine:
-                *description = Bstr(Wide(AccessibleLineName(false, logic_.Language())));
-                return S_OK;
-            case ChildKind::None: return E_INVALIDARG;
-            default: return S_FALSE;
-        }
+        return Valid(child) ? S_FALSE : E_INVALIDARG;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (role == nullptr) return E_POINTER;
         Empty(role);
+        if (!Valid(child)) return E_INVALIDARG;
+        const auto found = Find(child);
         role->vt = VT_I4;
-        switch (Kind(child)) {
-            case ChildKind::Face: role->lVal = ROLE_SYSTEM_CLIENT; break;
-            case ChildKind::Key: role->lVal = ROLE_SYSTEM_PUSHBUTTON; break;
-            case ChildKind::NumberLine:
-            case ChildKind::ExpressionLine: role->lVal = ROLE_SYSTEM_STATICTEXT; break;
-            case ChildKind::None: role->vt = VT_EMPTY; return E_INVALIDARG;
-        }
+        role->lVal = found ? RoleOf(found->role) : source_->Role();
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         if (state == nullptr) return E_POINTER;
         Empty(state);
+        if (!Valid(child)) return E_INVALIDARG;
+        const bool focused = GetFocus() == window_;
+        const bool shown = IsWindowVisible(window_) != FALSE;
         state->vt = VT_I4;
-        const LONG shown = IsWindowVisible(window_) ? 0 : STATE_SYSTEM_INVISIBLE;
-        switch (Kind(child)) {
-            case ChildKind::Face:
-                state->lVal =
-                    STATE_SYSTEM_FOCUSABLE | shown | (GetFocus() == window_ ? STATE_SYSTEM_FOCUSED : 0);
-                break;
-            case ChildKind::Key: state->lVal = shown; break;
-            case ChildKind::NumberLine:
-            case ChildKind::ExpressionLine: state->lVal = STATE_SYSTEM_READONLY | shown; break;
-            case ChildKind::None: state->vt = VT_EMPTY; return E_INVALIDARG;
+        if (const auto found = Find(child)) {
+            state->lVal = StatesOf(found->states, focused, shown);
+        } else {
+            state->lVal = STATE_SYSTEM_FOCUSABLE | (shown ? 0 : STATE_SYSTEM_INVISIBLE) |
+                          (focused ? STATE_SYSTEM_FOCUSED : 0);
         }
         return S_OK;
     }
@@ -183,17 +210,16 @@ public:
         if (topic != nullptr) *topic = 0;
         return S_FALSE;
     }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR* shortcut) override {
-        if (shortcut == nullptr) return E_POINTER;
-        *shortcut = nullptr;
-        return S_FALSE;
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        return Text(child, shortcut,
+                    [](const AccessibleChild* c) { return c ? c->shortcut : std::u16string(); });
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
         if (focus == nullptr) return E_POINTER;
         Empty(focus);
-        if (window_ == nullptr || GetFocus() != window_) return S_FALSE;
+        if (source_ == nullptr || GetFocus() != window_) return S_FALSE;
         focus->vt = VT_I4;
-        focus->lVal = CHILDID_SELF;
+        focus->lVal = static_cast<LONG>(source_->FocusedChild()) + 1;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
@@ -202,31 +228,29 @@ public:
         return S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-        if (action == nullptr) return E_POINTER;
-        *action = nullptr;
-        switch (Kind(child)) {
-            case ChildKind::Key: *action = Bstr(kPressAction); return S_OK;
-            case ChildKind::None: return E_INVALIDARG;
-            default: return S_FALSE;
-        }
+        return Text(child, action, [](const AccessibleChild* c) { return c ? c->action : std::u16string(); });
     }
-    HRESULT STDMETHODCALLTYPE accSelect(LONG, VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
+        if (!Valid(child)) return E_INVALIDARG;
+        // Taking the focus is the one selection a screen reader asks of a window like this.
+        if ((flags & SELFLAG_TAKEFOCUS) != 0 && child.lVal == CHILDID_SELF) {
+            SetFocus(window_);
+            return S_OK;
+        }
+        return DISP_E_MEMBERNOTFOUND;
+    }
     HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
                                           VARIANT child) override {
         if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) return E_POINTER;
+        if (!Valid(child)) return E_INVALIDARG;
         RECT box{};
-        switch (Kind(child)) {
-            case ChildKind::Face: GetWindowRect(window_, &box); break;
-            case ChildKind::Key: {
-                const Rect r = Key(child).rect;  // client pixels, right and bottom included
-                POINT corners[2] = {{r.left, r.top}, {r.right + 1, r.bottom + 1}};
-                MapWindowPoints(window_, nullptr, corners, 2);
-                box = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-                break;
-            }
-            case ChildKind::NumberLine: GetWindowRect(numberLine_, &box); break;
-            case ChildKind::ExpressionLine: GetWindowRect(expressionLine_, &box); break;
-            case ChildKind::None: return E_INVALIDARG;
+        if (const auto found = Find(child)) {
+            const Rect& r = found->place;  // client pixels, right and bottom outside
+            POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+            MapWindowPoints(window_, nullptr, corners, 2);
+            box = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+        } else {
+            GetWindowRect(window_, &box);
         }
         *left = box.left;
         *top = box.top;
@@ -241,16 +265,14 @@ public:
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
         if (child == nullptr) return E_POINTER;
         Empty(child);
-        if (window_ == nullptr) return RPC_E_DISCONNECTED;
-        const LONG count = KeyCount() + 2;
-        for (LONG id = 1; id <= count; ++id) {
-            VARIANT candidate{};
-            candidate.vt = VT_I4;
-            candidate.lVal = id;
-            LONG left = 0, top = 0, width = 0, height = 0;
-            if (accLocation(&left, &top, &width, &height, candidate) == S_OK && x >= left &&
-                x < left + width && y >= top && y < top + height) {
-                *child = candidate;
+        if (source_ == nullptr) return RPC_E_DISCONNECTED;
+        POINT p{x, y};
+        MapWindowPoints(nullptr, window_, &p, 1);
+        const auto children = source_->Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (children[i].place.Contains({p.x, p.y})) {
+                child->vt = VT_I4;
+                child->lVal = static_cast<LONG>(i) + 1;
                 return S_OK;
             }
         }
@@ -262,85 +284,151 @@ public:
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-        if (Kind(child) == ChildKind::None) return E_INVALIDARG;
-        if (Kind(child) != ChildKind::Key) return DISP_E_MEMBERNOTFOUND;
-        // The press of a click, through the window logic.
-        logic_.PressKey(static_cast<int>(child.lVal - 1));
-        return S_OK;
+        if (!Valid(child)) return E_INVALIDARG;
+        if (child.lVal == CHILDID_SELF) return DISP_E_MEMBERNOTFOUND;
+        return source_->DoDefaultAction(static_cast<std::size_t>(child.lVal - 1)) ? S_OK
+                                                                                  : DISP_E_MEMBERNOTFOUND;
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
 private:
-    enum class ChildKind { None, Face, Key, NumberLine, ExpressionLine };
-
-    ChildKind Kind(const VARIANT& child) const {
-        if (window_ == nullptr || child.vt != VT_I4) return ChildKind::None;
-        const LONG keys = KeyCount();
-        if (child.lVal == CHILDID_SELF) return ChildKind::Face;
-        if (child.lVal >= 1 && child.lVal <= keys) return ChildKind::Key;
-        if (child.lVal == keys + 1) return ChildKind::NumberLine;
-        if (child.lVal == keys + 2) return ChildKind::ExpressionLine;
-        return ChildKind::None;
+    bool Valid(const VARIANT& child) const {
+        if (source_ == nullptr || child.vt != VT_I4) return false;
+        return child.lVal == CHILDID_SELF ||
+               (child.lVal >= 1 && static_cast<std::size_t>(child.lVal) <= source_->Children().size());
     }
-    KeyOnFace Key(const VARIANT& child) const {
-        return logic_.KeysOnFace().at(static_cast<std::size_t>(child.lVal - 1));
+    // The model's child for an id; nothing for the window itself.
+    std::optional<AccessibleChild> Find(const VARIANT& child) const {
+        if (child.lVal == CHILDID_SELF) return std::nullopt;
+        return source_->Children().at(static_cast<std::size_t>(child.lVal - 1));
     }
-    static std::wstring Wide(const std::u16string& text) { return {text.begin(), text.end()}; }
+    // A text of the window or a child; S_FALSE where it is empty.
+    template <typename Read>
+    HRESULT Text(const VARIANT& child, BSTR* text, Read read) const {
+        if (text == nullptr) return E_POINTER;
+        *text = nullptr;
+        if (!Valid(child)) return E_INVALIDARG;
+        const auto found = Find(child);
+        const std::u16string value = read(found ? &*found : nullptr);
+        if (value.empty()) return S_FALSE;
+        *text = Bstr(std::u16string_view(value));
+        return *text != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
 
     LONG references_ = 1;
     HWND window_;
-    HWND numberLine_;
-    HWND expressionLine_;
-    CalculatorWindow& logic_;
+    AccessibleSource* source_;
 };
 
-FaceAccessibility::FaceAccessibility(HWND window, HWND numberLine, HWND expressionLine, CalculatorWindow& logic)
-    : window_(window), numberLine_(numberLine), expressionLine_(expressionLine), logic_(logic) {}
+// ---- WindowAccessibility ----
 
-FaceAccessibility::~FaceAccessibility() {
-    if (face_ != nullptr) {
-        face_->Detach();
-        face_->Release();
+WindowAccessibility::WindowAccessibility(HWND window, AccessibleSource& source)
+    : window_(window), source_(source) {}
+
+WindowAccessibility::~WindowAccessibility() {
+    if (object_ != nullptr) {
+        object_->Detach();
+        object_->Release();
     }
 }
 
-LRESULT FaceAccessibility::Answer(WPARAM wParam, LPARAM lParam) {
+LRESULT WindowAccessibility::Answer(WPARAM wParam, LPARAM lParam) {
     if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return 0;
+    const AccessibilityLibrary& library = Library();
+    if (library.lresultFromObject == nullptr) return 0;
     if (!tried_) {
         tried_ = true;
-        // The accessibility library (and COM with it) is loaded at the first request, not at
-        // the program's start, which does without it.
-        oleacc_.Reset(LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
-        const HMODULE ole = oleacc_ ? GetModuleHandleW(L"ole32.dll") : nullptr;
-        const auto initialize =
-            ole != nullptr ? Export<decltype(&CoInitializeEx)>(ole, "CoInitializeEx") : nullptr;
-        // S_FALSE (COM already started on this thread) counts too.
-        comStarted_ = initialize != nullptr && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
-        const HMODULE automation = oleacc_ ? GetModuleHandleW(L"oleaut32.dll") : nullptr;
-        if (automation != nullptr)
-            allocateString = Export<decltype(&SysAllocStringLen)>(automation, "SysAllocStringLen");
-        if (comStarted_ && allocateString != nullptr) {
-            lresultFromObject_ = Export<decltype(&LresultFromObject)>(oleacc_.Get(), "LresultFromObject");
-        }
-        if (lresultFromObject_ != nullptr)
-            face_ = new (std::nothrow) AccessibleFace(window_, numberLine_, expressionLine_, logic_);
+        object_ = new (std::nothrow) AccessibleWindow(window_, source_);
     }
-    if (face_ == nullptr || lresultFromObject_ == nullptr) return 0;
-    return lresultFromObject_(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(face_));
+    if (object_ == nullptr) return 0;
+    return library.lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object_));
+}
+
+void WindowAccessibility::Notify(DWORD event, std::optional<std::size_t> child) const {
+    NotifyWinEvent(event, window_, OBJID_CLIENT, child ? static_cast<LONG>(*child) + 1 : CHILDID_SELF);
+}
+
+void WindowAccessibility::AnnounceFocus() const {
+    if (GetFocus() != window_) return;
+    Notify(EVENT_OBJECT_FOCUS, source_.FocusedChild());
+}
+
+// ---- FaceAccessibility ----
+
+FaceAccessibility::FaceAccessibility(HWND window, CalculatorWindow& logic)
+    : logic_(logic), accessibility_(window, *this) {}
+
+std::u16string FaceAccessibility::Name() const {
+    return kFaceAccessibleName;
+}
+std::vector<AccessibleChild> FaceAccessibility::Children() const {
+    return FaceChildren(logic_);
+}
+std::size_t FaceAccessibility::FocusedChild() const {
+    return FocusedFaceChild(logic_);
+}
+bool FaceAccessibility::DoDefaultAction(std::size_t child) {
+    return zorva::DoDefaultAction(logic_, child);
 }
 
 void FaceAccessibility::LinesChanged(bool number, bool expression) {
-    const auto keys = static_cast<LONG>(logic_.Engine().Keys().size());
-    for (const auto& [child, changed] : {std::pair{keys + 1, number}, std::pair{keys + 2, expression}}) {
-        if (!changed) continue;
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, child);
-        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, window_, OBJID_CLIENT, child);
-    }
+    const std::size_t keys = logic_.Engine().Keys().size();
+    if (number) accessibility_.Notify(EVENT_OBJECT_VALUECHANGE, keys);
+    if (expression) accessibility_.Notify(EVENT_OBJECT_VALUECHANGE, keys + 1);
+    // The value change of the focused number line is heard; on a key it is not, and UI
+    // Automation's notification presents the number instead (once, not twice).
+    if (number && FocusedFaceChild(logic_) != keys) PresentNumber();
 }
 
 void FaceAccessibility::KeysChanged() {
-    NotifyWinEvent(EVENT_OBJECT_REORDER, window_, OBJID_CLIENT, CHILDID_SELF);
+    accessibility_.Notify(EVENT_OBJECT_REORDER, std::nullopt);
+}
+
+void FaceAccessibility::PresentNumber() {
+    // Only for a listening screen reader: the library is not loaded for anyone else.
+    if (!accessibility_.Asked() || GetFocus() != accessibility_.Window()) return;
+    static const NotificationLibrary notifications;
+    if (notifications.hostProvider == nullptr || notifications.raise == nullptr) return;
+    IUnknown* provider = nullptr;
+    if (FAILED(notifications.hostProvider(accessibility_.Window(), &provider)) || provider == nullptr) return;
+    const BSTR text = Bstr(std::u16string_view(logic_.Engine().NumberLine()));
+    const BSTR activity = Bstr(std::wstring_view(kNumberActivity));
+    if (text != nullptr && activity != nullptr)
+        static_cast<void>(notifications.raise(provider, kActionCompleted, kMostRecent, text, activity));
+    Library().freeString(text);
+    Library().freeString(activity);
+    provider->Release();
+}
+
+// ---- PopupAccessibility ----
+
+PopupAccessibility::PopupAccessibility(HWND window, const KeypadPopup& logic, const LanguageState& language,
+                                       std::function<void(int)> pick)
+    : logic_(logic), language_(language), pick_(std::move(pick)), accessibility_(window, *this) {}
+
+std::u16string PopupAccessibility::Name() const {
+    return PopupAccessibleName(language_);
+}
+std::vector<AccessibleChild> PopupAccessibility::Children() const {
+    return PopupChildren(logic_, language_);
+}
+std::size_t PopupAccessibility::FocusedChild() const {
+    return static_cast<std::size_t>(logic_.FocusedItem());
+}
+bool PopupAccessibility::DoDefaultAction(std::size_t child) {
+    if (child >= static_cast<std::size_t>(PopupItemCount())) return false;
+    pick_(static_cast<int>(child));
+    return true;
+}
+
+void PopupAccessibility::Opened() {
+    accessibility_.Notify(EVENT_SYSTEM_MENUPOPUPSTART, std::nullopt);
+    accessibility_.AnnounceFocus();
+}
+
+void PopupAccessibility::Closed() {
+    accessibility_.Notify(EVENT_SYSTEM_MENUPOPUPEND, std::nullopt);
 }
 
 }  // namespace zorva::win32

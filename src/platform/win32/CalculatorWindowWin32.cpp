@@ -16,6 +16,7 @@
 #include "KeyEventWin32.h"
 #include "KeypadPopupWin32.h"
 #include "WideText.h"
+#include "access/FocusMark.h"
 
 namespace zorva::win32 {
 namespace {
@@ -30,6 +31,9 @@ constexpr int kFocusHolderWidth = 100;
 constexpr int kFocusHolderHeight = 20;
 // Sent to a per-monitor aware window whose monitor scale changed (WM_DPICHANGED).
 constexpr UINT kDpiChangedMessage = 0x02E0;
+// Posted to itself: tell screen readers where the focus is, once the system's own focus events
+// for the window have gone out and the pop-up (if any) has gone.
+constexpr UINT kAnnounceFocusMessage = WM_APP + 7;
 constexpr int kStandardDotsPerInch = 96;
 
 enum class PointerEvent { Press, DoubleClick, Release };
@@ -153,7 +157,7 @@ CalculatorWindowWin32::CalculatorWindowWin32(CalculatorWindow& logic, HINSTANCE 
         return HandleFocusHolderMessage(message, wParam, lParam);
     });
     outputBackground_.Reset(CreateSolidBrush(outputBackgroundColour_));
-    accessibility_ = std::make_unique<FaceAccessibility>(Handle(), numberLine_, expressionLine_, logic_);
+    accessibility_ = std::make_unique<FaceAccessibility>(Handle(), logic_);
     // The system's drag distance: how far the pointer moves on either side of a press before a
     // drag begins.
     PointerSettings settings;
@@ -225,6 +229,7 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
         case WM_GETOBJECT:
             if (const LRESULT answer = accessibility_->Answer(wParam, lParam)) return answer;
             break;
+        case kAnnounceFocusMessage: OnAnnounceFocus(); return 0;
         case WM_CLOSE:
             OnClose();
             return 0;
@@ -286,10 +291,35 @@ void CalculatorWindowWin32::OnPaint() {
     } else {
         FillRect(paint.Dc(), &paint.Area(), GetSysColorBrush(COLOR_BTNFACE));
     }
+    PaintFocusMark(paint.Dc());
 }
 
-// The window keeps the focus it is given: the face holds it, not a control.
-void CalculatorWindowWin32::OnSetFocus() {}
+// The core's frames of the focus mark, over the face.
+void CalculatorWindowWin32::PaintFocusMark(HDC dc) const {
+    if (!focusMark_) return;
+    for (const MarkFrame& frame : FocusMarkFrames(*focusMark_, logic_.Face(), logic_.Scale())) {
+        const UniqueGdi<HBRUSH> brush(CreateSolidBrush(
+            RGB((frame.colour >> 16) & 0xFF, (frame.colour >> 8) & 0xFF, frame.colour & 0xFF)));
+        const Rect& o = frame.outer;
+        const int t = frame.thickness;
+        const RECT bands[] = {{o.left, o.top, o.right, o.top + t},
+                              {o.left, o.bottom - t, o.right, o.bottom},
+                              {o.left, o.top, o.left + t, o.bottom},
+                              {o.right - t, o.top, o.right, o.bottom}};
+        for (const RECT& band : bands) FillRect(dc, &band, brush.Get());
+    }
+}
+
+// The window keeps the focus it is given: the face holds it, not a control. Screen readers
+// hear which part of the face has it after the system's event for the window.
+void CalculatorWindowWin32::OnSetFocus() {
+    FocusMoved(logic_.Focus().Item());
+}
+
+void CalculatorWindowWin32::OnAnnounceFocus() {
+    focusAnnouncePending_ = false;
+    accessibility_->FocusMoved();
+}
 
 void CalculatorWindowWin32::OnPointerPress(PointerButton button, Point facePoint) {
     logic_.OnPointerPress(button, facePoint);
@@ -498,7 +528,8 @@ void CalculatorWindowWin32::BeginWindowMove(Point grabbed) {
 }
 
 PopupChoice CalculatorWindowWin32::ShowKeypadPopup(const PopupRequest& request) {
-    return RunKeypadPopup(instance_, Handle(), programFolder_ + L'\\' + kResourceLibrary, request);
+    return RunKeypadPopup(instance_, Handle(), programFolder_ + L'\\' + kResourceLibrary, request,
+                          logic_.Language());
 }
 
 // The program draws at its monitor's scale itself (its manifest says so).
@@ -543,6 +574,23 @@ void CalculatorWindowWin32::HideFocusHolder() {
 // The face itself holds the keyboard focus (screen readers announce it); the old focus holder
 // beside it takes none.
 void CalculatorWindowWin32::FocusFocusHolder() { SetFocus(Handle()); }
+
+void CalculatorWindowWin32::FocusMoved(const FocusItem& /*item*/) {
+    if (focusAnnouncePending_) return;
+    focusAnnouncePending_ = PostMessageW(Handle(), kAnnounceFocusMessage, 0, 0) != FALSE;
+}
+
+void CalculatorWindowWin32::ShowFocusMark(std::optional<Rect> mark) {
+    if (mark == focusMark_) return;
+    // The old mark's pixels and the new one's are painted again (the lines' controls with them).
+    for (const auto& shown : {focusMark_, mark}) {
+        if (!shown) continue;
+        const Rect bounds = FocusMarkBounds(*shown, logic_.Face(), logic_.Scale());
+        const RECT area{bounds.left, bounds.top, bounds.right, bounds.bottom};
+        static_cast<void>(RedrawWindow(Handle(), &area, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN));
+    }
+    focusMark_ = mark;
+}
 
 void CalculatorWindowWin32::EndProgram() {
     static_cast<void>(SetTimer(Handle(), kExitTimer, kExitTimerMilliseconds, nullptr));

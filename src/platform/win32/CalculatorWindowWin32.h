@@ -51,6 +51,8 @@ public:
     void HideFocusHolder() override;
     void FocusFocusHolder() override;
     void EndProgram() override;
+    void FocusMoved(const FocusItem& item) override;
+    void ShowFocusMark(std::optional<Rect> mark) override;
 
 private:
     // Routes a pointer message (of the window or of the expression line) to its handler; false when the
@@ -68,7 +70,9 @@ private:
 
     // Message handlers: each passes what the message says on to the logic.
     void OnPaint();
+    void PaintFocusMark(HDC dc) const;
     void OnSetFocus();
+    void OnAnnounceFocus();
     void OnPointerPress(PointerButton button, Point facePoint);
     void OnPointerDoubleClick(PointerButton button, Point facePoint);
     void OnPointerRelease(PointerButton button, Point facePoint);
@@ -109,6 +113,10 @@ private:
     MemoryImage keyImage_;
     // The face for screen readers, made at their first request.
     std::unique_ptr<FaceAccessibility> accessibility_;
+    // Where the focus mark is drawn (face pixels), or nowhere.
+    std::optional<Rect> focusMark_;
+    // A focus event is posted and not yet raised.
+    bool focusAnnouncePending_ = false;
 };
 
 }  // namespace zorva::win32

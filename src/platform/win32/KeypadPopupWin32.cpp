@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "AccessibleFaceWin32.h"
 #include "ArtResources.h"
 #include "ArtResourcesWin32.h"
 #include "GdiConvert.h"
@@ -94,16 +95,21 @@ private:
 
 class PopupWindow final : public WindowBase {
 public:
-    PopupWindow(HINSTANCE instance, HWND owner, const std::wstring& resourceLibrary, const PopupRequest& request)
+    PopupWindow(HINSTANCE instance, HWND owner, const std::wstring& resourceLibrary,
+                const PopupRequest& request, const LanguageState& language)
         : instance_(instance),
           owner_(owner),
           resourceLibrary_(resourceLibrary),
           scale_(request.scale > 0 ? request.scale : 100),
           logic_(request.calcType, scale_, request.faceSize),
-          at_(request.at) {}
+          at_(request.at),
+          language_(language) {}
     PopupWindow(const PopupWindow&) = delete;
     PopupWindow& operator=(const PopupWindow&) = delete;
-    ~PopupWindow() { hook_.reset(); }
+    ~PopupWindow() {
+        hook_.reset();
+        accessibility_.reset();
+    }
 
     PopupChoice Run();
 
@@ -119,6 +125,8 @@ private:
     void OnMouseUsed();
     void OnKey(const KeyEvent& key);
     void OnUnloadTimer();
+    // An item picked by a screen reader's default action, as a click picks it.
+    void PickItem(int item);
     void Unload() { open_ = false; }
     Rect FormTwips() const;
 
@@ -128,6 +136,8 @@ private:
     int32_t scale_;
     KeypadPopup logic_;
     std::optional<Point> at_;  // where it opens when not under the pointer
+    LanguageState language_;
+    std::unique_ptr<PopupAccessibility> accessibility_;
     bool open_ = false;
     std::unique_ptr<MouseHook> hook_;
     UniqueGdi<HBITMAP> pictures_[std::size(kPictureResources)];
@@ -140,6 +150,7 @@ PopupChoice PopupWindow::Run() {
     if (disableOwner) EnableWindow(owner_, FALSE);
     open_ = true;
     ShowWindow(Handle(), SW_SHOW);
+    accessibility_->Opened();
     MSG message{};
     while (open_) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -153,6 +164,7 @@ PopupChoice PopupWindow::Run() {
         DispatchMessageW(&message);
     }
     hook_.reset();
+    accessibility_->Closed();
     // The owner is enabled again before the pop-up goes, so that it becomes the active window.
     // (When the owner itself was destroyed meanwhile, the pop-up went with it.)
     if (disableOwner && IsWindow(owner_)) EnableWindow(owner_, TRUE);
@@ -174,6 +186,8 @@ bool PopupWindow::Load() {
     if (!Create(instance_, {kPopupClass}, {WS_POPUP | WS_BORDER, 0, L"", {0, 0, width, height}, owner_}))
         return false;
     LoadPictures();
+    accessibility_ = std::make_unique<PopupAccessibility>(Handle(), logic_, language_,
+                                                          [this](int item) { PickItem(item); });
     hook_ = std::make_unique<MouseHook>(instance_, Handle());
 
     static_cast<void>(SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, kOnTopFlags));
@@ -213,6 +227,10 @@ LRESULT PopupWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_TIMER:
             if (wParam == kUnloadTimer) OnUnloadTimer();
             return 0;
+        case WM_GETOBJECT:
+            if (const LRESULT answer = accessibility_ ? accessibility_->Answer(wParam, lParam) : 0)
+                return answer;
+            return DefaultHandling(message, wParam, lParam);
         case WM_CLOSE: Unload(); return 0;  // closed from outside: nothing picked
         case WM_DESTROY: open_ = false; return 0;
         default: return DefaultHandling(message, wParam, lParam);
@@ -304,7 +322,16 @@ void PopupWindow::OnKey(const KeyEvent& key) {
         Unload();
         return;
     }
-    if (!(logic_.Highlight() == before)) InvalidateRect(Handle(), nullptr, FALSE);
+    if (!(logic_.Highlight() == before)) {
+        InvalidateRect(Handle(), nullptr, FALSE);
+        accessibility_->FocusMoved();
+    }
+}
+
+void PopupWindow::PickItem(int item) {
+    if (!open_ || !logic_.PickItem(item)) return;
+    hook_.reset();
+    Unload();
 }
 
 void PopupWindow::OnUnloadTimer() {
@@ -322,8 +349,8 @@ Rect PopupWindow::FormTwips() const {
 }  // namespace
 
 PopupChoice RunKeypadPopup(HINSTANCE instance, HWND owner, const std::wstring& resourceLibrary,
-                           const PopupRequest& request) {
-    PopupWindow popup(instance, owner, resourceLibrary, request);
+                           const PopupRequest& request, const LanguageState& language) {
+    PopupWindow popup(instance, owner, resourceLibrary, request, language);
     return popup.Run();
 }
 

@@ -3,11 +3,15 @@
 // children by id.
 //
 //   accprobe tree          "face NAME|ROLE|CHILDREN", then one line per child:
-//                          "ID|NAME|ROLE|L T W H|DEFAULT ACTION|VALUE" (ROLE as a number)
+//                          "ID|NAME|ROLE|L T W H|DEFAULT ACTION|VALUE|STATES|SHORTCUT" (ROLE as a
+//                          number, STATES as words: "focusable focused checked readonly")
 //   accprobe press NAME... the default action of each child of that name, in order; exit 1
 //                          when one is missing or its action fails
-//   accprobe events MS     listens MS milliseconds for name and value changes of the
-//                          calculator's children: "namechange ID" / "valuechange ID"
+//   accprobe focus         the child that holds the focus: "ID NAME"
+//   accprobe popup tree|press|focus ...  the same of the open keypad pop-up
+//   accprobe events MS     listens MS milliseconds for the events of the calculator's children
+//                          and pop-up: "namechange ID" / "valuechange ID", "focus face ID" /
+//                          "focus popup ID", "menustart" / "menuend"
 #include <fcntl.h>
 #include <io.h>
 #include <ole2.h>
@@ -16,12 +20,14 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "../Utf8Text.h"
 
 namespace {
 
 constexpr wchar_t kCalculatorCaption[] = L"ZORVAcalculator";
+constexpr wchar_t kPopupClass[] = L"ZORVAkeypadPopup";
 
 VARIANT Child(LONG id) {
     VARIANT child{};
@@ -42,8 +48,8 @@ std::wstring NameOf(IAccessible* face, LONG id) {
     return Take(name);
 }
 
-IAccessible* Face() {
-    const HWND window = FindWindowW(nullptr, kCalculatorCaption);
+IAccessible* Face(bool popup) {
+    const HWND window = popup ? FindWindowW(kPopupClass, nullptr) : FindWindowW(nullptr, kCalculatorCaption);
     if (window == nullptr) return nullptr;
     IAccessible* face = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible),
@@ -51,6 +57,29 @@ IAccessible* Face() {
         return nullptr;
     }
     return face;
+}
+
+std::wstring States(IAccessible* face, LONG id) {
+    VARIANT state{};
+    face->get_accState(Child(id), &state);
+    std::wstring words;
+    const std::pair<LONG, const wchar_t*> kWords[] = {{STATE_SYSTEM_FOCUSABLE, L"focusable"},
+                                                       {STATE_SYSTEM_FOCUSED, L"focused"},
+                                                       {STATE_SYSTEM_CHECKED, L"checked"},
+                                                       {STATE_SYSTEM_READONLY, L"readonly"}};
+    for (const auto& [bit, word] : kWords) {
+        if ((state.lVal & bit) == 0) continue;
+        if (!words.empty()) words += L' ';
+        words += word;
+    }
+    return words;
+}
+
+int Focus(IAccessible* face) {
+    VARIANT focus{};
+    if (face->get_accFocus(&focus) != S_OK || focus.vt != VT_I4) return 1;
+    PrintLine(std::to_wstring(focus.lVal) + L" " + NameOf(face, focus.lVal));
+    return 0;
 }
 
 int Tree(IAccessible* face) {
@@ -65,12 +94,14 @@ int Tree(IAccessible* face) {
         face->get_accRole(Child(id), &childRole);
         LONG left = 0, top = 0, width = 0, height = 0;
         face->accLocation(&left, &top, &width, &height, Child(id));
-        BSTR action = nullptr, value = nullptr;
+        BSTR action = nullptr, value = nullptr, shortcut = nullptr;
         face->get_accDefaultAction(Child(id), &action);
         face->get_accValue(Child(id), &value);
+        face->get_accKeyboardShortcut(Child(id), &shortcut);
         PrintLine(std::to_wstring(id) + L"|" + NameOf(face, id) + L"|" + std::to_wstring(childRole.lVal) +
                   L"|" + std::to_wstring(left) + L" " + std::to_wstring(top) + L" " + std::to_wstring(width) +
-                  L" " + std::to_wstring(height) + L"|" + Take(action) + L"|" + Take(value));
+                  L" " + std::to_wstring(height) + L"|" + Take(action) + L"|" + Take(value) + L"|" +
+                  States(face, id) + L"|" + Take(shortcut));
     }
     return 0;
 }
@@ -96,17 +127,35 @@ DWORD calculatorProcess = 0;
 void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process != calculatorProcess || object != OBJID_CLIENT || child == CHILDID_SELF) return;
-    PrintLine((event == EVENT_OBJECT_NAMECHANGE ? L"namechange " : L"valuechange ") + std::to_wstring(child));
+    if (process != calculatorProcess || object != OBJID_CLIENT) return;
+    wchar_t className[64] = L"";
+    GetClassNameW(window, className, 64);
+    const bool popup = std::wstring(className) == kPopupClass;
+    switch (event) {
+        case EVENT_SYSTEM_MENUPOPUPSTART: PrintLine(L"menustart"); return;
+        case EVENT_SYSTEM_MENUPOPUPEND: PrintLine(L"menuend"); return;
+        default: break;
+    }
+    if (child == CHILDID_SELF) return;
+    switch (event) {
+        case EVENT_OBJECT_FOCUS:
+            PrintLine((popup ? L"focus popup " : L"focus face ") + std::to_wstring(child));
+            break;
+        case EVENT_OBJECT_NAMECHANGE: PrintLine(L"namechange " + std::to_wstring(child)); break;
+        case EVENT_OBJECT_VALUECHANGE: PrintLine(L"valuechange " + std::to_wstring(child)); break;
+        default: break;
+    }
 }
 
 int Events(DWORD milliseconds) {
     const HWND window = FindWindowW(nullptr, kCalculatorCaption);
     if (window == nullptr) return 1;
     GetWindowThreadProcessId(window, &calculatorProcess);
-    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
-                                               OnEvent, calculatorProcess, 0, WINEVENT_OUTOFCONTEXT);
-    if (hook == nullptr) return 1;
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, OnEvent,
+                                               calculatorProcess, 0, WINEVENT_OUTOFCONTEXT);
+    const HWINEVENTHOOK menuHook = SetWinEventHook(EVENT_SYSTEM_MENUPOPUPSTART, EVENT_SYSTEM_MENUPOPUPEND, nullptr,
+                                                   OnEvent, calculatorProcess, 0, WINEVENT_OUTOFCONTEXT);
+    if (hook == nullptr || menuHook == nullptr) return 1;
     PrintLine(L"listening");
     const DWORD until = GetTickCount() + milliseconds;
     while (GetTickCount() < until) {
@@ -115,6 +164,7 @@ int Events(DWORD milliseconds) {
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     }
     UnhookWinEvent(hook);
+    UnhookWinEvent(menuHook);
     return 0;
 }
 
@@ -122,18 +172,24 @@ int Events(DWORD milliseconds) {
 
 int wmain(int argc, wchar_t** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
+    const bool popup = argc > 1 && std::wstring(argv[1]) == L"popup";
+    if (popup) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: accprobe tree | press NAME... | events MS\n");
+        std::fprintf(stderr, "usage: accprobe [popup] tree | [popup] press NAME... | [popup] focus | events MS\n");
         return 2;
     }
     const std::wstring command = argv[1];
     if (command == L"events" && argc > 2) return Events(static_cast<DWORD>(_wtoi(argv[2])));
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    IAccessible* face = Face();
+    IAccessible* face = Face(popup);
     if (face == nullptr) return 1;
     int result = 2;
     if (command == L"tree") result = Tree(face);
     if (command == L"press") result = Press(face, argc - 2, argv + 2);
+    if (command == L"focus") result = Focus(face);
     face->Release();
     CoUninitialize();
     return result;

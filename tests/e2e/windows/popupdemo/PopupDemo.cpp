@@ -45,7 +45,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
-            calcType = zorva::win32::RunKeypadPopup(instance, window, L"", {calcType, 100, scale}).calcType;
+            calcType = zorva::win32::RunKeypadPopup(instance, window, L"", {calcType, 100, scale}, {}).calcType;
             ShowType(window);
             return 0;
         case WM_DESTROY: PostQuitMessage(0); return 0;
