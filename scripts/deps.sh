@@ -15,12 +15,13 @@ declare -A groups=(
   # The tests: unit-test and benchmark libraries, the fuzzing compiler, X tools, the art
   # generator's libraries, the package checkers and Wayland compositor, and pytest with Pillow
   # for the Linux program's end-to-end suite; Qt's window-system interface for the widget tests'
-  # pen input; the accessibility bus and its Python client for the screen-reader tests.
+  # pen input; the accessibility bus and its Python client, Orca and speech-dispatcher (its dummy
+  # output module) for the screen-reader tests.
   [test]="libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3-pytest python3-pil
     xvfb xserver-xephyr xdotool x11-utils x11-xserver-utils openbox imagemagick
     locales fonts-dejavu-core libcairo2-dev
     x11-apps icoutils xclip strace
-    at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-gi
+    at-spi2-core dbus-daemon dbus-bin python3-pyatspi python3-gi orca speech-dispatcher
     lintian desktop-file-utils appstream weston xwayland qt6-wayland
     libxml2-utils qt6-base-private-dev"
 )

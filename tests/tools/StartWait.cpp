@@ -6,7 +6,8 @@
 // the root window pure green, and the window counts as drawn once one of three of its points
 // (centre, upper left and lower right quarter) shows another colour (-1: not within 5 s). Then it ends the
 // program with SIGTERM, or with --wait waits (a minute at most) for the caller to close it some other way.
-// Exits 1 when no such window appears within ten seconds (the program is ended), 2 on bad usage.
+// Exits 1 when no such window appears within a minute (the program is ended), 2 on bad usage:
+// starts on a machine busy with other builds took more than ten seconds.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dirent.h>
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr long kTimeoutMilliseconds = 10000;
+constexpr long kTimeoutMilliseconds = 60000;
 constexpr long kEndWaitMilliseconds = 10000;
 constexpr long kCloseWaitMilliseconds = 60000;
 constexpr long kDrawnWaitMilliseconds = 5000;

@@ -6,23 +6,24 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QSaveFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "HomeFolder.h"
 #include "QtCalculatorWindow.h"
 #include "QtDisplayProbe.h"
+#include "QtKeyMap.h"
 #include "QtMonitorSource.h"
 #include "QtSettingsStore.h"
 #include "SingleInstanceLock.h"
 #include "X11KeyRelay.h"
+#include "X11KeyRepeat.h"
 #include "X11WindowWatch.h"
 #include "app/CalculatorApp.h"
 #include "app/DisplayChoice.h"
@@ -36,18 +37,16 @@ constexpr char kLockFileName[] = "zorvacalc.lock";
 constexpr char kLinesFileVariable[] = "ZORVA_TEST_LINES_FILE";
 constexpr int kCloseSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+// Both ends never block: a burst of signals fills the socket, and a handler that waited there
+// (on every thread the signals land on, the event loop's too) would wait for good.
 int signalPipe[2] = {-1, -1};
 
 extern "C" void OnCloseSignal(int) {
+    const int savedErrno = errno;
     const char byte = 1;
-    // Nothing to do when the pipe is full: a close request is already waiting.
+    // Nothing to do when the socket is full: a close request is already waiting.
     [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
-}
-
-// The folder for the single-instance lock: the user's runtime folder, else the temporary one.
-QString LockFolder() {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    errno = savedErrno;
 }
 
 char16_t RegionalDecimalSeparator() {
@@ -76,19 +75,24 @@ int main(int argc, char* argv[]) {
     if (!zorva::qt::ApplyDisplayDecision(zorva::ChooseDisplay(zorva::qt::ProbeDisplaySession()))) return 1;
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A key typed twice in one millisecond (by a program) is two presses, not a repeat.
+    if (auto* x11 = application.nativeInterface<QNativeInterface::QX11Application>()) {
+        zorva::qt::KeyReader::SetRepeatsArePressesAlone(zorva::qt::UseDetectableAutoRepeat(x11->display()));
+    }
 
     // A copy already runs: end at once, without touching it. A lock file left by a copy that
     // died is taken over, whatever it holds. A lock that cannot be used keeps no one out: the
     // program says so and starts.
-    zorva::qt::SingleInstanceLock lock(
-        QFile::encodeName(LockFolder() + QLatin1Char('/') + QLatin1String(kLockFileName)).toStdString());
-    switch (lock.Take()) {
+    std::string lockProblem;
+    const std::string lockFolder = zorva::qt::LockFolder(lockProblem);
+    zorva::qt::SingleInstanceLock lock(lockFolder + "/" + kLockFileName);
+    switch (lockFolder.empty() ? zorva::qt::SingleInstanceLock::Result::Unusable : lock.Take()) {
         case zorva::qt::SingleInstanceLock::Result::Taken: break;
         case zorva::qt::SingleInstanceLock::Result::Held: return 0;
         case zorva::qt::SingleInstanceLock::Result::Unusable:
             std::fprintf(stderr,
                          "zorvacalc: cannot use the single-instance lock (%s); starting all the same\n",
-                         lock.Problem().c_str());
+                         lockFolder.empty() ? lockProblem.c_str() : lock.Problem().c_str());
             break;
     }
 
@@ -118,11 +122,13 @@ int main(int argc, char* argv[]) {
         });
     }
 
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalPipe) == 0) {
         auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &application);
         QObject::connect(notifier, &QSocketNotifier::activated, &application, [&app] {
-            char byte = 0;
-            [[maybe_unused]] const ssize_t got = read(signalPipe[0], &byte, 1);
+            // Every request waiting is one close.
+            char bytes[256];
+            while (read(signalPipe[0], bytes, sizeof bytes) > 0) {
+            }
             app.OnCloseRequest();
         });
         struct sigaction action {};

@@ -134,16 +134,44 @@ std::optional<VirtualKey> VirtualKeyFor(int qtKey, bool keypad, uint32_t nativeS
     return std::nullopt;
 }
 
-std::optional<KeyEvent> KeyReader::Read(const QKeyEvent& event) {
+bool KeyReader::repeatsArePressesAlone_ = false;
+
+void KeyReader::SetRepeatsArePressesAlone(bool alone) {
+    repeatsArePressesAlone_ = alone;
+}
+
+bool KeyReader::IsRepeat(const QKeyEvent& event) const {
     const bool release = event.type() == QEvent::KeyRelease;
-    if (!release && event.type() != QEvent::KeyPress) return std::nullopt;
+    if (repeatsArePressesAlone_) {
+        // Every release is a real one (Qt marks a release and press with one timestamp all the
+        // same). A press of a key held is its repeat; a key whose release went to another
+        // window is not held for long: repeats follow each other within a second.
+        constexpr quint64 kLongestRepeatGap = 1000;
+        if (release) return false;
+        for (const KeyEdge& key : held_) {
+            if (key.scanCode == event.nativeScanCode())
+                return event.timestamp() == 0 || event.timestamp() - key.timestamp < kLongestRepeatGap;
+        }
+        return false;
+    }
     // X11 repeats a held key as a release and a press with one timestamp. Qt marks the pair only
     // when the press is already queued at the release; a press at its key's last release time is
     // the repeat all the same.
-    const bool repeat = event.isAutoRepeat() ||
-                        (!release && event.timestamp() != 0 && lastRelease_.timestamp == event.timestamp() &&
-                         lastRelease_.scanCode == event.nativeScanCode());
-    if (release) lastRelease_ = {event.nativeScanCode(), event.timestamp()};
+    return event.isAutoRepeat() ||
+           (!release && event.timestamp() != 0 && lastRelease_.timestamp == event.timestamp() &&
+            lastRelease_.scanCode == event.nativeScanCode());
+}
+
+std::optional<KeyEvent> KeyReader::Read(const QKeyEvent& event) {
+    const bool release = event.type() == QEvent::KeyRelease;
+    if (!release && event.type() != QEvent::KeyPress) return std::nullopt;
+    const bool repeat = IsRepeat(event);
+    std::erase_if(held_, [&](const KeyEdge& key) { return key.scanCode == event.nativeScanCode(); });
+    if (release) {
+        lastRelease_ = {event.nativeScanCode(), event.timestamp()};
+    } else if (event.nativeScanCode() != 0) {
+        held_.push_back({event.nativeScanCode(), event.timestamp()});
+    }
     const auto key =
         VirtualKeyFor(event.key(), event.modifiers().testFlag(Qt::KeypadModifier), event.nativeScanCode());
     if (!key) return std::nullopt;

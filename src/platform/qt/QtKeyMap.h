@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/KeyEvent.h"
 
@@ -21,15 +22,26 @@ std::optional<VirtualKey> VirtualKeyFor(int qtKey, bool keypad, uint32_t nativeS
 // Reads the key presses and releases of one window.
 class KeyReader {
 public:
+    // How the X server shows a held key's auto-repeat to this program, for every reader: as
+    // presses alone, without releases between (XKB's detectable auto-repeat, asked for at the
+    // start), or else as a release and a press with one timestamp, which a program typing keys
+    // fast also sends.
+    static void SetRepeatsArePressesAlone(bool alone);
+
     // The key event, or nothing for a key the calculator has no use for (or another event).
     std::optional<KeyEvent> Read(const QKeyEvent& event);
 
 private:
+    bool IsRepeat(const QKeyEvent& event) const;
+
+    static bool repeatsArePressesAlone_;
     // The last key release (X11 key code and time), to tell a held key's auto-repeat.
-    struct KeyRelease {
+    struct KeyEdge {
         quint32 scanCode = 0;
         quint64 timestamp = 0;
     } lastRelease_;
+    // The keys pressed and not released since, with the time of their last press.
+    std::vector<KeyEdge> held_;
 };
 
 }  // namespace zorva::qt

@@ -3,25 +3,12 @@
 // text is wholly on the disk.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "SettingsText.h"
 
 namespace zorva::qt {
-
-// A value's name and its text, in UTF-8.
-using IniValue = std::pair<std::string, std::string>;
-
-// The text of an INI file as Qt reads it, with the values set in the group: each line of one
-// of the values in that group gets the new text, values the group lacks are added at the end
-// of its last block, and a file without the group gets it at its end. Every other line stays
-// byte for byte.
-std::string WithGroupValues(std::string_view fileText, std::string_view group,
-                            std::span<const IniValue> values);
-
-// A value's text as Qt writes it into an INI file, so that Qt reads back the same text.
-std::string IniValueText(std::string_view text);
 
 // The result of a file operation: empty when it worked, else what went wrong in one line.
 using FileError = std::string;

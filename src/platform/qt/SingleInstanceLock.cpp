@@ -5,14 +5,41 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <utility>
 
 namespace zorva::qt {
+
+std::string LockFolder(std::string& problem) {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] != '\0')
+        return runtime;
+    // In a shared temporary folder anyone may make a folder of that name first: it is used only
+    // when it is this user's own, closed to everyone else.
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string folder =
+        std::string(temporary != nullptr && temporary[0] != '\0' ? temporary : "/tmp") + "/zorvacalc-" +
+        std::to_string(geteuid());
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        problem = folder + ": " + std::strerror(errno);
+        return {};
+    }
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) != 0) {
+        problem = folder + ": " + std::strerror(errno);
+        return {};
+    }
+    if (!S_ISDIR(status.st_mode) || status.st_uid != geteuid() || (status.st_mode & 077) != 0) {
+        problem = folder + " is not a folder of this user's alone";
+        return {};
+    }
+    return folder;
+}
 
 SingleInstanceLock::SingleInstanceLock(std::string path) : path_(std::move(path)) {}
 

@@ -1,10 +1,16 @@
-// The single-instance lock of the Linux program: an advisory lock on a file in the user's
-// runtime folder, held for as long as the program runs.
+// The single-instance lock of the Linux program: an advisory lock on a file in a folder of the
+// user's own, held for as long as the program runs.
 #pragma once
 
 #include <string>
 
 namespace zorva::qt {
+
+// The folder for the lock: the user's runtime folder (XDG_RUNTIME_DIR), else "zorvacalc-UID" in
+// the temporary folder (TMPDIR, else /tmp), made for this user alone and checked to be a folder
+// (no link) this user owns that no one else may enter. Empty, with the reason in problem, when
+// there is none: another user may have made that folder first.
+std::string LockFolder(std::string& problem);
 
 class SingleInstanceLock {
 public:

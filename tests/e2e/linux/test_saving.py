@@ -89,3 +89,18 @@ def test_a_save_killed_halfway_leaves_the_old_file_whole(calc, desktop, call):
     assert c.terminate()
     assert desktop.settings_file.read_text() == NEW
     assert entries(folder) == ["zorvacalc.conf"]
+
+
+@pytest.mark.parametrize("contents", [
+    b'[Other]\nname="abc\n',
+    b"[Calc]\rLeft=1\r[Other]\rA=1\r",
+], ids=["unclosed-quote-elsewhere", "carriage-returns-alone"])
+def test_a_malformed_line_elsewhere_keeps_what_the_close_saved(calc, desktop, contents):
+    desktop.settings_file.parent.mkdir(parents=True)
+    desktop.settings_file.write_bytes(contents)
+    assert calc.start(ELSEWHERE).terminate()
+    c = calc.start()
+    assert c.wait_at(300, 200) == (300, 200), "the next start opens where the close saved"
+    assert c.geometry().size == (221, 251), "... with the saved compact keypad"
+    assert contents[contents.index(b"[Other]"):] in desktop.settings_file.read_bytes(), \
+        "the other group stays byte for byte"

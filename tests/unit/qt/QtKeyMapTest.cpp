@@ -41,12 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"pad +", Qt::Key_Plus, true, 0, Add}, KeyCase{"pad -", Qt::Key_Minus, true, 0, Subtract},
         KeyCase{"pad .", Qt::Key_Period, true, 0, Decimal},
         KeyCase{"pad , (decimal key of a comma layout)", Qt::Key_Comma, true, 0, Decimal},
-        KeyCase{"pad /", Qt::Key_Slash, true, 0, Divide}, KeyCase{"pad Enter", Qt::Key_Enter, true, 0, Return},
+        KeyCase{"pad /", Qt::Key_Slash, true, 0, Divide},
+        KeyCase{"pad Enter", Qt::Key_Enter, true, 0, Return},
         KeyCase{"Return", Qt::Key_Return, false, 36, Return},
         KeyCase{"BackSpace", Qt::Key_Backspace, false, 22, Back},
-        KeyCase{"Escape", Qt::Key_Escape, false, 9, Escape}, KeyCase{"main =", Qt::Key_Equal, false, 21, Equals},
+        KeyCase{"Escape", Qt::Key_Escape, false, 9, Escape},
+        KeyCase{"main =", Qt::Key_Equal, false, 21, Equals},
         KeyCase{"Shift+= (+)", Qt::Key_Plus, false, 21, Equals},
-        KeyCase{"main -", Qt::Key_Minus, false, 20, Minus}, KeyCase{"main .", Qt::Key_Period, false, 60, Period},
+        KeyCase{"main -", Qt::Key_Minus, false, 20, Minus},
+        KeyCase{"main .", Qt::Key_Period, false, 60, Period},
         KeyCase{"main /", Qt::Key_Slash, false, 61, Slash},
         // The digit row by its physical key, whatever the layout makes of it.
         KeyCase{"Shift+5 (%) on key 14", Qt::Key_Percent, false, 14, Digit5},
@@ -69,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Delete", Qt::Key_Delete, false, 119, Delete},
         KeyCase{"pad . with Num Lock off (Delete)", Qt::Key_Delete, true, 91, Delete},
         KeyCase{"F9", Qt::Key_F9, false, 75, F9}, KeyCase{"F10", Qt::Key_F10, false, 76, F10},
-        KeyCase{"Menu", Qt::Key_Menu, false, 135, ContextMenu},
-        KeyCase{"letter L", Qt::Key_L, false, 46, L}, KeyCase{"letter M", Qt::Key_M, false, 58, M},
-        KeyCase{"letter P", Qt::Key_P, false, 33, P}, KeyCase{"letter R", Qt::Key_R, false, 27, R},
-        KeyCase{"letter S", Qt::Key_S, false, 39, S}, KeyCase{"letter W", Qt::Key_W, false, 25, W},
+        KeyCase{"Menu", Qt::Key_Menu, false, 135, ContextMenu}, KeyCase{"letter L", Qt::Key_L, false, 46, L},
+        KeyCase{"letter M", Qt::Key_M, false, 58, M}, KeyCase{"letter P", Qt::Key_P, false, 33, P},
+        KeyCase{"letter R", Qt::Key_R, false, 27, R}, KeyCase{"letter S", Qt::Key_S, false, 39, S},
+        KeyCase{"letter W", Qt::Key_W, false, 25, W},
         KeyCase{"Russian DE (U+0414) on the L key", 0x0414, false, 46, L},
         KeyCase{"Russian YI (U+042B) on the S key", 0x042B, false, 39, S},
         // Keys the calculator has no use for.
@@ -98,17 +101,21 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-class KeyReading : public testing::TestWithParam<ReadCase> {};
-
-TEST_P(KeyReading, GivesTheKeyEvents) {
+std::vector<std::optional<KeyEvent>> ReadAll(const std::vector<QtEvent>& events) {
     KeyReader reader;
     std::vector<std::optional<KeyEvent>> read;
-    for (const QtEvent& e : GetParam().events) {
+    for (const QtEvent& e : events) {
         QKeyEvent event(e.type, Qt::Key_V, e.modifiers, 55, 0, 0, QString(), e.autoRepeat);
         event.setTimestamp(e.timestamp);
         read.push_back(reader.Read(event));
     }
-    EXPECT_EQ(read, GetParam().read);
+    return read;
+}
+
+class KeyReading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(KeyReading, GivesTheKeyEvents) {
+    EXPECT_EQ(ReadAll(GetParam().events), GetParam().read);
 }
 
 constexpr auto kPress = QEvent::KeyPress;
@@ -119,10 +126,12 @@ const KeyEvent kCtrlVUp = KeyEvent::Up(VirtualKey::V, Modifier::Ctrl);
 INSTANTIATE_TEST_SUITE_P(
     Runs, KeyReading,
     testing::Values(
-        ReadCase{"press and release", {{kPress, {}, 100, false}, {kRelease, {}, 180, false}},
+        ReadCase{"press and release",
+                 {{kPress, {}, 100, false}, {kRelease, {}, 180, false}},
                  {KeyEvent::Down(VirtualKey::V), KeyEvent::Up(VirtualKey::V)}},
         ReadCase{"Shift, Ctrl and Alt; no other modifier counts",
-                 {{kPress, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, 100, false}},
+                 {{kPress, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier, 100,
+                   false}},
                  {KeyEvent::Down(VirtualKey::V, Modifier::Ctrl | Modifier::Alt | Modifier::Shift)}},
         // X11's auto-repeat: a release and a press with one timestamp.
         ReadCase{"a held key, the pairs marked by Qt",
@@ -141,6 +150,40 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"no timestamps: every press is a press",
                  {{kRelease, {}, 0, false}, {kPress, {}, 0, false}},
                  {KeyEvent::Up(VirtualKey::V), KeyEvent::Down(VirtualKey::V)}}));
+
+// With XKB's detectable auto-repeat a held key repeats as presses alone: every release is real,
+// even one Qt marks as a repeat (a release and a press in one millisecond).
+class KeyReadingPressesAlone : public testing::TestWithParam<ReadCase> {
+protected:
+    void SetUp() override { KeyReader::SetRepeatsArePressesAlone(true); }
+    void TearDown() override { KeyReader::SetRepeatsArePressesAlone(false); }
+};
+
+TEST_P(KeyReadingPressesAlone, GivesTheKeyEvents) {
+    EXPECT_EQ(ReadAll(GetParam().events), GetParam().read);
+}
+
+const KeyEvent kV = KeyEvent::Down(VirtualKey::V);
+const KeyEvent kVUp = KeyEvent::Up(VirtualKey::V);
+
+INSTANTIATE_TEST_SUITE_P(Runs, KeyReadingPressesAlone,
+                         testing::Values(ReadCase{"a held key",
+                                                  {{kPress, {}, 100, false},
+                                                   {kPress, {}, 760, false},
+                                                   {kPress, {}, 800, false},
+                                                   {kRelease, {}, 830, false}},
+                                                  {kV, kV.Repeated(), kV.Repeated(), kVUp}},
+                                         ReadCase{"typed twice in one millisecond, marked by Qt or not",
+                                                  {{kPress, {}, 100, false},
+                                                   {kRelease, {}, 100, true},
+                                                   {kPress, {}, 100, true},
+                                                   {kRelease, {}, 100, false},
+                                                   {kPress, {}, 100, false},
+                                                   {kRelease, {}, 100, false}},
+                                                  {kV, kVUp, kV, kVUp, kV, kVUp}},
+                                         ReadCase{"a press long after one whose release went elsewhere",
+                                                  {{kPress, {}, 100, false}, {kPress, {}, 5000, false}},
+                                                  {kV, kV}}));
 
 TEST(KeyReading, KeysOfNoUseAndOtherEventsGiveNothing) {
     KeyReader reader;

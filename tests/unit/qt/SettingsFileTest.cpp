@@ -3,9 +3,13 @@
 // file byte for byte, with nothing beside it, when the disk takes no more.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
 #include <fstream>
@@ -156,14 +160,19 @@ TEST_F(SettingsFolder, AWaitingFileAKilledSaveLeftIsClearedByTheNextSave) {
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("zorvacalc.conf")});
 }
 
-// The user's settings file of an application, as QSettings finds it, put there with contents.
+// The user's settings file of an application, where QSettings finds it (found without asking
+// QSettings, which would wait on a pipe there).
+std::string UserFilePath(const char* application) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QLatin1Char('/') + QLatin1String(application);
+    QDir().mkpath(folder);
+    return (folder + QStringLiteral("/zorvacalc.conf")).toStdString();
+}
+
 std::string UserFileWith(const char* application, const std::string& contents) {
-    const QString path = QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1String(application),
-                                   QStringLiteral("zorvacalc"))
-                             .fileName();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    std::ofstream(path.toStdString()) << contents;
-    return path.toStdString();
+    const std::string path = UserFilePath(application);
+    std::ofstream(path) << contents;
+    return path;
 }
 
 std::string FileText(const std::string& path) {
@@ -195,6 +204,170 @@ TEST(QtSettings, ASaveTheDiskCannotTakeLeavesTheSavedSettingsAsTheyWere) {
     EXPECT_EQ(QDir(QFileInfo(QString::fromStdString(path)).absolutePath())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("zorvacalc.conf")});
+}
+
+// A save into a file with a line that reads badly elsewhere: the next start reads every value
+// the close wrote.
+struct MalformedCase {
+    const char* name;
+    std::string contents;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SavedBesideAMalformedLine : public testing::TestWithParam<MalformedCase> {};
+
+TEST_P(SavedBesideAMalformedLine, ReadsBackAsSaved) {
+    QtSettingsStore store;
+    const std::string path = UserFileWith("ZRLegacyMalformed", GetParam().contents);
+    const SettingsValue values[] = {{u"Left", u"600"}, {u"Top", u"750"}, {u"Type", u"2"}, {u"Scale", u"150"}};
+    store.WriteValues(u"ZRLegacyMalformed", u"Calc", values);
+    for (const SettingsValue& value : values) {
+        EXPECT_EQ(QtSettingsStore().Read(u"ZRLegacyMalformed", u"Calc", value.name), value.value)
+            << std::string(value.name.begin(), value.name.end()) << " in\n"
+            << FileText(path);
+    }
+    EXPECT_EQ(GroupValues(FileText(path), "Other").size(), GroupValues(GetParam().contents, "Other").size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SavedBesideAMalformedLine,
+    testing::Values(MalformedCase{"UnbalancedQuoteInAnotherGroup", "[Other]\nname=\"abc\n"},
+                    MalformedCase{"UnbalancedQuoteBeforeTheGroup", "[Other]\nname=\"abc\n[Calc]\nLeft=1\n"},
+                    MalformedCase{"LinesEndedByCarriageReturns", "[Calc]\rLeft=1\r[Other]\rTop=2\r"},
+                    MalformedCase{"CarriageReturnsAndNoGroup", "[Other]\rA=1\rB=2\r"},
+                    MalformedCase{"GroupLastValueAsksForANextLine", "[Calc]\nNote=a\\"},
+                    MalformedCase{"GroupLastValueAsksForANextLineAfterACarriageReturn", "[Calc]\rNote=a\\\r"},
+                    MalformedCase{"OtherLastValueAsksForANextLine", "[Other]\nNote=a\\\r"},
+                    MalformedCase{"ACommentAfterAValue", "[Calc]\nLeft=1 ; first\nTop=\"2;\" ; x\n"}),
+    [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+
+// Values as they are read from a file a user or Qt wrote.
+struct ReadCase {
+    const char* name;
+    std::string contents;
+    IniValues read;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsReading : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(SettingsReading, GivesTheGroupsValues) {
+    EXPECT_EQ(GroupValues(GetParam().contents, "Calc"), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsReading,
+    testing::Values(ReadCase{"BlanksAroundNamesAndValues",
+                             "[Calc]\n  Left = 1500 \t\nTop=\n",
+                             {{"Left", "1500"}, {"Top", ""}}},
+                    ReadCase{"OtherGroupsAndTheLastOfANameWin",
+                             "Left=1\n[Other]\nLeft=2\n[ Calc ]\nLeft=3\n[Calc]\nLeft=4\n",
+                             {{"Left", "4"}}},
+                    ReadCase{"QuotesEscapesAndComments",
+                             "[Calc]\nA=\" 1 \"\nB=\\x41\\101\\n\\q\nC=x ; note\n; Left=9\nD=\"a;b\"\n",
+                             {{"A", " 1 "}, {"B", "AA\n"}, {"C", "x"}, {"D", "a;b"}}},
+                    ReadCase{"AValueGoingOnInTheNextLines",
+                             "[Calc]\nLeft=1\\\r\n2\\\n3\nTop=4",
+                             {{"Left", "123"}, {"Top", "4"}}},
+                    ReadCase{"ListsAndTypedValuesAreNoText",
+                             "[Calc]\nA=1,2\nB=@Rect(1 2 3 4)\nC=@@x\nD=@String(7)\n",
+                             {{"A", ""}, {"B", ""}, {"C", "@x"}, {"D", "7"}}},
+                    ReadCase{"ByteOrderMark", "\xEF\xBB\xBF[Calc]\nLeft=1\n", {{"Left", "1"}}},
+                    ReadCase{"AGroupWithoutItsBracket", "[Calc\nLeft=1\n", {{"Left", "1"}}}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+// What sits at the settings path when it is no plain file the user can write: nothing is read
+// or written through it, nothing waits on it, and it stays as it was.
+class SettingsPath : public SettingsFolder {
+protected:
+    static constexpr const char16_t* kApplication = u"ZRLegacyPath";
+    // The user's file's path, with nothing there.
+    static std::string UserFile() {
+        const std::string path = UserFilePath("ZRLegacyPath");
+        unlink(path.c_str());
+        return path;
+    }
+    static void Save() {
+        const SettingsValue values[] = {{u"Left", u"600"}, {u"Top", u"750"}};
+        QtSettingsStore().WriteValues(kApplication, u"Calc", values);
+    }
+    static std::optional<std::u16string> ReadLeft() {
+        return QtSettingsStore().Read(kApplication, u"Calc", u"Left");
+    }
+    static mode_t TypeAt(const std::string& path) {
+        struct stat status {};
+        return lstat(path.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+    }
+    // Puts a link at the user's file to target.
+    std::string LinkTo(const std::string& target) const {
+        const std::string link = UserFile();
+        EXPECT_EQ(symlink(target.c_str(), link.c_str()), 0);
+        return link;
+    }
+};
+
+TEST_F(SettingsPath, AFifoIsNeitherWaitedOnNorReplaced) {
+    const std::string fifo = UserFile();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadLeft(), std::nullopt);
+    Save();
+    EXPECT_EQ(TypeAt(fifo), static_cast<mode_t>(S_IFIFO));
+
+    // The machine-wide defaults' file as well.
+    const QString machine = qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/ZRLegacyPath");
+    QDir().mkpath(machine);
+    ASSERT_EQ(mkfifo((machine + QStringLiteral("/zorvacalc.conf")).toStdString().c_str(), 0600), 0);
+    EXPECT_EQ(QtSettingsStore().ReadMachineDefault(kApplication, u"Calc", u"Type"), std::nullopt);
+}
+
+TEST_F(SettingsPath, ALinkToADeviceKeepsTheDevice) {
+    if (geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+    // A node of /dev/null of this test's own, so that a fault cannot harm the real one.
+    const std::string device = Path("null");
+    ASSERT_EQ(mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    const std::string link = LinkTo(device);
+    EXPECT_EQ(ReadLeft(), std::nullopt);
+    Save();
+    EXPECT_EQ(TypeAt(device), static_cast<mode_t>(S_IFCHR));
+    EXPECT_EQ(TypeAt(link), static_cast<mode_t>(S_IFLNK));
+}
+
+TEST_F(SettingsPath, AnEndlessDeviceAndAHugeFileAreNotRead) {
+    FileError error;
+    EXPECT_EQ(ReadWholeFile("/dev/zero", error), "");
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+
+    Put("[Calc]\nLeft=1\n");
+    ASSERT_EQ(truncate(Path().c_str(), 65 << 20), 0);  // sparse: no room taken on the disk
+    EXPECT_EQ(ReadWholeFile(Path(), error), "");
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+    EXPECT_NE(ReplaceFileContents(Path(), "[Calc]\nLeft=2\n"), "");
+}
+
+TEST_F(SettingsPath, ADanglingLinkGetsItsFile) {
+    const std::string target = Path("kept.conf");
+    const std::string link = LinkTo(target);
+    EXPECT_EQ(ReadLeft(), std::nullopt);
+    Save();
+    EXPECT_EQ(TypeAt(link), static_cast<mode_t>(S_IFLNK));
+    EXPECT_EQ(FileText(target), "[Calc]\nLeft=600\nTop=750\n");
+    EXPECT_EQ(ReadLeft(), std::u16string(u"600"));
+}
+
+TEST_F(SettingsPath, AReadOnlyFileIsLeftAsItIs) {
+    const std::string path = UserFile();
+    std::ofstream(path) << "[Calc]\nLeft=1\n";
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    Save();
+    EXPECT_EQ(FileText(path), "[Calc]\nLeft=1\n");
+    EXPECT_EQ(ReadLeft(), std::u16string(u"1"));
+    chmod(path.c_str(), 0644);
 }
 
 }  // namespace
