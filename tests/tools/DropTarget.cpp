@@ -4,8 +4,11 @@
 // stands in for a whiteboard program's board: captioned "ZORVA board", frameless and shown
 // full-screen, so that its window-type list reads _KDE_NET_WM_WINDOW_TYPE_OVERRIDE, then
 // _NET_WM_WINDOW_TYPE_NORMAL, as OpenBoard's does; H hides it and shows it again a moment later
-// ("shown again"), as OpenBoard's desktop mode and its way back do.
+// ("shown again"), as OpenBoard's desktop mode and its way back do. "--title NAME" captions it
+// NAME. M opens a modal dialog over it ("ZORVA dialog"), which writes down its keys as
+// "dialog key <Qt key code>" and closes at Escape, as a program asking something does.
 #include <QApplication>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -19,9 +22,11 @@ namespace {
 
 class DropTarget final : public QWidget {
 public:
-    DropTarget(QString log, bool moveOnly, bool board)
+    DropTarget(QString log, bool moveOnly, bool board, const QString& title)
         : log_(std::move(log)), moveOnly_(moveOnly), board_(board) {
-        setWindowTitle(board ? QStringLiteral("ZORVA board") : QStringLiteral("ZORVA drop target"));
+        setWindowTitle(!title.isEmpty() ? title
+                       : board          ? QStringLiteral("ZORVA board")
+                                        : QStringLiteral("ZORVA drop target"));
         setAcceptDrops(true);
         if (board) {
             setWindowFlag(Qt::FramelessWindowHint);
@@ -44,6 +49,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override {
         Append("key " + QByteArray::number(event->key()));
+        if (event->key() == Qt::Key_M) AskModally();
         if (board_ && event->key() == Qt::Key_H) {
             hide();
             QTimer::singleShot(kHiddenMilliseconds, this, [this] {
@@ -55,6 +61,29 @@ protected:
     }
 
 private:
+    class Dialog final : public QDialog {
+    public:
+        explicit Dialog(DropTarget& owner) : QDialog(&owner), owner_(owner) {
+            setWindowTitle(QStringLiteral("ZORVA dialog"));
+            setFixedSize(240, 100);
+        }
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override {
+            owner_.Append("dialog key " + QByteArray::number(event->key()));
+            QDialog::keyPressEvent(event);
+        }
+
+    private:
+        DropTarget& owner_;
+    };
+
+    void AskModally() {
+        Dialog dialog(*this);
+        dialog.exec();
+        Append("dialog closed");
+    }
+
     bool Offer(QDropEvent* event) {
         const Qt::DropAction wanted = moveOnly_ ? Qt::MoveAction : Qt::CopyAction;
         if (!event->mimeData()->hasText() || !(event->possibleActions() & wanted)) {
@@ -85,7 +114,9 @@ int main(int argc, char* argv[]) {
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) return 2;
     const bool board = args.contains(QStringLiteral("--board"));
-    DropTarget target(args.at(1), args.contains(QStringLiteral("--move-only")), board);
+    const qsizetype titleAt = args.indexOf(QStringLiteral("--title"));
+    const QString title = titleAt > 0 && titleAt + 1 < args.size() ? args.at(titleAt + 1) : QString();
+    DropTarget target(args.at(1), args.contains(QStringLiteral("--move-only")), board, title);
     if (board) {
         target.showFullScreen();
     } else {

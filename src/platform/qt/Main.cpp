@@ -35,6 +35,8 @@ constexpr char kLockFileName[] = "zorvacalc.lock";
 // Names a file that gets the two display lines, read back from the controls, after every
 // change: the end-to-end tests read it.
 constexpr char kLinesFileVariable[] = "ZORVA_TEST_LINES_FILE";
+// For the tests: how long the relay waits for its host to take the focus, in milliseconds.
+constexpr char kRelayWaitVariable[] = "ZORVA_TEST_RELAY_WAIT_MS";
 constexpr int kCloseSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // Both ends never block: a burst of signals fills the socket, and a handler that waited there
@@ -99,16 +101,19 @@ int main(int argc, char* argv[]) {
     using namespace zorva;
     // The window, made for the calculator's window logic as the calculator is made, and with it
     // the watch of the relay's host and of the board to stay above, followed from then on.
+    // Keys go to the host through the relay, which the window watch tells of the desktop.
+    qt::X11KeyRelay keys(QGuiApplication::platformName() == QLatin1String("xcb"));
+    bool waitGiven = false;
+    const int wait = qEnvironmentVariableIntValue(kRelayWaitVariable, &waitGiven);
+    HostRelay keystrokes(keys, waitGiven && wait > 0 ? wait : HostRelay::kFocusWaitMilliseconds);
     std::optional<qt::QtCalculatorWindow> window;
     std::optional<qt::X11WindowWatch> windows;
     const ViewSource view = [&](CalculatorWindow& logic) -> CalculatorView& {
         window.emplace(logic);
-        windows.emplace(*window);
+        windows.emplace(*window, keystrokes);
+        keystrokes.Attach(*windows);
         return *window;
     };
-    // Keys are sent only once the calculator has started, its window made.
-    qt::X11KeyRelay keystrokes(QGuiApplication::platformName() == QLatin1String("xcb"),
-                               [&windows] { return static_cast<unsigned long>(windows->Host()); });
     qt::QtSettingsStore settings;
     qt::QtMonitorSource monitors;
     const int32_t userLcid = LcidForLocaleName(QLocale::system().name().toStdString());

@@ -1,12 +1,10 @@
-// The keystroke library on Linux: presses keys in the window that was active before the
-// calculator (the host, which the window watch follows), through the X server's XTest
-// extension, never in the calculator itself, and leaves the host active. Where that cannot be
-// done safely (no X server, as under Wayland; no XTest; no host known; a window manager that
-// does not take activation requests) it presses nothing. Its own X connection is opened at
-// the first key, not at the start: most starts press none.
+// The keystroke library on Linux: presses keys, through the X server's XTest extension, into the
+// window that holds the keyboard focus. Which window that must be, and waiting for it, is the
+// core's HostRelay. Where keys cannot be sent (no X server, as under Wayland; no XTest) it
+// presses nothing. Its own X connection is opened at the first key, not at the start: most
+// starts press none.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/KeystrokeLibrary.h"
@@ -15,11 +13,8 @@ namespace zorva::qt {
 
 class X11KeyRelay final : public KeystrokeLibrary {
 public:
-    // Asked for the host window at each key (0: none known).
-    using HostSource = std::function<unsigned long()>;
-
     // Without `useX11` (another windowing system) the relay presses nothing.
-    X11KeyRelay(bool useX11, HostSource host);
+    explicit X11KeyRelay(bool useX11);
     ~X11KeyRelay() override;
     X11KeyRelay(const X11KeyRelay&) = delete;
     X11KeyRelay& operator=(const X11KeyRelay&) = delete;
@@ -39,9 +34,9 @@ private:
 
     std::unique_ptr<Connection> connection_;
     bool useX11_;
-    HostSource hostSource_;
     bool connectTried_ = false;
     bool ready_ = false;
+    bool down_ = false;  // a key went down and has not come up yet
 };
 
 }  // namespace zorva::qt

@@ -12,13 +12,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace zorva::qt {
 namespace {
 
-// The longest property list read: far more entries than any window carries.
-constexpr std::uint32_t kMaxListEntries = 64;
+// A property is read whole, however long: in 32-bit units, as many as the server can count.
+constexpr std::uint32_t kWholeProperty = std::numeric_limits<std::uint32_t>::max() / 4;
 // How long no window may be active before the calculator lets go of the board.
 constexpr int kNoActiveWindowMilliseconds = 300;
 // _NET_ACTIVE_WINDOW's source indication: a pager or other tool acting for the user.
@@ -40,9 +42,14 @@ struct X11WindowWatch::Atoms {
     xcb_atom_t fullScreen = 0;
     xcb_atom_t windowType = 0;
     xcb_atom_t typeNormal = 0;
+    xcb_atom_t clientList = 0;
+    xcb_atom_t modal = 0;
 };
 
-X11WindowWatch::X11WindowWatch(QWidget& calculator) : calculator_(calculator) {
+X11WindowWatch::X11WindowWatch(QWidget& calculator, HostRelay& relay)
+    : calculator_(calculator), relay_(relay) {
+    relayTimer_.setSingleShot(true);
+    QObject::connect(&relayTimer_, &QTimer::timeout, [this] { relay_.OnTimer(); });
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) return;
     connection_ = x11->connection();
@@ -72,6 +79,8 @@ bool X11WindowWatch::ReadAtoms() {
         {"_NET_WM_STATE_FULLSCREEN", &Atoms::fullScreen},
         {"_NET_WM_WINDOW_TYPE", &Atoms::windowType},
         {"_NET_WM_WINDOW_TYPE_NORMAL", &Atoms::typeNormal},
+        {"_NET_CLIENT_LIST", &Atoms::clientList},
+        {"_NET_WM_STATE_MODAL", &Atoms::modal},
     };
     // All asked for at once, then all answers read.
     xcb_intern_atom_cookie_t cookies[std::size(kAtoms)];
@@ -93,27 +102,36 @@ bool X11WindowWatch::ReadAtoms() {
     return atoms_ != nullptr;
 }
 
+// Every event is left to Qt as well.
 bool X11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto type = event->response_type & 0x7f;
+    // The keyboard focus moved (to or from a window the relay waits for, or one of ours).
+    if (type == XCB_FOCUS_IN || type == XCB_FOCUS_OUT) {
+        if (relay_.Waiting()) relay_.OnFocusChanged();
+        return false;
+    }
+    if (type != XCB_PROPERTY_NOTIFY) return false;
     const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
     if (change->window != root_ || !ReadAtoms() || change->atom != atoms_->activeWindow) return false;
-    FollowActiveWindow();
-    return false;  // Qt sees it as well
-}
-
-WindowId X11WindowWatch::Host() {
-    if (connection_ == nullptr || !ReadAtoms()) return 0;
-    // At the start the event loop has not run yet: the window active now counts.
-    FollowActiveWindow();
-    // A host closed or minimised since takes no keys.
-    const WindowId host = hosts_.Host();
-    if (host != 0 && !MayHostKeys(Facts(host))) hosts_.Forget(host);
-    return hosts_.Host();
+    // Read once the events at hand are through: a flood of changes (a tool switching windows
+    // many times a millisecond) costs one reading per batch, not one per change.
+    if (!followQueued_) {
+        followQueued_ = true;
+        QMetaObject::invokeMethod(
+            &calculator_,
+            [this] {
+                followQueued_ = false;
+                FollowActiveWindow();
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
 }
 
 WindowId X11WindowWatch::ActiveWindow() {
+    if (connection_ == nullptr || !ReadAtoms()) return 0;
     ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, root_, atoms_->activeWindow, XCB_ATOM_WINDOW, 0, 1),
         nullptr));
@@ -121,57 +139,184 @@ WindowId X11WindowWatch::ActiveWindow() {
     return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
-// The window's program, kinds and state, asked for at once. A window that is gone reads as
-// another program's hidden window.
+namespace {
+
+// A property as the window holds it: absent, or of a type and format with its values.
+struct PropertyList {
+    bool present = false;
+    bool wellFormed = false;  // of the type asked for, in 32-bit values
+    std::vector<std::uint32_t> values;
+};
+
+}  // namespace
+
+// The window's program, kinds and state, asked for at once, each list read whole. A window that
+// is gone reads as another program's hidden window. A kind list of another type or format than
+// a list of atoms says nothing the calculator can trust: such a window is of no ordinary kind.
 WindowFacts X11WindowWatch::Facts(WindowId window) {
+    WindowFacts facts;
+    if (connection_ == nullptr || window == 0 || !ReadAtoms()) {
+        facts.hidden = true;
+        return facts;
+    }
     const auto id = static_cast<xcb_window_t>(window);
-    const auto ask = [&](xcb_atom_t property, xcb_atom_t type) {
-        return xcb_get_property(connection_, 0, id, property, type, 0, kMaxListEntries);
+    const auto ask = [&](xcb_atom_t property) {
+        return xcb_get_property(connection_, 0, id, property, XCB_GET_PROPERTY_TYPE_ANY, 0, kWholeProperty);
     };
-    const xcb_get_property_cookie_t pid = ask(atoms_->pid, XCB_ATOM_CARDINAL);
-    const xcb_get_property_cookie_t types = ask(atoms_->windowType, XCB_ATOM_ATOM);
-    const xcb_get_property_cookie_t states = ask(atoms_->state, XCB_ATOM_ATOM);
-    const auto values = [&](xcb_get_property_cookie_t cookie, bool* answered = nullptr) {
+    const xcb_get_property_cookie_t pid = ask(atoms_->pid);
+    const xcb_get_property_cookie_t types = ask(atoms_->windowType);
+    const xcb_get_property_cookie_t states = ask(atoms_->state);
+    const auto read = [&](xcb_get_property_cookie_t cookie, xcb_atom_t type, bool* answered = nullptr) {
         xcb_generic_error_t* error = nullptr;
         ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_, cookie, &error));
         std::free(error);
         if (answered != nullptr) *answered = reply != nullptr;
-        std::vector<std::uint32_t> list;
-        if (reply != nullptr && reply->format == 32) {
+        PropertyList list;
+        if (reply == nullptr || reply->type == XCB_ATOM_NONE) return list;
+        list.present = true;
+        list.wellFormed = reply->type == type && reply->format == 32;
+        if (list.wellFormed) {
             const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-            list.assign(first, first + xcb_get_property_value_length(reply.get()) / 4);
+            list.values.assign(first, first + xcb_get_property_value_length(reply.get()) / 4);
         }
         return list;
     };
     bool answered = false;
-    const std::vector<std::uint32_t> owner = values(pid, &answered);
-    const std::vector<std::uint32_t> typeList = values(types);
-    const std::vector<std::uint32_t> stateList = values(states);
+    const PropertyList owner = read(pid, XCB_ATOM_CARDINAL, &answered);
+    const PropertyList typeList = read(types, XCB_ATOM_ATOM);
+    const PropertyList stateList = read(states, XCB_ATOM_ATOM);
 
-    WindowFacts facts;
     if (!answered) {
         facts.hidden = true;
         return facts;
     }
-    facts.ours = !owner.empty() && owner[0] == static_cast<std::uint32_t>(getpid());
-    for (const QWindow* own : QGuiApplication::allWindows()) {
-        if (own->handle() != nullptr && static_cast<WindowId>(own->winId()) == window) facts.ours = true;
-    }
-    facts.hasTypeList = !typeList.empty();
-    for (std::uint32_t type : typeList) {
+    facts.ours = (!owner.values.empty() && owner.values[0] == static_cast<std::uint32_t>(getpid())) ||
+                 IsOwnOrFrameOfOwn(window);
+    facts.hasTypeList = typeList.present;
+    for (std::uint32_t type : typeList.values) {
         if (type == atoms_->typeNormal) facts.typeListHasNormal = true;
     }
-    for (std::uint32_t state : stateList) {
+    for (std::uint32_t state : stateList.values) {
         if (state == atoms_->hidden) facts.hidden = true;
         if (state == atoms_->fullScreen) facts.fullScreen = true;
     }
     return facts;
 }
 
+// One of this program's windows, or a window around one of them: the frame a reparenting
+// window manager puts around the calculator (which it can name as the active window).
+bool X11WindowWatch::IsOwnOrFrameOfOwn(WindowId window) {
+    for (const QWindow* own : QGuiApplication::allWindows()) {
+        if (own->handle() == nullptr) continue;
+        auto walk = static_cast<xcb_window_t>(own->winId());
+        if (walk == window) return true;
+        if (!own->isTopLevel()) continue;
+        while (walk != 0 && walk != root_) {
+            ReplyPtr<xcb_query_tree_reply_t> tree(
+                xcb_query_tree_reply(connection_, xcb_query_tree(connection_, walk), nullptr));
+            if (tree == nullptr) break;
+            walk = tree->parent;
+            if (walk == window) return true;
+        }
+    }
+    return false;
+}
+
+// A window of the desktop says it is a modal dialog of this window: the window's program hands
+// the focus on to the dialog, whatever the window manager did.
+bool X11WindowWatch::HasModalDialog(WindowId window) {
+    ReplyPtr<xcb_get_property_reply_t> list(xcb_get_property_reply(
+        connection_,
+        xcb_get_property(connection_, 0, root_, atoms_->clientList, XCB_ATOM_WINDOW, 0, kWholeProperty),
+        nullptr));
+    if (list == nullptr || list->format != 32) return false;
+    const auto* clients = static_cast<const xcb_window_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / 4;
+    // Asked for all at once, then all answers read.
+    std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> asked;
+    asked.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        asked.emplace_back(
+            xcb_get_property(connection_, 0, clients[i], XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
+            xcb_get_property(connection_, 0, clients[i], atoms_->state, XCB_ATOM_ATOM, 0, kWholeProperty));
+    }
+    bool modal = false;
+    for (const auto& [transientCookie, stateCookie] : asked) {
+        ReplyPtr<xcb_get_property_reply_t> transient(
+            xcb_get_property_reply(connection_, transientCookie, nullptr));
+        ReplyPtr<xcb_get_property_reply_t> state(xcb_get_property_reply(connection_, stateCookie, nullptr));
+        if (modal || transient == nullptr || state == nullptr || transient->format != 32 ||
+            xcb_get_property_value_length(transient.get()) < 4 || state->format != 32) {
+            continue;
+        }
+        if (*static_cast<const xcb_window_t*>(xcb_get_property_value(transient.get())) != window) continue;
+        const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(state.get()));
+        const int stateCount = xcb_get_property_value_length(state.get()) / 4;
+        bool isModal = false;
+        bool hidden = false;
+        for (int i = 0; i < stateCount; ++i) {
+            isModal = isModal || states[i] == atoms_->modal;
+            hidden = hidden || states[i] == atoms_->hidden;
+        }
+        modal = isModal && !hidden;
+    }
+    return modal;
+}
+
+// The window is the active one and the X server's keyboard focus is in it or in one of its
+// children: the window manager can still be giving the focus to the calculator for the tap
+// that pressed the key, and a key sent before then lands in the calculator. A window with a
+// modal dialog open never holds it: the dialog takes it, and an Enter there would answer it.
+bool X11WindowWatch::HoldsFocus(WindowId window) {
+    if (window == 0 || ActiveWindow() != window || HasModalDialog(window)) return false;
+    ReplyPtr<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    xcb_window_t walk = focus != nullptr ? focus->focus : 0;
+    while (walk != XCB_NONE && walk != XCB_INPUT_FOCUS_POINTER_ROOT && walk != root_) {
+        if (walk == window) return true;
+        ReplyPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, walk), nullptr));
+        if (tree == nullptr) return false;
+        walk = tree->parent;
+    }
+    return false;
+}
+
+// The focus changes of the window are reported from now on (to this event filter), then the
+// window manager is asked to activate it.
+void X11WindowWatch::Activate(WindowId window) {
+    if (connection_ == nullptr || !ReadAtoms()) return;
+    SelectFocusEvents(window);
+    RequestActivation(window);
+    xcb_flush(connection_);
+}
+
+// Asks for one window's focus changes, and no longer for the one asked before. A window closed
+// meanwhile answers with an error, which is of no interest.
+void X11WindowWatch::SelectFocusEvents(WindowId window) {
+    if (window == focusWatched_) return;
+    const auto select = [&](WindowId target, std::uint32_t mask) {
+        const xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(
+            connection_, static_cast<xcb_window_t>(target), XCB_CW_EVENT_MASK, &mask);
+        xcb_discard_reply(connection_, cookie.sequence);
+    };
+    if (focusWatched_ != 0) select(focusWatched_, XCB_EVENT_MASK_NO_EVENT);
+    if (window != 0) select(window, XCB_EVENT_MASK_FOCUS_CHANGE);
+    focusWatched_ = window;
+}
+
+void X11WindowWatch::StartTimer(int milliseconds) {
+    relayTimer_.start(milliseconds);
+}
+
+void X11WindowWatch::StopTimer() {
+    relayTimer_.stop();
+}
+
 void X11WindowWatch::FollowActiveWindow() {
     const WindowId active = ActiveWindow();
     const WindowFacts facts = active != 0 ? Facts(active) : WindowFacts{};
-    hosts_.OnActiveWindow(active, facts);
+    relay_.OnActiveWindow(active, facts);
     KeepAbove(KeepAboveWindow(active, facts, above_), active);
     // No window active a while later (a board minimised with nothing else to take the focus):
     // the calculator lets go of the board, and so comes back if it went along.

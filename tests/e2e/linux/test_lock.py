@@ -3,10 +3,10 @@ lock that cannot be used is reported in one line while the calculator starts, ma
 once give one calculator, and without a runtime folder the lock is in a folder of the user's
 own."""
 
+import fcntl
 import os
 import pwd
 import stat
-import subprocess
 
 import pytest
 
@@ -60,17 +60,14 @@ def test_without_a_runtime_folder_the_lock_is_in_a_folder_of_the_users_own(calc,
     shared = tmp / f"runtime-{pwd.getpwuid(os.getuid()).pw_name}"
     shared.mkdir(mode=0o700)
     someone_elses(shared)
-    held = tmp / LOCK
-    held.touch()
-    desktop.spawn(["flock", "-x", held, "sleep", "600"])
-    assert wait_for(lambda: subprocess.run(["flock", "-n", held, "true"]).returncode != 0)
-
-    c = calc.start("1#1500#1500", env=NO_RUNTIME)  # fails the test when no window shows
-    own = tmp / f"zorvacalc-{os.geteuid()}"
-    assert stat.S_IMODE(own.lstat().st_mode) == 0o700 and (own / LOCK).exists()
-    second = calc.launch("1#1500#1500", env=NO_RUNTIME)
-    assert wait_for(lambda: second.poll() is not None, 10), "a second copy ends at once"
-    assert c.alive()
+    with open(tmp / LOCK, "w") as held:
+        fcntl.flock(held, fcntl.LOCK_EX)  # held by this test's process until the end
+        c = calc.start("1#1500#1500", env=NO_RUNTIME)  # fails the test when no window shows
+        own = tmp / f"zorvacalc-{os.geteuid()}"
+        assert stat.S_IMODE(own.lstat().st_mode) == 0o700 and (own / LOCK).exists()
+        second = calc.launch("1#1500#1500", env=NO_RUNTIME)
+        assert wait_for(lambda: second.poll() is not None, 10), "a second copy ends at once"
+        assert c.alive()
 
 
 def test_a_lock_folder_another_user_made_is_reported_and_the_calculator_starts(calc, desktop):

@@ -107,6 +107,9 @@ case_access_focus_moves_with_tab_and_a_new_number_is_announced() {
   focused=$(accprobe focus | cut -d' ' -f1)
   [ "$(grep "^focus face " "$events" | tail -1)" = "focus face $focused" ] ||
     fail "the focus event is not of the focused child $focused: $(cat "$events")" || return 1
+  # ... a key (a push button, 43), focused in its states.
+  [ "$(accprobe tree | awk -F'|' -v id="$focused" '$1 == id { print $3 "|" $7 }')" = "43|focusable focused" ] ||
+    fail "the focused child: $(accprobe tree | awk -F'|' -v id="$focused" '$1 == id')" || return 1
   # Shift+Tab brings it back to the number line, with its event.
   xdotool key shift+Tab
   back() { [ "$(accprobe focus)" = "29 number" ] && [ "$(grep "^focus face " "$events" | tail -1)" = "focus face 29" ]; }
@@ -181,7 +184,9 @@ case_access_popup_items_in_msaa_and_the_focus_back_on_the_face() {
 }
 
 case_access_a_german_face_names_its_keys_in_german() {
-  LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 start_calc "$bin" 1#1500#1500
+  # Wine takes the user's language from the locale variables (the locale need not be installed).
+  session_spawn env LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 wine "$bin/ZORVAcalc.exe" 1#1500#1500
+  calc_pid=$spawned_pid
   wait_calc || return 1
   local tree
   german() { tree=$(accprobe tree) && [ "$(awk -F'|' '$1 == 29 { print $2 }' <<<"$tree")" = Zahl ]; }
