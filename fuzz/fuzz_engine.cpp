@@ -18,7 +18,7 @@
 
 #include "engine/Calculator.h"
 #include "engine/ClipboardRules.h"
-#include "engine/KeyboardMap.h"
+#include "window/KeyBindings.h"
 #include "locale/Language.h"
 
 namespace zorva {
@@ -173,9 +173,13 @@ void RunKeys(Reader& in) {
         } else if (op < 0xF0) {
             // A keyboard key release.
             const VirtualKey key = VirtualKeyFromCode(in.Next());
-            const auto index = KeyIndexForKeyUp(key, (op & 1) != 0 ? Modifier::Shift : Modifiers{});
-            if (index && *index < calc.KeyCount()) {
-                pressed = *index;
+            const auto command = KeyUpCommand(key, (op & 1) != 0 ? Modifier::Shift : Modifiers{});
+            const auto* typed = command ? std::get_if<KeypadKey>(&*command) : nullptr;
+            const int index = typed == nullptr ? -1
+                                               : FindKeyIndex(calc.CalcType(), typed->ActionIn(calc.CalcType()),
+                                                              static_cast<int16_t>(typed->digit));
+            if (index >= 0) {
+                pressed = index;
                 PressKeyAt(calc, pressed);
                 dispatched = true;
             }

@@ -4,8 +4,8 @@
 //   calc-keys [--keypad N] [--lcid N] [--regional-decimal C] [--trace] KEY...
 //
 // KEY: a face key by name (0-9 . + - x / = % sqrt 1/x +/- MS MR MC M+ CE C BS close),
-// #N (press key index N), vk:N or vk:N:mod (a key release, with Shift/Ctrl/Alt held; N is a
-// virtual-key code or its name: vk:13 or vk:Return),
+// #N (press key index N), vk:N or vk:N:mod (a keyboard key pressed and released, with Shift held
+// throughout for :mod; N is a virtual-key code or its name: vk:13 or vk:Return),
 // switch:N (the keypad switch when the pop-up picks keypad N), copy and copy-number (Ctrl+C and
 // Ctrl+Shift+C onto the driver's own clipboard), paste (Ctrl+V from it) and paste:TEXT (TEXT put
 // on it, then Ctrl+V).
@@ -203,8 +203,10 @@ int main(int argc, char** argv) {
             const auto code = ParseInt32(rest);
             const auto named = VirtualKeyByName(rest);
             if (!code && !named) return Usage("vk:N takes a whole number or a key's name");
-            const VirtualKey released = named ? *named : VirtualKeyFromCode(*code);
-            window.OnKey(KeyEvent::Up(released, modifier ? Modifier::Shift : Modifiers{}));
+            const VirtualKey typed = named ? *named : VirtualKeyFromCode(*code);
+            const Modifiers held = modifier ? Modifier::Shift : Modifiers{};
+            window.OnKey(KeyEvent::Down(typed, held));
+            window.OnKey(KeyEvent::Up(typed, held));
         } else if (key.starts_with("paste:")) {
             view.clipboard = FromUtf8(key.substr(6));
             window.OnKey(FindClipboardToken("paste")->press);

@@ -5,7 +5,6 @@
 
 #include "base/Rounding.h"
 #include "engine/ClipboardRules.h"
-#include "engine/KeyboardMap.h"
 #include "window/FaceScale.h"
 
 namespace zorva {
@@ -319,29 +318,58 @@ bool CalculatorWindow::OnPointerWheel(int32_t delta, bool ctrlHeld) {
 }
 
 bool CalculatorWindow::OnKey(const KeyEvent& key) {
+    const bool down = key.direction == KeyDirection::Down;
+    // The keys the window saw going down, each with the modifiers held then. A repeated release
+    // (where the platform repeats a held key as releases and presses) is not the real one.
+    std::optional<Modifiers> heldAtPress;
+    if (down) {
+        if (!FindKeyDown(key.key)) keysDown_.push_back({key.key, key.held});
+    } else if (!key.repeat) {
+        heldAtPress = TakeKeyDown(key.key);
+    }
     if (OnFocusKey(key)) return true;
-    return key.direction == KeyDirection::Down ? OnKeyDown(key) : OnKeyUp(key);
+    if (down) return OnKeyDown(key);
+    // Only the last, real release counts, and only of a key whose press the window saw (not a
+    // screen reader's own command, nor a key pressed in another window): it acts with the
+    // modifiers held as it went down.
+    if (key.repeat || !heldAtPress) return false;
+    return OnKeyUp(key.key, *heldAtPress);
+}
+
+void CalculatorWindow::OnFocusLost() {
+    // The releases of keys held now go elsewhere; a release seen later has no press here.
+    keysDown_.clear();
+    spaceDown_ = false;
+}
+
+const CalculatorWindow::KeyDown* CalculatorWindow::FindKeyDown(VirtualKey key) const {
+    for (const KeyDown& held : keysDown_) {
+        if (held.key == key) return &held;
+    }
+    return nullptr;
+}
+
+std::optional<Modifiers> CalculatorWindow::TakeKeyDown(VirtualKey key) {
+    for (auto it = keysDown_.begin(); it != keysDown_.end(); ++it) {
+        if (it->key != key) continue;
+        const Modifiers held = it->held;
+        keysDown_.erase(it);
+        return held;
+    }
+    return std::nullopt;
 }
 
 bool CalculatorWindow::OnKeyDown(const KeyEvent& key) {
     const auto command = KeyDownCommand(key.key, key.held);
     if (!command) return false;
     // The press counts, not its release; a held key acts once.
-    if (key.repeat) return true;
-    if (const auto* action = std::get_if<KeyAction>(&*command)) {
-        PressKeypadKey(FindKeyIndex(calcType_, *action));
-    } else {
-        RunCommand(std::get<WindowCommand>(*command));
-    }
+    if (!key.repeat) RunCommand(*command);
     return true;
 }
 
-bool CalculatorWindow::OnKeyUp(const KeyEvent& key) {
-    // A held key repeats as releases and presses where the platform says so: only the last,
-    // real release counts.
-    if (key.repeat) return false;
-    const auto index = KeyIndexForKeyUp(key.key, key.held);
-    return index && PressKeypadKey(*index);
+bool CalculatorWindow::OnKeyUp(VirtualKey key, Modifiers heldAtPress) {
+    const auto command = KeyUpCommand(key, heldAtPress);
+    return command && RunCommand(*command);
 }
 
 bool CalculatorWindow::OnFocusKey(const KeyEvent& key) {
@@ -389,20 +417,20 @@ void CalculatorWindow::HideFocusMark() {
     if (focus_.HideMark()) view_.ShowFocusMark(std::nullopt);
 }
 
-void CalculatorWindow::RunCommand(WindowCommand command) {
-    switch (command) {
+bool CalculatorWindow::RunCommand(const KeyCommand& command) {
+    if (const auto* key = std::get_if<KeypadKey>(&command)) {
+        return PressKeypadKey(
+            FindKeyIndex(calcType_, key->ActionIn(calcType_), static_cast<int16_t>(key->digit)));
+    }
+    switch (std::get<WindowCommand>(command)) {
         case WindowCommand::GrowFace: GrowFace(); break;
         case WindowCommand::ShrinkFace: ShrinkFace(); break;
         case WindowCommand::CopyExpression: view_.SetClipboardText(engine_.ExpressionLine()); break;
         case WindowCommand::CopyNumber: view_.SetClipboardText(engine_.NumberLine()); break;
         case WindowCommand::Paste: Paste(view_.ClipboardText()); break;
-        case WindowCommand::PressClearKey: {
-            const int clearAll = FindKeyIndex(calcType_, KeyAction::ClearAll);
-            PressKeypadKey(clearAll >= 0 ? clearAll : FindKeyIndex(calcType_, KeyAction::Clear));
-            break;
-        }
         case WindowCommand::OpenKeypadPopup: OpenKeypadPopupAtFace(); break;
     }
+    return true;
 }
 
 bool CalculatorWindow::PressKeypadKey(int index) {

@@ -19,7 +19,7 @@
 #include "window/FaceGeometry.h"
 #include "window/Gestures.h"
 #include "window/KeyAccessibility.h"
-#include "window/KeyCommands.h"
+#include "window/KeyBindings.h"
 
 namespace zorva {
 
@@ -111,10 +111,14 @@ public:
     // The wheel over the face (delta in 120ths of a notch): with Ctrl held, each whole notch
     // steps the face size up (turned away from the user) or down. True when it was taken.
     bool OnPointerWheel(int32_t delta, bool ctrlHeld);
-    // A key going down or up. Key-downs carry out the key-down commands (a held key acts once),
-    // key-ups press the keypad's key the keyboard map selects. True when the key was taken: a
-    // key-down command, or a keypad key pressed; the shell then keeps it from anything else.
+    // A key going down or up, as the key bindings say. Key-downs carry out the key-down commands
+    // (a held key acts once); a key-up presses the keypad's key its binding selects with the
+    // modifiers held as the key went down, and only when the window saw that press. True when the
+    // key was taken: a key-down command, or a keypad key pressed; the shell then keeps it from
+    // anything else.
     bool OnKey(const KeyEvent& key);
+    // The window lost the keyboard focus: the keys held now are released elsewhere.
+    void OnFocusLost();
     // Types a pasted text when it is one number; any other text changes nothing.
     void Paste(std::u16string_view text);
 
@@ -150,12 +154,20 @@ public:
 
 private:
     bool OnKeyDown(const KeyEvent& key);
-    bool OnKeyUp(const KeyEvent& key);
+    bool OnKeyUp(VirtualKey key, Modifiers heldAtPress);
     // Tab, the arrows and Space: true when the key was one of them.
     bool OnFocusKey(const KeyEvent& key);
     void ShowFocusMark();
     void HideFocusMark();
-    void RunCommand(WindowCommand command);
+    // True when the command was carried out: a keypad key the keypad has, or a window command.
+    bool RunCommand(const KeyCommand& command);
+    struct KeyDown {
+        VirtualKey key;
+        Modifiers held;
+    };
+    const KeyDown* FindKeyDown(VirtualKey key) const;
+    // Forgets a key seen going down and gives the modifiers held then; nothing for a key not seen.
+    std::optional<Modifiers> TakeKeyDown(VirtualKey key);
     // Presses a key of the keypad as the keyboard does; indices beyond the keypad do nothing.
     bool PressKeypadKey(int index);
     // Carries out the shown keypad's key at this index in the engine; other indices do nothing.
@@ -208,6 +220,8 @@ private:
     // key): the second press of a double click repeats the clicked key only while it is this.
     int lastKey_ = -1;
     bool releasePending_ = false;
+    // The keys seen going down and not yet up, with the modifiers held as each went down.
+    std::vector<KeyDown> keysDown_;
     // The buffer holds the pixels under the pressed key at the face's present scale.
     bool keyImageSaved_ = false;
     FaceFocus focus_;

@@ -187,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(PressesOnNoKey, FaceDrag, testing::Values(
 
 TEST_F(WindowFixture, AReleaseNoPressBeganCarriesOutNothing) {
     Start(kFull);
-    window.OnKey(KeyEvent::Up(VirtualKey::Digit5));  // the keyboard's press went to "5"
+    window.OnKey(KeyEvent::Down(VirtualKey::Digit5));  // the keyboard's press went to "5"
+    window.OnKey(KeyEvent::Up(VirtualKey::Digit5));
     view.calls.clear();
     window.OnPointerRelease(PointerButton::Primary, CentreOf("5"));
     EXPECT_TRUE(view.calls.empty());
@@ -254,10 +255,14 @@ TEST_F(WindowFixture, SwitchingKeypadsRebuildsClearsAndReshapesInOrder) {
 TEST_F(WindowFixture, KeyboardIndicesBeyondTheKeypadAreIgnored) {
     Start(kCompact);
     Click("9");
-    window.OnKey(KeyEvent::Up(VirtualKey::Escape));                   // CE exists only in the full keypad
-    window.OnKey(KeyEvent::Up(VirtualKey::Digit5, Modifier::Shift));  // percent, full keypad only
+    const auto type = [this](VirtualKey key, Modifiers held = {}) {
+        window.OnKey(KeyEvent::Down(key, held));
+        window.OnKey(KeyEvent::Up(key, held));
+    };
+    type(VirtualKey::Escape);                   // CE exists only in the full keypad
+    type(VirtualKey::Digit5, Modifier::Shift);  // percent, full keypad only
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "9");
-    window.OnKey(KeyEvent::Up(VirtualKey::Back));  // Backspace is the compact keypad's clear
+    type(VirtualKey::Back);  // Backspace is the compact keypad's clear
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
     EXPECT_EQ(keystrokes.sent.size(), 4u);
 }

@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "engine/KeyNames.h"
-#include "engine/KeyboardMap.h"
+#include "window/KeyBindings.h"
 
 namespace zorva::test {
 namespace {
@@ -55,14 +55,16 @@ void KeySession::PressOne(std::string_view key) {
             modifier = true;
             rest.remove_suffix(4);
         }
-        // A keyboard release: indices beyond the keypad are dropped by the window.
+        // A keyboard key coming up: the keypad's key its binding selects, if the keypad has it.
         const auto virtualKey = VirtualKeyByName(rest);
         if (!virtualKey) {
             ADD_FAILURE() << "no virtual key " << rest;
             return;
         }
-        const auto index = KeyIndexForKeyUp(*virtualKey, modifier ? Modifier::Shift : Modifiers{});
-        if (index && *index < calc.KeyCount()) PressIndex(*index);
+        const auto command = KeyUpCommand(*virtualKey, modifier ? Modifier::Shift : Modifiers{});
+        if (const auto* key = command ? std::get_if<KeypadKey>(&*command) : nullptr) {
+            PressIndex(FindKeyIndex(calc.CalcType(), key->ActionIn(calc.CalcType()), static_cast<int16_t>(key->digit)));
+        }
     } else if (key.starts_with("switch:")) {
         // The keypad switch: the window marks the switch, rebuilds the keypad and loads the face
         // (which sets the separator).

@@ -20,7 +20,7 @@ public:
     // Presses keys separated by spaces. A key is a face key name ("7", ".", "+", "x", "/",
     // "=", "%", "sqrt", "1/x", "+/-", "MS", "MR", "MC", "M+", "CE", "C", "BS", "close"),
     // a run of digits ("200" is 2, 0, 0), "#N" (Press(N)), "vk:NAME" or
-    // "vk:NAME:mod" (a keyboard key release by its virtual key's name, "vk:Return", the second
+    // "vk:NAME:mod" (a keyboard key coming up by its virtual key's name, "vk:Return", the second
     // with Shift/Ctrl/Alt held) or "switch:N"
     // (the pop-up switching to keypad type N). An unknown name fails the test.
     void Press(std::string_view keys);

@@ -95,6 +95,10 @@ bool QtCalculatorWindow::event(QEvent* event) {
         case QEvent::TouchUpdate:
         case QEvent::TouchEnd:
         case QEvent::TouchCancel: return OnTouch(*static_cast<QTouchEvent*>(event));
+        case QEvent::WindowDeactivate:
+            // Keys held now are released in another window.
+            logic_.OnFocusLost();
+            return QWidget::event(event);
         default: return QWidget::event(event);
     }
 }

@@ -226,6 +226,10 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
         case WM_SETFOCUS:
             OnSetFocus();
             return 0;
+        case WM_ACTIVATE:
+            // Keys held now are released in another window.
+            if (LOWORD(wParam) == WA_INACTIVE) logic_.OnFocusLost();
+            break;
         case WM_GETOBJECT:
             if (const LRESULT answer = accessibility_->Answer(wParam, lParam)) return answer;
             break;
