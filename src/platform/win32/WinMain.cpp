@@ -8,6 +8,7 @@
 #include "BoardWatchWin32.h"
 #include "CalculatorWindowWin32.h"
 #include "Handles.h"
+#include "HostWatchWin32.h"
 #include "KeyrelayLibrary.h"
 #include "ProgramFolder.h"
 #include "RegistrySettingsStore.h"
@@ -57,11 +58,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     LeaveCurrentFolderOutOfLibrarySearch();
     const std::wstring folder = ProgramFolder();
 
-    KeyrelayLibrary keystrokes(folder + L'\\' + kKeystrokeLibrary);
-    if (!keystrokes.Loaded()) {
-        MessageBoxW(nullptr, keystrokes.Problem().c_str(), kMessageTitle, MB_OK | MB_ICONERROR);
+    KeyrelayLibrary keys(folder + L'\\' + kKeystrokeLibrary);
+    if (!keys.Loaded()) {
+        MessageBoxW(nullptr, keys.Problem().c_str(), kMessageTitle, MB_OK | MB_ICONERROR);
         return 1;
     }
+    // Keys go to the host through the relay; the foreground is followed from now on, before the
+    // calculator shows: the window in the foreground now is the first host.
+    zorva::HostRelay keystrokes(keys);
+    HostWatch host(keystrokes);
+    keystrokes.Attach(host);
 
     RegistrySettingsStore settings;
     Win32MonitorSource monitors;

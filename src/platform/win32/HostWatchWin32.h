@@ -1,0 +1,43 @@
+// The host relay's side on Windows: the foreground followed through system event hooks (and
+// looked at every 50 ms, where the system sends no event, as under Wine), window facts, the
+// foreground handed to the host, and the relay's timer. Keys go through keyrelay.dll.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "window/HostRelay.h"
+
+namespace zorva::win32 {
+
+class HostWatch final : public HostRelayPort {
+public:
+    // Follows the foreground for `relay` from now on, on this thread (whose message loop
+    // delivers the hooks' events and the timers).
+    explicit HostWatch(HostRelay& relay);
+    ~HostWatch() override;
+    HostWatch(const HostWatch&) = delete;
+    HostWatch& operator=(const HostWatch&) = delete;
+
+    WindowId ActiveWindow() override;
+    WindowFacts Facts(WindowId window) override;
+    bool HoldsFocus(WindowId window) override;
+    void Activate(WindowId window) override;
+    void StartTimer(int milliseconds) override;
+    void StopTimer() override;
+    std::vector<WindowId> WindowsTopDown() override;
+
+private:
+    static void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD);
+    static void CALLBACK OnForegroundCheck(HWND, UINT, UINT_PTR, DWORD);
+    static void CALLBACK OnWaitOver(HWND, UINT, UINT_PTR, DWORD);
+
+    HostRelay& relay_;
+    HWINEVENTHOOK foregroundHook_ = nullptr;
+    HWINEVENTHOOK focusHook_ = nullptr;
+    UINT_PTR foregroundTimer_ = 0;
+    UINT_PTR waitTimer_ = 0;
+};
+
+}  // namespace zorva::win32
