@@ -12,6 +12,7 @@
 
 #include "QtAccessibility.h"
 #include "QtArtImages.h"
+#include "QtConvert.h"
 #include "QtKeyMap.h"
 #include "base/Rounding.h"
 #include "window/FaceScale.h"
@@ -41,14 +42,6 @@ QString PicturePath(const PictureFile& file, int32_t scale) {
 
 constexpr int kUnloadTimerMilliseconds = 1;
 constexpr QRgb kBorderColour = qRgb(0, 0, 0);
-
-QColor ToColor(Rgb rgb) {
-    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-QRect ToRect(const Rect& box) {
-    return {box.left, box.top, box.Width(), box.Height()};
-}
 
 // A one-pixel outline just inside the box, as a frame of a rectangle is drawn on Windows.
 void FrameBox(QPainter& painter, const QRect& box, const QColor& colour) {

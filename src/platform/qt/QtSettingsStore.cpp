@@ -12,16 +12,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "QtConvert.h"
 #include "SettingsFile.h"
 
 namespace zorva::qt {
 namespace {
 
 constexpr char kFileName[] = "zorvacalc.conf";
-
-QString ToQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string ToUtf8(std::u16string_view text) {
     return ToQString(text).toUtf8().toStdString();

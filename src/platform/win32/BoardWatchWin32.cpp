@@ -26,14 +26,16 @@ BoardWatch::BoardWatch(HWND calculator) : calculator_(calculator) {
     watching = this;
     // Some systems (Wine) report only the focus moving, not the foreground: both are followed.
     constexpr DWORD kFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
-    foregroundHook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, OnActivation,
-                                      0, 0, kFlags);
-    focusHook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnActivation, 0, 0, kFlags);
+    foregroundHook_.Reset(SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
+                                          OnActivation, 0, 0, kFlags));
+    focusHook_.Reset(
+        SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnActivation, 0, 0, kFlags));
 }
 
 BoardWatch::~BoardWatch() {
-    if (foregroundHook_ != nullptr) static_cast<void>(UnhookWinEvent(foregroundHook_));
-    if (focusHook_ != nullptr) static_cast<void>(UnhookWinEvent(focusHook_));
+    // The hooks go first: no callback comes after the watch is gone.
+    foregroundHook_.Reset();
+    focusHook_.Reset();
     watching = nullptr;
 }
 

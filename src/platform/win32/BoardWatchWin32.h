@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "Handles.h"
 #include "window/OtherWindows.h"
 
 namespace zorva::win32 {
@@ -22,8 +23,8 @@ private:
 
     HWND calculator_;
     WindowId above_ = 0;
-    HWINEVENTHOOK foregroundHook_ = nullptr;
-    HWINEVENTHOOK focusHook_ = nullptr;
+    UniqueWinEventHook foregroundHook_;
+    UniqueWinEventHook focusHook_;
 };
 
 }  // namespace zorva::win32

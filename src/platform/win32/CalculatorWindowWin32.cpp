@@ -12,6 +12,7 @@
 #include "ArtResources.h"
 #include "ArtResourcesWin32.h"
 #include "ClipboardWin32.h"
+#include "GdiConvert.h"
 #include "KeyEventWin32.h"
 #include "KeypadPopupWin32.h"
 #include "WideText.h"
@@ -100,10 +101,6 @@ const GestureFunctions& Gestures() {
 // A monitor's scale in whole percent: 96 dots per inch are 100 %.
 int32_t ScalePercentFromDotsPerInch(int dotsPerInch) { return MulDiv(dotsPerInch, 100, kStandardDotsPerInch); }
 
-COLORREF ToColorRef(Rgb rgb) {
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
 // A bold Arial of the given size in points on the screen's dots per inch. The logic hands points
 // already times the face's scale and times its FontScale (96 / the screen's dots per inch), so
 // the screen's dots per inch cancel out and the letters grow with the face's scale alone.
@@ -153,10 +150,12 @@ CalculatorWindowWin32::CalculatorWindowWin32(CalculatorWindow& logic, HINSTANCE 
         CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, -kFocusHolderWidth, 0,
                         kFocusHolderWidth, kFocusHolderHeight, Handle(), nullptr, instance_, nullptr);
     // Both controls that can hold the focus pass key releases to the window first.
-    expressionLineDefaultProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(expressionLine_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ExpressionLineProc)));
-    focusHolderDefaultProc_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(focusHolder_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FocusHolderProc)));
+    expressionLineSubclass_.emplace(expressionLine_, [this](UINT message, WPARAM wParam, LPARAM lParam) {
+        return HandleExpressionLineMessage(message, wParam, lParam);
+    });
+    focusHolderSubclass_.emplace(focusHolder_, [this](UINT message, WPARAM wParam, LPARAM lParam) {
+        return HandleFocusHolderMessage(message, wParam, lParam);
+    });
     outputBackground_.Reset(CreateSolidBrush(outputBackgroundColour_));
     accessibility_ = std::make_unique<FaceAccessibility>(Handle(), logic_);
     // The system's drag distance: how far the pointer moves on either side of a press before a
@@ -168,29 +167,13 @@ CalculatorWindowWin32::CalculatorWindowWin32(CalculatorWindow& logic, HINSTANCE 
 
 CalculatorWindowWin32::~CalculatorWindowWin32() {
     accessibility_.reset();
+    // The controls' messages of their destruction go to their own procedures alone.
+    expressionLineSubclass_.reset();
+    focusHolderSubclass_.reset();
     LetGoAndDestroy();  // the window frees its region with it
 }
 
 // ---- Messages ----
-
-// The controls' messages reach the object of the window they sit on (none once it is let go of).
-CalculatorWindowWin32* CalculatorWindowWin32::FromControl(HWND control) {
-    return static_cast<CalculatorWindowWin32*>(
-        reinterpret_cast<WindowBase*>(GetWindowLongPtrW(GetParent(control), GWLP_USERDATA)));
-}
-
-LRESULT CALLBACK CalculatorWindowWin32::ExpressionLineProc(HWND control, UINT message, WPARAM wParam,
-                                                           LPARAM lParam) {
-    CalculatorWindowWin32* self = FromControl(control);
-    if (self == nullptr) return DefWindowProcW(control, message, wParam, lParam);
-    return self->HandleExpressionLineMessage(message, wParam, lParam);
-}
-
-LRESULT CALLBACK CalculatorWindowWin32::FocusHolderProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-    CalculatorWindowWin32* self = FromControl(control);
-    if (self == nullptr) return DefWindowProcW(control, message, wParam, lParam);
-    return self->HandleFocusHolderMessage(message, wParam, lParam);
-}
 
 bool CalculatorWindowWin32::RoutePointerMessage(UINT message, Point facePoint) {
     for (const PointerMessage& row : kPointerMessages) {
@@ -273,7 +256,8 @@ LRESULT CalculatorWindowWin32::HandleMessage(UINT message, WPARAM wParam, LPARAM
     return DefaultHandling(message, wParam, lParam);
 }
 
-LRESULT CalculatorWindowWin32::HandleExpressionLineMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> CalculatorWindowWin32::HandleExpressionLineMessage(UINT message, WPARAM wParam,
+                                                                          LPARAM lParam) {
     // Presses on the expression line belong to the window logic, in face coordinates.
     POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     if (RouteWindowInput(message, wParam, lParam)) return 0;
@@ -292,13 +276,14 @@ LRESULT CalculatorWindowWin32::HandleExpressionLineMessage(UINT message, WPARAM 
             if (RoutePointerMessage(message, {p.x, p.y})) return 0;
             break;
     }
-    return CallWindowProcW(expressionLineDefaultProc_, expressionLine_, message, wParam, lParam);
+    return std::nullopt;
 }
 
-LRESULT CalculatorWindowWin32::HandleFocusHolderMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+std::optional<LRESULT> CalculatorWindowWin32::HandleFocusHolderMessage(UINT message, WPARAM wParam,
+                                                                       LPARAM lParam) {
     if (RouteWindowInput(message, wParam, lParam)) return 0;
     if (IsEditClipboardMessage(message)) return 0;
-    return CallWindowProcW(focusHolderDefaultProc_, focusHolder_, message, wParam, lParam);
+    return std::nullopt;
 }
 
 void CalculatorWindowWin32::OnPaint() {
@@ -598,7 +583,7 @@ std::u16string CalculatorWindowWin32::ClipboardText() {
 Rect CalculatorWindowWin32::WindowRect() {
     RECT r{};
     static_cast<void>(GetWindowRect(Handle(), &r));
-    return {r.left, r.top, r.right, r.bottom};
+    return FromRect(r);
 }
 
 void CalculatorWindowWin32::MoveWindow(Point topLeft) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AccessibleFaceWin32.h"
+#include "ControlSubclass.h"
 #include "Handles.h"
 #include "TextDragWin32.h"
 #include "WindowBase.h"
@@ -55,9 +56,6 @@ public:
     void ShowFocusMark(std::optional<Rect> mark) override;
 
 private:
-    static LRESULT CALLBACK ExpressionLineProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK FocusHolderProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
-    static CalculatorWindowWin32* FromControl(HWND control);
     // Routes a pointer message (of the window or of the expression line) to its handler; false when the
     // message is no pointer button message.
     bool RoutePointerMessage(UINT message, Point facePoint);
@@ -67,8 +65,9 @@ private:
     void RepaintAll(bool now);
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    LRESULT HandleExpressionLineMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleFocusHolderMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The controls' messages, seen before their own procedures: an answer for those taken.
+    std::optional<LRESULT> HandleExpressionLineMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> HandleFocusHolderMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Message handlers: each passes what the message says on to the logic.
     void OnPaint();
@@ -106,8 +105,8 @@ private:
     HWND expressionLine_ = nullptr;  // read-only edit
     HWND numberLine_ = nullptr;      // transparent label
     HWND focusHolder_ = nullptr;     // takes the keyboard focus for the window, out of view
-    WNDPROC expressionLineDefaultProc_ = nullptr;
-    WNDPROC focusHolderDefaultProc_ = nullptr;
+    std::optional<ControlSubclass> expressionLineSubclass_;
+    std::optional<ControlSubclass> focusHolderSubclass_;
 
     // The face picture, painted at (0, 0); none when the resource library gave none.
     UniqueGdi<HBITMAP> face_;

@@ -53,6 +53,7 @@ using UniqueGlobal = Unique<HGLOBAL, FreedBy<HGLOBAL, GlobalFree>>;
 using UniqueRegKey = Unique<HKEY, FreedBy<HKEY, RegCloseKey>>;
 using UniqueWindow = Unique<HWND, FreedBy<HWND, DestroyWindow>>;
 using UniqueHook = Unique<HHOOK, FreedBy<HHOOK, UnhookWindowsHookEx>>;
+using UniqueWinEventHook = Unique<HWINEVENTHOOK, FreedBy<HWINEVENTHOOK, UnhookWinEvent>>;
 
 // A window's device context (the screen's for no window) for the length of one drawing step.
 class WindowDc {

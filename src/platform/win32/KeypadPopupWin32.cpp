@@ -11,6 +11,7 @@
 #include "AccessibleFaceWin32.h"
 #include "ArtResources.h"
 #include "ArtResourcesWin32.h"
+#include "GdiConvert.h"
 #include "Handles.h"
 #include "KeyEventWin32.h"
 #include "KeypadPopupResources.h"
@@ -59,14 +60,6 @@ bool IsMouseUse(WPARAM message) {
         if (use == message) return true;
     }
     return false;
-}
-
-COLORREF ToColorRef(Rgb rgb) {
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-RECT ToRect(const Rect& box) {
-    return {box.left, box.top, box.right, box.bottom};
 }
 
 // The low-level mouse hook of one open pop-up, removed when switched off or destroyed. Its

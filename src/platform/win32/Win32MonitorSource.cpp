@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "GdiConvert.h"
 #include "Handles.h"
 
 namespace zorva::win32 {
@@ -30,8 +31,7 @@ std::optional<Rect> Win32MonitorSource::MonitorRect(std::intptr_t monitor) {
     MONITORINFOEXW info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(reinterpret_cast<HMONITOR>(monitor), &info)) return std::nullopt;
-    const RECT& r = info.rcMonitor;
-    return Rect{r.left, r.top, r.right, r.bottom};
+    return FromRect(info.rcMonitor);
 }
 
 Size Win32MonitorSource::VirtualScreenSize() {
