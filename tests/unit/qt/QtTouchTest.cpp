@@ -8,6 +8,7 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QStyleHints>
 #include <QTest>
@@ -92,7 +93,17 @@ protected:
             poll->stop();
             poll->deleteLater();
             inPopup(*popup);
-            --awaitedPopups_;
+            // A pop-up closed by a click goes at the next turn of the event loop: until it has
+            // gone it is still the awaited one.
+            auto* gone = new QTimer(&pollers_);
+            gone->setInterval(5);
+            QObject::connect(gone, &QTimer::timeout, [this, gone, shown = QPointer<QWidget>(popup)] {
+                if (shown != nullptr && shown->isVisible()) return;
+                gone->stop();
+                gone->deleteLater();
+                --awaitedPopups_;
+            });
+            gone->start();
         });
         poll->start();
     }
