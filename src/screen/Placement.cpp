@@ -160,14 +160,17 @@ Point PullOntoMonitor(MonitorTable& table, const Rect& part) {
 }
 
 Point ResizeCorner::Place(const Rect& before, Size size, const Rect& monitor) {
-    if (last_ != before) {
-        // The nearer edge of each pair; on a tie (a window centred) the top-left corner.
-        right_ = int64_t{monitor.right} - before.right < int64_t{before.left} - monitor.left;
-        bottom_ = int64_t{monitor.bottom} - before.bottom < int64_t{before.top} - monitor.top;
-    }
+    // Moved since the last change (or never changed): where it stands now is where the teacher
+    // put it.
+    if (last_ != before) home_ = before;
     last_.reset();
-    return {right_ ? ClampToInt32(int64_t{before.right} - size.width) : before.left,
-            bottom_ ? ClampToInt32(int64_t{before.bottom} - size.height) : before.top};
+    // Each edge of that place stays where the face fits on the monitor from it: the left and
+    // top ones as always, else the right or bottom one.
+    const auto from = [](int32_t near, int32_t far, int32_t extent, int32_t monitorFar) {
+        return int64_t{near} + extent <= monitorFar ? near : ClampToInt32(int64_t{far} - extent);
+    };
+    return {from(home_.left, home_.right, size.width, monitor.right),
+            from(home_.top, home_.bottom, size.height, monitor.bottom)};
 }
 
 }  // namespace zorva

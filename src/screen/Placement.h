@@ -43,10 +43,11 @@ bool KeepOnScreen(MovableWindow& window, MonitorTable& table, MonitorSource& sou
 Point PullOntoMonitor(MonitorTable& table, const Rect& part);
 
 // Where a window stands after a change of its size (a face size picked): it grows and shrinks
-// from the corner nearest its monitor's edges, so that a window near the top-right corner grows
-// leftwards and down and stays on the monitor, and one near the top-left corner keeps that
-// corner, as it always did. While the window stands where the last change left it, the next
-// change keeps the same corner: shrinking back returns it to where it was. All in twips.
+// from the top-left corner of the place where the teacher put it, as it always did, where the
+// face fits on its monitor from there; on an axis where it does not, from the right or bottom
+// edge of that place instead, so that a window near the top-right corner grows leftwards and
+// stays on the monitor. While the window stands where the last change left it, the place stays
+// the one it had before the first change: shrinking back returns it there. All in twips.
 class ResizeCorner {
 public:
     // The top-left corner for a window that stood at `before` and now has `size`, on
@@ -56,8 +57,7 @@ public:
     void Settled(const Rect& window) { last_ = window; }
 
 private:
-    bool right_ = false;   // the right edge stays, else the left one
-    bool bottom_ = false;  // the bottom edge stays, else the top one
+    Rect home_;  // where the window stood before the first of the changes
     std::optional<Rect> last_;
 };
 

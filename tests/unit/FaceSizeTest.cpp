@@ -25,7 +25,9 @@ constexpr KeyEvent kCtrlDown = KeyEvent::Down(VirtualKey::Down, Modifier::Ctrl);
 class FaceSizeFixture : public testing::Test {
 protected:
     CalculatorApp& App() {
-        if (!app) app = std::make_unique<CalculatorApp>(PlatformPorts{keystrokes, settings, monitors, view, 2057, u'.'});
+        if (!app)
+            app = std::make_unique<CalculatorApp>(
+                PlatformPorts{keystrokes, settings, monitors, view, 2057, u'.'});
         return *app;
     }
     CalculatorWindow& Window() { return App().Window(); }
@@ -57,8 +59,8 @@ struct SavedScaleCase {
 };
 
 void PrintTo(const SavedScaleCase& c, std::ostream* os) {
-    *os << "Scale " << (c.saved ? "\"" + Utf8(*c.saved) + "\"" : std::string("absent")) << " on a " << c.displayScale
-        << "% display";
+    *os << "Scale " << (c.saved ? "\"" + Utf8(*c.saved) + "\"" : std::string("absent")) << " on a "
+        << c.displayScale << "% display";
 }
 
 class SavedScale : public FaceSizeFixture, public testing::WithParamInterface<SavedScaleCase> {};
@@ -77,17 +79,19 @@ TEST_P(SavedScale, OpensTheFaceAtTheDisplayScaleTimesTheSavedSize) {
     EXPECT_EQ(view.facesLoaded.back().bitmapId, 10006);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, SavedScale, testing::Values(
-    SavedScaleCase{std::nullopt, 100, 100, 100, {173, 211}},
-    SavedScaleCase{u"150", 100, 150, 150, {260, 317}},
-    SavedScaleCase{u"200", 100, 200, 200, {346, 422}},
-    SavedScaleCase{u"300", 100, 300, 300, {519, 633}},
-    SavedScaleCase{u"250", 100, 100, 100, {173, 211}},  // not a listed size
-    SavedScaleCase{u"2OO", 100, 100, 100, {173, 211}},  // unreadable
-    SavedScaleCase{std::nullopt, 200, 100, 200, {346, 422}},
-    SavedScaleCase{u"150", 125, 150, 200, {346, 422}},  // 187.5 % lies halfway: the larger scale
-    SavedScaleCase{u"150", 110, 150, 175, {303, 369}},  // 165 % snaps to 175
-    SavedScaleCase{u"300", 200, 300, 300, {519, 633}}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, SavedScale,
+    testing::Values(SavedScaleCase{std::nullopt, 100, 100, 100, {173, 211}},
+                    SavedScaleCase{u"150", 100, 150, 150, {260, 317}},
+                    SavedScaleCase{u"200", 100, 200, 200, {346, 422}},
+                    SavedScaleCase{u"300", 100, 300, 300, {519, 633}},
+                    SavedScaleCase{u"250", 100, 100, 100, {173, 211}},  // not a listed size
+                    SavedScaleCase{u"2OO", 100, 100, 100, {173, 211}},  // unreadable
+                    SavedScaleCase{std::nullopt, 200, 100, 200, {346, 422}},
+                    SavedScaleCase{
+                        u"150", 125, 150, 200, {346, 422}},  // 187.5 % lies halfway: the larger scale
+                    SavedScaleCase{u"150", 110, 150, 175, {303, 369}},  // 165 % snaps to 175
+                    SavedScaleCase{u"300", 200, 300, 300, {519, 633}}));
 
 TEST_F(FaceSizeFixture, ACommandLineStartKeepsTheDefaultFaceSize) {
     Save(u"Scale", u"200");
@@ -103,7 +107,9 @@ struct WayCase {
     int32_t faceSize;
 };
 
-void PrintTo(const WayCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ChangeWays : public FaceSizeFixture, public testing::WithParamInterface<WayCase> {};
 
@@ -127,27 +133,34 @@ TEST_P(ChangeWays, StepTheFaceSizeFromTheTopLeftCornerKeepingTheCalculation) {
     EXPECT_EQ(Window().CalcType(), kFull);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ChangeWays, testing::Values(
-    WayCase{"ctrl wheel up one notch", [](CalculatorWindow& w) { return w.OnPointerWheel(120, true); }, 150},
-    WayCase{"ctrl wheel up two notches", [](CalculatorWindow& w) { return w.OnPointerWheel(240, true); }, 200},
-    WayCase{"ctrl wheel in small steps",
-            [](CalculatorWindow& w) {
-                for (int i = 0; i < 4; ++i) w.OnPointerWheel(30, true);
-                return true;
-            },
-            150},
-    WayCase{"ctrl wheel short of a notch", [](CalculatorWindow& w) { return w.OnPointerWheel(119, true); }, 100},
-    WayCase{"ctrl wheel down at the smallest", [](CalculatorWindow& w) { return w.OnPointerWheel(-120, true); }, 100},
-    WayCase{"plain wheel", [](CalculatorWindow& w) { return w.OnPointerWheel(120, false); }, 100},
-    WayCase{"ctrl up", [](CalculatorWindow& w) { return w.OnKey(kCtrlUp); }, 150},
-    WayCase{"ctrl up up up up",
-            [](CalculatorWindow& w) {
-                for (int i = 0; i < 4; ++i) w.OnKey(kCtrlUp);
-                return true;
-            },
-            300},
-    WayCase{"ctrl down at the smallest", [](CalculatorWindow& w) { return w.OnKey(kCtrlDown); }, 100},
-    WayCase{"plain up", [](CalculatorWindow& w) { return w.OnKey(KeyEvent::Down(VirtualKey::Up)); }, 100}));
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ChangeWays,
+    testing::Values(
+        WayCase{"ctrl wheel up one notch", [](CalculatorWindow& w) { return w.OnPointerWheel(120, true); },
+                150},
+        WayCase{"ctrl wheel up two notches", [](CalculatorWindow& w) { return w.OnPointerWheel(240, true); },
+                200},
+        WayCase{"ctrl wheel in small steps",
+                [](CalculatorWindow& w) {
+                    for (int i = 0; i < 4; ++i) w.OnPointerWheel(30, true);
+                    return true;
+                },
+                150},
+        WayCase{"ctrl wheel short of a notch",
+                [](CalculatorWindow& w) { return w.OnPointerWheel(119, true); }, 100},
+        WayCase{"ctrl wheel down at the smallest",
+                [](CalculatorWindow& w) { return w.OnPointerWheel(-120, true); }, 100},
+        WayCase{"plain wheel", [](CalculatorWindow& w) { return w.OnPointerWheel(120, false); }, 100},
+        WayCase{"ctrl up", [](CalculatorWindow& w) { return w.OnKey(kCtrlUp); }, 150},
+        WayCase{"ctrl up up up up",
+                [](CalculatorWindow& w) {
+                    for (int i = 0; i < 4; ++i) w.OnKey(kCtrlUp);
+                    return true;
+                },
+                300},
+        WayCase{"ctrl down at the smallest", [](CalculatorWindow& w) { return w.OnKey(kCtrlDown); }, 100},
+        WayCase{"plain up", [](CalculatorWindow& w) { return w.OnKey(KeyEvent::Down(VirtualKey::Up)); },
+                100}));
 
 TEST_F(FaceSizeFixture, ThePopupsSizeRowChangesTheSizeAndKeepsKeypadAndCalculation) {
     ASSERT_TRUE(App().Start(u"2#1500#1500"));
@@ -186,8 +199,8 @@ TEST_F(FaceSizeFixture, AFaceGrownOffTheScreenIsBroughtBack) {
 struct CornerCase {
     const char* name;
     const char16_t* commandLine;
-    bool right;                   // the right edge stays where it was, else the left one
-    bool bottom;                  // the bottom edge stays, else the top one
+    bool right;   // the right edge stays where it was, else the left one
+    bool bottom;  // the bottom edge stays, else the top one
 };
 
 void PrintTo(const CornerCase& c, std::ostream* os) {
@@ -196,7 +209,7 @@ void PrintTo(const CornerCase& c, std::ostream* os) {
 
 class ResizeCorners : public FaceSizeFixture, public testing::WithParamInterface<CornerCase> {};
 
-TEST_P(ResizeCorners, GrowAndShrinkFromTheCornerNearestTheMonitorsEdges) {
+TEST_P(ResizeCorners, GrowAndShrinkFromTheCornerThatKeepsTheFaceOnItsMonitor) {
     ASSERT_TRUE(App().Start(GetParam().commandLine));
     const Rect start = view.windowRect;
     for (int i = 0; i < 3; ++i) {
@@ -218,11 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
     Corners, ResizeCorners,
     testing::Values(
         CornerCase{"near the top-left corner", u"1#1500#1500", false, false},
-        CornerCase{"near the top-right corner", u"1#25905#300", true, false},           // (1727, 20)
-        CornerCase{"near the bottom-right corner", u"1#25905#12735", true, true},       // (1727, 849)
-        CornerCase{"near the bottom-left corner", u"1#300#12735", false, true},         // (20, 849)
-        CornerCase{"at the right edge, halfway down", u"1#26055#6300", true, false},    // (1737, 420)
-        CornerCase{"right of the middle and below it", u"1#15000#9000", true, true}));  // (1000, 600)
+        CornerCase{"near the top-right corner", u"1#25905#300", true, false},            // (1727, 20)
+        CornerCase{"near the bottom-right corner", u"1#25905#12735", true, true},        // (1727, 849)
+        CornerCase{"near the bottom-left corner", u"1#300#12735", false, true},          // (20, 849)
+        CornerCase{"at the right edge, halfway down", u"1#26055#6300", true, false},     // (1737, 420)
+        CornerCase{"right of the middle and below it", u"1#15000#9000", false, true}));  // (1000, 600)
 
 TEST_F(FaceSizeFixture, TheFaceSizeIsSavedAtClose) {
     ASSERT_TRUE(App().Start(u""));
