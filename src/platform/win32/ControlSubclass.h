@@ -1,5 +1,5 @@
-// A control's messages seen first by the window it sits on (the system's SetWindowSubclass): the
-// handler answers those it takes; the rest go on to the control's own procedure.
+// A control's messages seen first by the window it sits on: the handler answers those it takes;
+// the rest go on to the control's own procedure.
 #pragma once
 
 #include <windows.h>
@@ -21,11 +21,11 @@ public:
     ControlSubclass& operator=(const ControlSubclass&) = delete;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                      DWORD_PTR self);
+    static LRESULT CALLBACK Procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND control_;
     Handler handler_;
+    WNDPROC previous_ = nullptr;
     bool installed_ = false;
 };
 
