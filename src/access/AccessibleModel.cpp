@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "window/KeyAccessibility.h"
+#include "window/KeyBindings.h"
 
 namespace zorva {
 namespace {
@@ -49,9 +50,8 @@ std::u16string PopupAccessibleName(const LanguageState& language) {
     return PopupName(language);
 }
 
-std::u16string KeyShortcut(KeyAction /*action*/, KeypadType /*calcType*/) {
-    // The keyboard's binding table gives each key action its shortcut text once it has one.
-    return {};
+std::u16string KeyShortcut(const CalculatorKey& key, KeypadType calcType) {
+    return ShortcutFor(key.action, calcType, static_cast<char16_t>(key.keyCode)).value_or(std::u16string());
 }
 
 std::vector<AccessibleChild> FaceChildren(const CalculatorWindow& window) {
@@ -69,7 +69,7 @@ std::vector<AccessibleChild> FaceChildren(const CalculatorWindow& window) {
         key.name = KeyAccessibleName(keys[i].action, keys[i].keyCode, language);
         key.place = places.Of(FocusItem::Key(index));
         key.states.focusable = true;
-        key.shortcut = KeyShortcut(keys[i].action, window.CalcType());
+        key.shortcut = KeyShortcut(keys[i], window.CalcType());
         key.action = kPressActionName;
         children.push_back(std::move(key));
     }

@@ -83,7 +83,8 @@ std::vector<AccessibleChild> PopupChildren(const KeypadPopup& popup, const Langu
 std::u16string KeyAccessibleName(KeyAction action, int16_t keyCode, const LanguageState& language);
 std::u16string NumberLineAccessibleName(const LanguageState& language);
 std::u16string ExpressionLineAccessibleName(const LanguageState& language);
-// The keyboard shortcut that presses a key with this action on a keypad; empty for none.
-std::u16string KeyShortcut(KeyAction action, KeypadType calcType);
+// The keyboard shortcut that presses this key of a keypad ("7", "Ctrl+M", "Enter"); empty for a
+// key no keyboard key reaches.
+std::u16string KeyShortcut(const CalculatorKey& key, KeypadType calcType);
 
 }  // namespace zorva

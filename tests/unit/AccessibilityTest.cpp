@@ -522,6 +522,23 @@ TEST(AccessibleModel, FaceChildrenAreTheKeysThenTheLines) {
     EXPECT_EQ(focused, std::vector<std::string>{"backspace"});
 }
 
+TEST(AccessibleModel, EveryKeyCarriesTheShortcutThatPressesItAndTheLinesNone) {
+    for (const KeypadType calcType : {kFull, kCompact}) {
+        const StartedWindow started(calcType);
+        const auto children = FaceChildren(started.window);
+        const std::size_t keys = started.window.Engine().Keys().size();
+        for (std::size_t i = 0; i < keys; ++i)
+            EXPECT_FALSE(children.at(i).shortcut.empty()) << Utf8(children.at(i).name);
+        EXPECT_TRUE(children.at(keys).shortcut.empty());
+        EXPECT_TRUE(children.at(keys + 1).shortcut.empty());
+        EXPECT_EQ(Utf8(children.at(static_cast<std::size_t>(started.Index("7"))).shortcut), "7");
+        EXPECT_EQ(Utf8(children.at(static_cast<std::size_t>(started.Index("close"))).shortcut), "Ctrl+W");
+    }
+    const StartedWindow full(kFull);
+    EXPECT_EQ(Utf8(FaceChildren(full.window).at(static_cast<std::size_t>(full.Index("MS"))).shortcut),
+              "Ctrl+M");
+}
+
 TEST(AccessibleModel, DefaultActionPressesKeysAndLinesHaveNone) {
     StartedWindow started(kCompact);
     const std::size_t keys = started.window.Engine().Keys().size();
