@@ -23,9 +23,26 @@ HWND RootOf(HWND window) {
     return window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr;
 }
 
+// Wine's ntdll names its version; Windows' has no such export.
+bool RunsUnderWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+constexpr wchar_t kHandOverClass[] = L"ZORVAfocusHandOver";
+// The window manager has focused the hand-over window: the hand-over is done.
+constexpr UINT kHandOverDone = WM_APP;
+constexpr UINT_PTR kHandOverTimer = 1;
+// A window manager that focuses no new window without a user's click never answers: the input
+// is no longer shared after this long.
+constexpr UINT kHandOverMilliseconds = 1000;
+// Where the hand-over window stands inside the calculator's rectangle, behind it: past its
+// rounded corners.
+constexpr int kHandOverInset = 20;
+
 }  // namespace
 
-HostWatch::HostWatch(HostRelay& relay) : relay_(relay) {
+HostWatch::HostWatch(HostRelay& relay) : relay_(relay), underWine_(RunsUnderWine()) {
     theWatch = this;
     // Events of this program's own windows are left out: tapping the calculator changes nothing.
     constexpr DWORD kFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
@@ -42,6 +59,8 @@ HostWatch::~HostWatch() {
     for (UINT_PTR timer : {foregroundTimer_, waitTimer_}) {
         if (timer != 0) static_cast<void>(KillTimer(nullptr, timer));
     }
+    EndHandOver();
+    if (handOver_ != nullptr) static_cast<void>(DestroyWindow(handOver_));
     theWatch = nullptr;
 }
 
@@ -104,7 +123,72 @@ bool HostWatch::HoldsFocus(WindowId id) {
 // The calculator has the foreground when it was tapped, and a process with the foreground may
 // hand it on.
 void HostWatch::Activate(WindowId id) {
-    static_cast<void>(SetForegroundWindow(WindowOf(id)));
+    const HWND host = WindowOf(id);
+    const HWND before = GetForegroundWindow();
+    static_cast<void>(SetForegroundWindow(host));
+    if (underWine_) HandXFocusTo(host, before);
+}
+
+// Under Wine with an X window manager, SetForegroundWindow moves Wine's foreground but not the X
+// server's keyboard focus, which stays in the calculator's X window: the teacher's next typing
+// arrives there, and Wine drops it (it queues no key for a thread other than the foreground's).
+// Wine moves the X focus only when the window manager focuses one of its windows (the
+// WM_TAKE_FOCUS protocol): if that window refuses activation, Wine gives the X focus to the focus
+// window of the input its thread shares. So for a moment this thread shares the host's input,
+// and a one-pixel window of ours, shown without activation behind the calculator, is focused by
+// the window manager as a new window; it refuses, and the host gets the X focus.
+void HostWatch::HandXFocusTo(HWND host, HWND before) {
+    EndHandOver();
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (handOver_ == nullptr) {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = HandOverProc;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = kHandOverClass;
+        static_cast<void>(RegisterClassW(&windowClass));
+        // A pop-up with a system menu: a window the window manager manages, and so focuses.
+        handOver_ = CreateWindowExW(0, kHandOverClass, L"", WS_POPUP | WS_SYSMENU, 0, 0, 1, 1, nullptr,
+                                    nullptr, instance, nullptr);
+        if (handOver_ == nullptr) return;
+    }
+    const DWORD hostThread = GetWindowThreadProcessId(host, nullptr);
+    if (hostThread == 0 || hostThread == GetCurrentThreadId() ||
+        !AttachThreadInput(GetCurrentThreadId(), hostThread, TRUE)) {
+        return;
+    }
+    sharedInputThread_ = hostThread;
+    RECT place{};
+    DWORD process = 0;
+    if (before != nullptr) GetWindowThreadProcessId(before, &process);
+    if (process == GetCurrentProcessId()) static_cast<void>(GetWindowRect(before, &place));
+    static_cast<void>(SetWindowPos(handOver_, HWND_BOTTOM, place.left + kHandOverInset,
+                                   place.top + kHandOverInset, 1, 1, SWP_NOACTIVATE | SWP_SHOWWINDOW));
+    static_cast<void>(SetTimer(handOver_, kHandOverTimer, kHandOverMilliseconds, nullptr));
+}
+
+void HostWatch::EndHandOver() {
+    if (handOver_ != nullptr) {
+        static_cast<void>(KillTimer(handOver_, kHandOverTimer));
+        static_cast<void>(ShowWindow(handOver_, SW_HIDE));
+    }
+    if (sharedInputThread_ != 0)
+        static_cast<void>(AttachThreadInput(GetCurrentThreadId(), sharedInputThread_, FALSE));
+    sharedInputThread_ = 0;
+}
+
+// Wine asks the focused hand-over window whether it takes activation, as for a click: it does
+// not, so Wine hands the X focus on; then it goes away.
+LRESULT CALLBACK HostWatch::HandOverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_MOUSEACTIVATE:
+            static_cast<void>(PostMessageW(window, kHandOverDone, 0, 0));
+            return MA_NOACTIVATE;
+        case kHandOverDone:
+        case WM_TIMER:
+            if (theWatch != nullptr) theWatch->EndHandOver();
+            return 0;
+        default: return DefWindowProcW(window, message, wParam, lParam);
+    }
 }
 
 void HostWatch::StartTimer(int milliseconds) {

@@ -1,6 +1,7 @@
 // The host relay's side on Windows: the foreground followed through system event hooks (and
 // looked at every 50 ms, where the system sends no event, as under Wine), window facts, the
-// foreground handed to the host, and the relay's timer. Keys go through keyrelay.dll.
+// foreground handed to the host (under Wine, the X server's keyboard focus with it), and the
+// relay's timer. Keys go through keyrelay.dll.
 #pragma once
 
 #include <windows.h>
@@ -32,12 +33,19 @@ private:
     static void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG, DWORD, DWORD);
     static void CALLBACK OnForegroundCheck(HWND, UINT, UINT_PTR, DWORD);
     static void CALLBACK OnWaitOver(HWND, UINT, UINT_PTR, DWORD);
+    static LRESULT CALLBACK HandOverProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Under Wine: the X keyboard focus handed to the host after the foreground (see the source).
+    void HandXFocusTo(HWND host, HWND before);
+    void EndHandOver();
 
     HostRelay& relay_;
     HWINEVENTHOOK foregroundHook_ = nullptr;
     HWINEVENTHOOK focusHook_ = nullptr;
     UINT_PTR foregroundTimer_ = 0;
     UINT_PTR waitTimer_ = 0;
+    bool underWine_ = false;
+    HWND handOver_ = nullptr;      // the one-pixel window the window manager focuses (Wine)
+    DWORD sharedInputThread_ = 0;  // the host's thread whose input ours shares meanwhile
 };
 
 }  // namespace zorva::win32

@@ -99,3 +99,35 @@ case_enter_right_after_a_drag_goes_to_the_host() {
   probe close ZORVAhost >/dev/null
   poll 30 ended "$host_pid" || fail "the host did not end"
 }
+
+# Typing after C goes into the host, and into a board: Wine's foreground and the X server's
+# keyboard focus can disagree, and a key typed into the calculator's X window while another
+# program has Wine's foreground is lost. The 7 typed would also change the calculator's lines.
+case_typing_after_c_goes_into_the_host() {
+  local host_log host_pid host_wid board_log board_pid board_wid kind log_var pid_var log pid caption
+  for kind in host board; do
+    start_key_window "$kind" "ZORVA$kind" $([ "$kind" = board ] && echo --board) || return 1
+    log_var=${kind}_log pid_var=${kind}_pid
+    log=${!log_var} pid=${!pid_var} caption=ZORVA$kind
+    start_calc "$bin" '2#1500#1500'
+    wait_calc || return 1
+    poll 10 enters_in "$log" 1 || fail "$kind received: $(tr '\n' ' ' <"$log")" || return 1
+    if [ "$kind" = host ]; then
+      click_keys 2 C || return 1
+    else
+      # The board covers the calculator under Wine: the keyboard clears it.
+      clear_by_keyboard || return 1
+    fi
+    expect_core_lines --keypad 2 C || return 1
+    poll 10 enters_in "$log" 2 || fail "$kind received: $(tr '\n' ' ' <"$log")" || return 1
+    x_focus_in() { [ "$(xdotool getwindowfocus getwindowname)" = "$caption" ]; }
+    poll 10 x_focus_in || fail "the X focus stayed in '$(xdotool getwindowfocus getwindowname)'" || return 1
+    xdotool key 7
+    typed() { [ "$(tr -d '\r' <"$log" | tail -2 | tr '\n' ' ')" = "down 55 up 55 " ]; }
+    poll 10 typed || fail "the 7 typed after C: $kind received $(tr '\n' ' ' <"$log")" || return 1
+    expect_core_lines --keypad 2 C || return 1
+    close_calc || return 1
+    probe close "$caption" >/dev/null
+    poll 30 ended "$pid" || fail "the $kind did not end" || return 1
+  done
+}
