@@ -161,15 +161,19 @@ def test_the_enter_goes_to_the_window_worked_in_last_not_the_one_behind(calc, de
     assert c.lines() == ("0", "0")
 
 
-# Not under mutter: with the board minimised, mutter's own choice of the window to focus is not
-# the editor.
-@pytest.mark.parametrize("window_manager", ["openbox", "xfwm4", "kwin"])
+@UNDER_EVERY_WM
 def test_a_board_minimised_or_hidden_and_back_keeps_the_calculator(calc, desktop, tools, window_manager):
     # The calculator is kept above the board as its transient, which the window manager
     # minimises with it: it comes back, and leaves the focus where the manager put it.
     editor = start_key_window(desktop, tools, EDITOR_NAME)
     board = start_key_window(desktop, tools, BOARD_NAME, "--board")
     c = calc.start("1#1500#1500")
+    if window_manager == "mutter":
+        # mutter focuses the window used last before the minimised one, and the calculator,
+        # started last, would be that one (it keeps no transient there): the editor is worked
+        # in after it.
+        desktop.xdotool("windowactivate", "--sync", editor.wid)
+        assert wait_for(lambda: is_active(desktop, editor))
     tap_board(desktop, board, c)
     desktop.xdotool("windowminimize", board.wid)
     assert wait_for(lambda: is_active(desktop, editor)), "the focus went to the editor"
