@@ -15,7 +15,7 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
+using test::FakeHost;
 using test::FakeView;
 using test::Utf8;
 
@@ -37,9 +37,9 @@ struct StartedWindow {
         return Utf8(window.KeysOnFace().at(static_cast<std::size_t>(Index(toolName))).name);
     }
 
-    FakeKeystrokeLibrary keystrokes;
+    FakeHost host;
     FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
+    CalculatorWindow window{view, host.relay, u'.'};
 };
 
 struct NameCase {

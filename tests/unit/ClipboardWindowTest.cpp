@@ -13,7 +13,7 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
+using test::FakeHost;
 using test::FakeView;
 using test::Utf8;
 
@@ -55,9 +55,9 @@ protected:
     std::string Number() const { return Utf8(view.number); }
     std::string Expression() const { return Utf8(view.expression); }
 
-    FakeKeystrokeLibrary keystrokes;
+    FakeHost host;
     FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
+    CalculatorWindow window{view, host.relay, u'.'};
 };
 
 // A paste types its number as the keys would: the lines afterwards.

@@ -17,7 +17,7 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
+using test::FakeHost;
 using test::FakeView;
 using test::Utf8;
 using enum VirtualKey;
@@ -257,9 +257,9 @@ protected:
         view.calls.clear();
     }
 
-    FakeKeystrokeLibrary keystrokes;
+    FakeHost host;
     FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
+    CalculatorWindow window{view, host.relay, u'.'};
 };
 
 // Stands in a sequence for the window losing the keyboard focus.
@@ -351,9 +351,9 @@ public:
         window.BuildKeypad();
     }
 
-    FakeKeystrokeLibrary keystrokes;
+    FakeHost host;
     FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
+    CalculatorWindow window{view, host.relay, u'.'};
 };
 
 class KeyboardReach : public testing::TestWithParam<ReachCase> {};

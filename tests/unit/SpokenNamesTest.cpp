@@ -17,7 +17,7 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
+using test::FakeHost;
 using test::FakeView;
 using test::Utf8;
 
@@ -77,9 +77,9 @@ struct FaceIn {
         return Utf8(window.KeysOnFace().at(static_cast<std::size_t>(index)).name);
     }
 
-    FakeKeystrokeLibrary keystrokes;
+    FakeHost host;
     FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
+    CalculatorWindow window{view, host.relay, u'.'};
 };
 
 // Two keys with one name could not be told apart by ear: in every language, on both keypads,

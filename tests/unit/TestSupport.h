@@ -14,7 +14,8 @@
 #include "base/Geometry.h"
 #include "engine/KeyEvent.h"
 #include "engine/KeypadType.h"
-#include "engine/KeystrokeLibrary.h"
+#include "window/HostRelay.h"
+#include "window/KeystrokeLibrary.h"
 
 namespace zorva {
 
@@ -23,8 +24,12 @@ inline constexpr KeypadType kFull = KeypadType::Full;
 inline constexpr KeypadType kCompact = KeypadType::Compact;
 
 // Readable values in failing expectations.
-inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << " x " << s.height; }
+inline void PrintTo(const Point& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
+inline void PrintTo(const Size& s, std::ostream* os) {
+    *os << s.width << " x " << s.height;
+}
 inline void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
@@ -65,6 +70,26 @@ public:
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
 };
 
+// The host relay as the window logic gets it, beside a desktop whose one other window always
+// holds the focus: each key the relay presses reaches `keys` at once. A relay made for the
+// program's start (started false) is opened by that start.
+class FakeHost final : public HostRelayPort {
+public:
+    explicit FakeHost(bool started = true) {
+        relay.Attach(*this);
+        if (started) relay.Start();
+    }
+    WindowId ActiveWindow() override { return 2; }
+    WindowFacts Facts(WindowId) override { return {.hasTypeList = true, .typeListHasNormal = true}; }
+    bool HoldsFocus(WindowId) override { return true; }
+    void Activate(WindowId) override {}
+    void StartTimer(int) override {}
+    void StopTimer() override {}
+
+    FakeKeystrokeLibrary keys;
+    HostRelay relay{keys};
+};
+
 // A settings store in memory, keyed "application/section/name"; counts reads and writes of the
 // user's values. machine holds the machine-wide defaults.
 class FakeSettingsStore final : public SettingsStore {
@@ -96,7 +121,8 @@ public:
         ++saves;
         SettingsStore::WriteValues(application, section, batch);
     }
-    std::optional<std::u16string> ReadMachineDefault(std::u16string_view application, std::u16string_view section,
+    std::optional<std::u16string> ReadMachineDefault(std::u16string_view application,
+                                                     std::u16string_view section,
                                                      std::u16string_view name) override {
         const auto it = machine.find(Key(application, section, name));
         if (it == machine.end()) return std::nullopt;
