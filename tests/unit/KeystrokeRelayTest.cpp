@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "FakeView.h"
 #include "TestSupport.h"
 #include "engine/KeyNames.h"
 #include "window/CalculatorWindow.h"
@@ -16,8 +15,6 @@
 namespace zorva {
 namespace {
 
-using test::FakeHost;
-using test::FakeView;
 using Sent = std::vector<std::pair<int16_t, uint8_t>>;
 
 Sent EnterPresses(int count) {
@@ -33,17 +30,9 @@ Sent EnterPresses(int count) {
 // The window logic started with a keypad, driven by names: a face key ("7", "C", "close"),
 // "#N" (the key at index N), "vk:NAME" or "vk:NAME:mod" (a keyboard
 // key pressed and released, Shift held for :mod) and "switch:N" (the pop-up picking keypad N).
-class EnterSession {
+class EnterSession : public test::KeypadWindow {
 public:
-    explicit EnterSession(KeypadType calcType) {
-        LanguageState language;
-        SetCurrentLanguage(language, 2057);
-        window.SetLanguage(language);
-        window.SetCalcType(calcType);
-        window.SetCloseHandler([] {});
-        window.SizeKeyImageBuffer();
-        window.BuildKeypad();
-    }
+    explicit EnterSession(KeypadType calcType) : KeypadWindow(calcType) {}
 
     void Press(std::string_view keys) {
         while (!keys.empty()) {
@@ -54,10 +43,6 @@ public:
             keys.remove_prefix(space + 1);
         }
     }
-
-    FakeHost host;
-    FakeView view;
-    CalculatorWindow window{view, host.relay, u'.'};
 
 private:
     void PressOne(std::string_view key) {

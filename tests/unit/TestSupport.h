@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "FakeView.h"
 #include "app/SettingsStore.h"
 #include "base/Geometry.h"
 #include "engine/KeyEvent.h"
 #include "engine/KeypadType.h"
+#include "window/CalculatorWindow.h"
 #include "window/HostRelay.h"
 #include "window/KeystrokeLibrary.h"
 
@@ -142,5 +144,34 @@ public:
 
 // UTF-16 to UTF-8, so that failing expectations print readable text.
 std::string Utf8(std::u16string_view text);
+
+inline constexpr int32_t kEnglishUk = 2057;  // "." face
+
+// A calculator window started as the program starts it: in a language, at a face size, with
+// its key image buffer sized, its keypad built and the face's shape applied; the calls the
+// start made on the view are forgotten.
+class KeypadWindow {
+public:
+    KeypadWindow() = default;
+    explicit KeypadWindow(KeypadType calcType, int32_t lcid = kEnglishUk, int32_t faceSize = 100) {
+        Start(calcType, lcid, faceSize);
+    }
+    KeypadWindow(const KeypadWindow&) = delete;
+    KeypadWindow& operator=(const KeypadWindow&) = delete;
+
+    void Start(KeypadType calcType, int32_t lcid = kEnglishUk, int32_t faceSize = 100);
+    // A key's index by its name as calc-keys writes it ("7", "+", "C", "close").
+    int Index(std::string_view toolName) const;
+    // The middle of a key on the face at its present size.
+    Point CentreOf(std::string_view toolName) const;
+    // Clicks the keys named (space separated) at their middles.
+    void Click(std::string_view toolNames);
+    // A key's accessible name, UTF-8.
+    std::string NameOf(std::string_view toolName) const;
+
+    FakeHost host;
+    FakeView view;
+    CalculatorWindow window{view, host.relay, u'.'};
+};
 
 }  // namespace zorva::test
