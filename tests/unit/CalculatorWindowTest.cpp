@@ -17,31 +17,13 @@ using test::FakeKeystrokeLibrary;
 using test::FakeView;
 using test::Utf8;
 
-class WindowFixture : public testing::Test {
+class WindowFixture : public testing::Test, protected test::KeypadWindow {
 protected:
-    void Start(KeypadType calcType, int32_t lcid = 2057) {
-        LanguageState language;
-        SetCurrentLanguage(language, lcid);
-        window.SetLanguage(language);
-        window.SetCalcType(calcType);
+    void Start(KeypadType calcType, int32_t lcid = test::kEnglishUk) {
         window.SetCloseHandler([this] { ++closes; });
-        window.SizeKeyImageBuffer();
-        window.BuildKeypad();
-        window.ApplyFaceShape();
-        view.calls.clear();
-    }
-    Point CentreOf(const char* name) const {
-        const Rect r = window.Engine().Keys()[KeyIndexByName(window.CalcType(), name)].rect;
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-    void Click(const char* name) {
-        window.OnPointerPress(PointerButton::Primary, CentreOf(name));
-        window.OnPointerRelease(PointerButton::Primary, CentreOf(name));
+        KeypadWindow::Start(calcType, lcid);
     }
 
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
     int closes = 0;
 };
 

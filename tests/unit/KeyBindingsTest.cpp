@@ -243,23 +243,15 @@ struct EntryCase {
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
 
-class KeyEntry : public testing::TestWithParam<EntryCase> {
+class KeyEntry : public testing::TestWithParam<EntryCase>, protected test::KeypadWindow {
 protected:
     void SetUp() override {
-        LanguageState language;
-        SetCurrentLanguage(language, 2057);
-        window.SetLanguage(language);
-        window.SetCalcType(KeypadType::Full);
-        window.BuildKeypad();
+        Start(kFull);
         window.OnKey(KeyEvent::Down(Digit7));
         ASSERT_TRUE(window.OnKey(KeyEvent::Up(Digit7)));
         view.clipboard = u"5";
         view.calls.clear();
     }
-
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
 };
 
 // Stands in a sequence for the window losing the keyboard focus.
@@ -348,26 +340,10 @@ struct ReachCase {
 
 void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.what; }
 
-// A window with a keypad built, in English.
-class ReachWindow {
-public:
-    explicit ReachWindow(KeypadType keypad) {
-        LanguageState language;
-        SetCurrentLanguage(language, 2057);
-        window.SetLanguage(language);
-        window.SetCalcType(keypad);
-        window.BuildKeypad();
-    }
-
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
-};
-
 class KeyboardReach : public testing::TestWithParam<ReachCase> {};
 
 TEST_P(KeyboardReach, PressesTheKeypadsKeyOnce) {
-    ReachWindow reach(GetParam().keypad);
+    test::KeypadWindow reach(GetParam().keypad);
     for (const KeyEvent& key : GetParam().keys) {
         reach.window.OnKey(key);
         reach.window.OnKey(KeyEvent::Up(key.key, key.held));
@@ -399,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardReach, testing::Values(
               {KeyEvent::Down(Digit9), KeyEvent::Down(Delete)}, "0", "0"}));
 
 TEST(KeyboardReach, ShiftF10AndTheMenuKeyOpenThePopupAtTheFace) {
-    ReachWindow reach(KeypadType::Full);
+    test::KeypadWindow reach(kFull);
     EXPECT_TRUE(reach.window.OnKey(KeyEvent::Down(F10, kShift)));
     EXPECT_TRUE(reach.window.OnKey(KeyEvent::Down(ContextMenu)));
     EXPECT_FALSE(reach.window.OnKey(KeyEvent::Down(F10)));
@@ -408,7 +384,7 @@ TEST(KeyboardReach, ShiftF10AndTheMenuKeyOpenThePopupAtTheFace) {
 }
 
 TEST(KeyboardReach, CtrlWClosesAsTheCloseKeyDoes) {
-    ReachWindow reach(KeypadType::Compact);
+    test::KeypadWindow reach(kCompact);
     int closes = 0;
     reach.window.SetCloseHandler([&closes] { ++closes; });
     reach.window.OnKey(KeyEvent::Down(W, kCtrl));
