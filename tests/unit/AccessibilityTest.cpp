@@ -16,9 +16,9 @@ namespace zorva {
 namespace {
 
 using test::FakeView;
+using test::kEnglishUk;
 using test::KeypadWindow;
 using test::Utf8;
-using test::kEnglishUk;
 
 struct NameCase {
     const char* toolName;  // as calc-keys writes the key
@@ -313,7 +313,9 @@ struct PresentCase {
     bool announced;
 };
 
-void PrintTo(const PresentCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const PresentCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class LinesPresented : public testing::TestWithParam<PresentCase> {};
 
@@ -332,6 +334,7 @@ TEST_P(LinesPresented, HearTheNumberOnce) {
     EXPECT_EQ(shown.announceNumber, c.announced);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinesPresented,
     testing::Values(
@@ -344,6 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
         PresentCase{"only the calculation changed: nothing announced", true, false, true,
                     ReadersHear::AnnouncementsOnly, {"calculation"}, false},
         PresentCase{"nothing changed", false, false, false, ReadersHear::FocusedValueChanges, {}, false}));
+// clang-format on
 
 // A screen reader's walk among the face's children, by their names ("" for the face itself or
 // for nowhere).
@@ -372,6 +376,7 @@ TEST_P(FaceWalks, FollowTheFocusOrderAndTheArrowKeys) {
 }
 
 using Walk = AccessNavigation;
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Walks, FaceWalks,
                          testing::Values(WalkCase{"", Walk::FirstChild, "calculation"},
                                          WalkCase{"", Walk::LastChild, "equals"},
@@ -387,6 +392,7 @@ INSTANTIATE_TEST_SUITE_P(Walks, FaceWalks,
                                          WalkCase{"5", Walk::FirstChild, ""},
                                          WalkCase{"", Walk::Next, ""},
                                          WalkCase{"", Walk::Down, ""}));
+// clang-format on
 
 TEST(PopupWalks, GoAlongTheItemsAndStopAtTheEnds) {
     const std::size_t last = static_cast<std::size_t>(PopupItemCount()) - 1;
