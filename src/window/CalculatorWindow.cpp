@@ -53,9 +53,8 @@ int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
     return -1;
 }
 
-CalculatorWindow::CalculatorWindow(const ViewSource& view, KeystrokeLibrary& keystrokes,
-                                   char16_t regionalDecimal)
-    : engine_(keystrokes, regionalDecimal), view_(view.MakeFor(*this)) {}
+CalculatorWindow::CalculatorWindow(const ViewSource& view, HostRelay& relay, char16_t regionalDecimal)
+    : engine_(regionalDecimal), relay_(relay), view_(view.MakeFor(*this)) {}
 
 void CalculatorWindow::OnCloseRequest() {
     if (onClose_) onClose_();
@@ -336,6 +335,9 @@ bool CalculatorWindow::OnKey(const KeyEvent& key) {
     // (where the platform repeats a held key as releases and presses) is not the real one.
     std::optional<Modifiers> heldAtPress;
     if (down) {
+        // A press that is no repeat is a new one, with the modifiers held now, even where the
+        // release of the key's last press went elsewhere.
+        if (!key.repeat) TakeKeyDown(key.key);
         if (!FindKeyDown(key.key)) keysDown_.push_back({key.key, key.held});
     } else if (!key.repeat) {
         heldAtPress = TakeKeyDown(key.key);
@@ -459,6 +461,7 @@ void CalculatorWindow::PressEngineKey(int index) {
 }
 
 void CalculatorWindow::TakeOutcome(const KeyOutcome& outcome) {
+    if (outcome.cleared) relay_.OnCleared(engine_.CalcType());
     if (outcome.closeAsked) OnCloseRequest();
 }
 
@@ -507,6 +510,8 @@ void CalculatorWindow::OpenKeypadPopupAtFace() {
 
 void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
     const KeypadType before = calcType_;
+    // The pop-up takes the keyboard: the releases of the keys held now go to it.
+    OnFocusLost();
     const PopupChoice choice =
         view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at, twipsPerPixelX_, twipsPerPixelY_});
     if (choice.faceSize != faceSize_) {
@@ -514,7 +519,7 @@ void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
         SetFaceSize(choice.faceSize);
     } else if (choice.calcType != before) {
         calcType_ = choice.calcType;
-        engine_.SetKeypadSwitched();
+        relay_.OnKeypadSwitched();
         pressedKey_ = -1;
         BuildKeypad();
         SizeKeyImageBuffer();

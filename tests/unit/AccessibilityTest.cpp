@@ -15,32 +15,10 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
 using test::FakeView;
+using test::KeypadWindow;
 using test::Utf8;
-
-// A calculator window started with a keypad, at a face size.
-struct StartedWindow {
-    explicit StartedWindow(KeypadType calcType, int32_t faceSize = 100) {
-        LanguageState language;
-        SetCurrentLanguage(language, 2057);
-        window.SetLanguage(language);
-        window.SetCalcType(calcType);
-        window.SetFaceSize(faceSize);
-        window.SizeKeyImageBuffer();
-        window.BuildKeypad();
-        window.ApplyFaceShape();
-        view.calls.clear();
-    }
-    int Index(const char* toolName) const { return KeyIndexByName(window.CalcType(), toolName); }
-    std::string NameOf(const char* toolName) const {
-        return Utf8(window.KeysOnFace().at(static_cast<std::size_t>(Index(toolName))).name);
-    }
-
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
-};
+using test::kEnglishUk;
 
 struct NameCase {
     const char* toolName;  // as calc-keys writes the key
@@ -70,16 +48,16 @@ TEST(AccessibleKeyNames, NameEveryKeyOfTheFullKeypadByWhatItDoes) {
         {"BS", "backspace"},
         {"close", "close"},
     };
-    const StartedWindow full(kFull);
+    const KeypadWindow full(kFull);
     for (const NameCase& c : kCases) EXPECT_EQ(full.NameOf(c.toolName), c.spoken) << c.toolName;
-    const StartedWindow compact(kCompact);
+    const KeypadWindow compact(kCompact);
     EXPECT_EQ(compact.NameOf("C"), "clear");
     EXPECT_EQ(compact.NameOf("close"), "close");
 }
 
 TEST(AccessibleKeyNames, AreDistinctAndNeverEmptyOnEitherKeypad) {
     for (const KeypadType calcType : {kFull, kCompact}) {
-        const StartedWindow started(calcType);
+        const KeypadWindow started(calcType);
         std::set<std::u16string> names;
         for (const KeyOnFace& key : started.window.KeysOnFace()) {
             EXPECT_FALSE(key.name.empty()) << "keypad " << calcType << " key " << key.index;
@@ -91,7 +69,7 @@ TEST(AccessibleKeyNames, AreDistinctAndNeverEmptyOnEitherKeypad) {
 
 TEST(KeysOnFace, StandWhereTheFaceDrawsThemAtEveryFaceSize) {
     for (const int32_t faceSize : kFaceSizes) {
-        const StartedWindow started(kFull, faceSize);
+        const KeypadWindow started(kFull, kEnglishUk, faceSize);
         const auto keys = started.window.KeysOnFace();
         const Rect seven = keys.at(static_cast<std::size_t>(started.Index("7"))).rect;
         EXPECT_EQ(seven, ScaleKeyRect(Rect{34, 97, 59, 122}, started.window.Scale())) << faceSize;
@@ -102,7 +80,7 @@ TEST(KeysOnFace, StandWhereTheFaceDrawsThemAtEveryFaceSize) {
 // lines, carried out once.
 TEST(PressKey, DoesWhatAClickDoesOnce) {
     for (const int32_t faceSize : {100, 300}) {
-        StartedWindow clicked(kFull, faceSize), pressed(kFull, faceSize);
+        KeypadWindow clicked(kFull, kEnglishUk, faceSize), pressed(kFull, kEnglishUk, faceSize);
         for (const char* key : {"7", "+", "8", "="}) {
             const Rect r = clicked.window.KeysOnFace().at(static_cast<std::size_t>(clicked.Index(key))).rect;
             const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -117,13 +95,13 @@ TEST(PressKey, DoesWhatAClickDoesOnce) {
 }
 
 TEST(PressKey, IndicesTheKeypadHasNoKeyForDoNothing) {
-    StartedWindow compact(kCompact);
+    KeypadWindow compact(kCompact);
     for (const int index : {-1, 18, 27}) compact.window.PressKey(index);
     EXPECT_TRUE(compact.view.calls.empty());
 }
 
 TEST(PressKey, TheCloseKeyClosesOnce) {
-    StartedWindow started(kCompact);
+    KeypadWindow started(kCompact);
     int closes = 0;
     started.window.SetCloseHandler([&closes] { ++closes; });
     started.window.PressKey(started.Index("close"));
@@ -131,7 +109,7 @@ TEST(PressKey, TheCloseKeyClosesOnce) {
 }
 
 TEST(KeypadPopupFromTheKeyboard, OpensAtTheMiddleOfTheFaceAndAPointerOpensUnderThePointer) {
-    StartedWindow started(kFull);
+    KeypadWindow started(kFull);
     started.view.windowRect = {100, 50, 273, 261};
     started.window.OpenKeypadPopupAtFace();
     started.window.OnPointerPress(PointerButton::Secondary, {5, 205});
@@ -280,7 +258,7 @@ std::vector<std::string> NamesInFocusOrder(const CalculatorWindow& window) {
 }
 
 TEST(FocusOrder, ReadsTheFaceRowByRowLeftToRight) {
-    const StartedWindow full(kFull);
+    const KeypadWindow full(kFull);
     EXPECT_EQ(NamesInFocusOrder(full.window), (std::vector<std::string>{"calculation",
                                                                         "close",
                                                                         "number",
@@ -311,7 +289,7 @@ TEST(FocusOrder, ReadsTheFaceRowByRowLeftToRight) {
                                                                         "decimal point",
                                                                         "plus",
                                                                         "equals"}));
-    const StartedWindow compact(kCompact);
+    const KeypadWindow compact(kCompact);
     EXPECT_EQ(NamesInFocusOrder(compact.window),
               (std::vector<std::string>{
                   "calculation", "close", "number",        "7",     "8", "9", "clear", "4",
@@ -319,7 +297,7 @@ TEST(FocusOrder, ReadsTheFaceRowByRowLeftToRight) {
                   "divided by",  "0",     "decimal point", "equals"}));
     // The same order at every face size.
     for (const int32_t faceSize : kFaceSizes) {
-        const StartedWindow scaled(kFull, faceSize);
+        const KeypadWindow scaled(kFull, kEnglishUk, faceSize);
         EXPECT_EQ(NamesInFocusOrder(scaled.window), NamesInFocusOrder(full.window)) << faceSize;
     }
 }
@@ -340,7 +318,7 @@ class FocusKeys : public testing::TestWithParam<FocusKeysCase> {};
 
 TEST_P(FocusKeys, MoveTheFocus) {
     const FocusKeysCase& c = GetParam();
-    StartedWindow started(c.calcType);
+    KeypadWindow started(c.calcType);
     for (const KeyEvent& key : c.keys) {
         EXPECT_TRUE(started.window.OnKey(key)) << VirtualKeyName(key.key);
         KeyEvent up = key;
@@ -382,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FocusKeysCase>& info) { return std::string(info.param.name); });
 
 TEST(FocusKeys, WithOtherModifiersAreNotFocusMoves) {
-    StartedWindow started(kFull);
+    KeypadWindow started(kFull);
     // Ctrl+Up and Ctrl+Down still change the face size; Alt+Tab and Ctrl+Tab are the system's.
     EXPECT_TRUE(started.window.OnKey(KeyEvent::Down(VirtualKey::Up, Modifier::Ctrl)));
     EXPECT_EQ(started.window.FaceSize(), 150);
@@ -394,7 +372,7 @@ TEST(FocusKeys, WithOtherModifiersAreNotFocusMoves) {
 }
 
 TEST(FocusKeys, TellTheViewOfEachMoveAndHeldArrowsRepeat) {
-    StartedWindow started(kFull);
+    KeypadWindow started(kFull);
     started.window.OnKey(kDown);
     started.window.OnKey(kDown.Repeated());
     started.window.OnKey(KeyEvent::Up(VirtualKey::Down));
@@ -405,7 +383,7 @@ TEST(FocusKeys, TellTheViewOfEachMoveAndHeldArrowsRepeat) {
 
 // Space presses the focused key exactly as a click on it; Enter stays equals wherever the focus is.
 TEST(SpaceKey, PressesTheFocusedKeyAsAClick) {
-    StartedWindow byKeyboard(kFull), clicked(kFull);
+    KeypadWindow byKeyboard(kFull), clicked(kFull);
     const KeyEvent space = KeyEvent::Down(VirtualKey::Space);
     // Walk to a key and press it: 7, +, 8.
     auto press = [&](std::initializer_list<KeyEvent> moves, const char* toolName) {
@@ -438,7 +416,7 @@ TEST(SpaceKey, PressesTheFocusedKeyAsAClick) {
 }
 
 TEST(SpaceKey, OnALineOrWithoutItsPressDoesNothing) {
-    StartedWindow started(kFull);
+    KeypadWindow started(kFull);
     started.window.OnKey(KeyEvent::Down(VirtualKey::Space));
     started.window.OnKey(KeyEvent::Up(VirtualKey::Space));  // the number line: nothing
     started.window.OnKey(kTab);
@@ -451,7 +429,7 @@ TEST(SpaceKey, OnALineOrWithoutItsPressDoesNothing) {
 }
 
 TEST(FocusMark, ShowsOnlyOnceTheKeyboardMovedTheFocusAndGoesWithAPress) {
-    StartedWindow started(kFull);
+    KeypadWindow started(kFull);
     EXPECT_FALSE(started.window.Focus().MarkShown());
     // Typing and clicking show no mark.
     started.window.OnKey(KeyEvent::Down(VirtualKey::Digit7));
@@ -475,7 +453,7 @@ TEST(FocusMark, ShowsOnlyOnceTheKeyboardMovedTheFocusAndGoesWithAPress) {
 }
 
 TEST(FocusMark, OnTheNumberLineAfterAKeypadSwitchAndTheFocusComesBackWhenThePopupCloses) {
-    StartedWindow started(kFull);
+    KeypadWindow started(kFull);
     started.window.OnKey(kTab);
     started.view.popupChoice = kCompact;
     started.window.OpenKeypadPopupAtFace();
@@ -491,7 +469,7 @@ TEST(FocusMark, OnTheNumberLineAfterAKeypadSwitchAndTheFocusComesBackWhenThePopu
 // ---- The accessibility model ----
 
 TEST(AccessibleModel, FaceChildrenAreTheKeysThenTheLines) {
-    StartedWindow started(kFull);
+    KeypadWindow started(kFull);
     started.window.OnKey(KeyEvent::Down(VirtualKey::Digit7));
     started.window.OnKey(KeyEvent::Up(VirtualKey::Digit7));
     const auto children = FaceChildren(started.window);
@@ -524,7 +502,7 @@ TEST(AccessibleModel, FaceChildrenAreTheKeysThenTheLines) {
 
 TEST(AccessibleModel, EveryKeyCarriesTheShortcutThatPressesItAndTheLinesNone) {
     for (const KeypadType calcType : {kFull, kCompact}) {
-        const StartedWindow started(calcType);
+        const KeypadWindow started(calcType);
         const auto children = FaceChildren(started.window);
         const std::size_t keys = started.window.Engine().Keys().size();
         for (std::size_t i = 0; i < keys; ++i)
@@ -534,13 +512,13 @@ TEST(AccessibleModel, EveryKeyCarriesTheShortcutThatPressesItAndTheLinesNone) {
         EXPECT_EQ(Utf8(children.at(static_cast<std::size_t>(started.Index("7"))).shortcut), "7");
         EXPECT_EQ(Utf8(children.at(static_cast<std::size_t>(started.Index("close"))).shortcut), "Ctrl+W");
     }
-    const StartedWindow full(kFull);
+    const KeypadWindow full(kFull);
     EXPECT_EQ(Utf8(FaceChildren(full.window).at(static_cast<std::size_t>(full.Index("MS"))).shortcut),
               "Ctrl+M");
 }
 
 TEST(AccessibleModel, DefaultActionPressesKeysAndLinesHaveNone) {
-    StartedWindow started(kCompact);
+    KeypadWindow started(kCompact);
     const std::size_t keys = started.window.Engine().Keys().size();
     EXPECT_TRUE(DoDefaultAction(started.window, static_cast<std::size_t>(started.Index("9"))));
     for (const std::size_t line : {keys, keys + 1, keys + 2})

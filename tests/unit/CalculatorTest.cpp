@@ -13,25 +13,27 @@ namespace {
 using test::KeySession;
 
 // Keys pressed (space separated, digit runs typed one by one), then the number line and the
-// expression line exactly as shown, trailing spaces included.
+// expression line exactly as shown, trailing spaces included, on the keypad the calculator
+// starts with.
 struct KeysCase {
     std::string_view keys;
     std::string_view number;
     std::string_view expression;
+    KeypadType keypad = kFull;
 };
 
-void PrintTo(const KeysCase& c, std::ostream* os) { *os << "keys \"" << c.keys << "\""; }
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.keypad << ", keys \"" << c.keys << "\""; }
 
-class FullKeypad : public testing::TestWithParam<KeysCase> {};
+class Keypad : public testing::TestWithParam<KeysCase> {};
 
-TEST_P(FullKeypad, ShowsBothLines) {
-    KeySession session(KeypadType::Full);
+TEST_P(Keypad, ShowsBothLines) {
+    KeySession session(GetParam().keypad);
     session.Press(GetParam().keys);
     EXPECT_EQ(session.Number(), GetParam().number);
     EXPECT_EQ(session.Expression(), GetParam().expression);
 }
 
-INSTANTIATE_TEST_SUITE_P(Typing, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Typing, Keypad, testing::Values(
     KeysCase{"", "0", "0"},
     KeysCase{"7", "7", "7"},
     KeysCase{"0 0 7", "7", "7"},
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Typing, FullKeypad, testing::Values(
     KeysCase{"2 + 3 = . 5", "0.5", "2 + 3 = 5 0.5"},
     KeysCase{"12345678901 . 5", "12345678901.", "12345678901."}));
 
-INSTANTIATE_TEST_SUITE_P(Chaining, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Chaining, Keypad, testing::Values(
     KeysCase{"2 + 3 =", "5", "2 + 3 = 5 "},
     KeysCase{"2 + 3 x 4 =", "20", "2 + 3 x 4 = 20 "},
     KeysCase{"2 + 3 x", "5", "2 + 3 x "},
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Chaining, FullKeypad, testing::Values(
     KeysCase{"0 . 1 + 0 . 2 =", "0.3", "0.1 + 0.2 = 0.3 "},
     KeysCase{"7 / 2 =", "3.5", "7 \u00F7 2 = 3.5 "}));
 
-INSTANTIATE_TEST_SUITE_P(Results, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Results, Keypad, testing::Values(
     KeysCase{"2 / 3 =", "0.6666666666", "2 \u00F7 3 = 0.666666666666667 "},
     KeysCase{"2 / 3 = x 3 =", "1.9999999998", "2 \u00F7 3 = 0.666666666666667  x 3 = 1.9999999998 "},
     KeysCase{"2 - 3 / 3 =", "-0.333333333", "2 - 3 \u00F7 3 = -0.333333333333333 "},
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Results, FullKeypad, testing::Values(
     KeysCase{"5 +/- x 0 =", "0", "-5 x 0 = 0 "},
     KeysCase{"0 +/-", "0", "0"}));
 
-INSTANTIATE_TEST_SUITE_P(Percent, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Percent, Keypad, testing::Values(
     KeysCase{"200 + 10 %", "220", "200 + 10 % = 220"},
     KeysCase{"200 - 10 %", "180", "200 - 10 % = 180"},
     KeysCase{"200 x 10 %", "4000", "200 x 10 % = 4000"},
@@ -113,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Percent, FullKeypad, testing::Values(
     KeysCase{"200 + 10 % + 5 =", "225", "200 + 10 % = 220 + 5 = 225 "},
     KeysCase{"200 + 10 % =", "220", "200 + 10 % = 220"}));  // no operation to repeat yet
 
-INSTANTIATE_TEST_SUITE_P(SquareRootAndReciprocal, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(SquareRootAndReciprocal, Keypad, testing::Values(
     KeysCase{"16 sqrt", "4", "16 Sqrt = 4"},
     KeysCase{"9 + 16 sqrt", "13", "9 + 16 Sqrt = 13"},
     KeysCase{"9 + 16 sqrt + 1 =", "14", "9 + 16 Sqrt = 13 + 1 = 14 "},
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(SquareRootAndReciprocal, FullKeypad, testing::Values(
     KeysCase{"8 - 4 1/x", "7.75", "8 - 4 1/x = 7.75"},
     KeysCase{"4 1/x 1/x", "4", "4 1/x = 0.25 1/x = 4"}));
 
-INSTANTIATE_TEST_SUITE_P(SignChange, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(SignChange, Keypad, testing::Values(
     KeysCase{"5 +/-", "-5", "-5"},
     KeysCase{"5 +/- +/-", "5", "5"},
     KeysCase{"5 +/- 3", "-53", "-53"},
@@ -163,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(SignChange, FullKeypad, testing::Values(
     KeysCase{"8 x 0 0 0 8 +/- +/-", "8", "8 x 8"},
     KeysCase{"8 x 0 0 8 0 +/-", "-80", "8 x -80"}));
 
-INSTANTIATE_TEST_SUITE_P(Memory, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Memory, Keypad, testing::Values(
     KeysCase{"MR", "0", " MR  0 "},
     KeysCase{"7 M+ C MR", "7", " MR  7 "},
     KeysCase{"7 MS C MR", "7", " MR  7 "},
@@ -192,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Memory, FullKeypad, testing::Values(
 
 // A new number never runs into what stands before it: after a result, a function or memory
 // key or a failing step a space keeps them apart; a lone "0" is replaced.
-INSTANTIATE_TEST_SUITE_P(NewNumberKeptApart, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(NewNumberKeptApart, Keypad, testing::Values(
     KeysCase{"16 sqrt 7", "7", "16 Sqrt = 4 7"},
     KeysCase{"16 sqrt 7 + 1 =", "8", "16 Sqrt = 4 7 + 1 = 8 "},
     KeysCase{"16 sqrt .", "0.", "16 Sqrt = 4 0."},
@@ -209,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(NewNumberKeptApart, FullKeypad, testing::Values(
     KeysCase{"123 CE .", "0.", "0."},
     KeysCase{"5 + 3 CE .", "0.", "5 + 0."}));
 
-INSTANTIATE_TEST_SUITE_P(ClearEntry, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(ClearEntry, Keypad, testing::Values(
     KeysCase{"2 / 3 = CE", "0", "2 \u00F7 3 = 0.666666666666667 "},  // no matching tail: kept
     KeysCase{"2 + 3 = CE", "0", "2 + 3 = 5 "},
     KeysCase{"5 + 3 CE", "0", "5 + "},
@@ -245,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(ClearEntry, FullKeypad, testing::Values(
     KeysCase{"2 + 3 = CE C + 1 =", "1", " + 1 = 1 "},
     KeysCase{"5 + 3 CE + 1 =", "6", "5 +  + 1 = 6 "}));  // the cut number needs no 0
 
-INSTANTIATE_TEST_SUITE_P(Backspace, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Backspace, Keypad, testing::Values(
     KeysCase{"123 BS", "12", "12"},
     KeysCase{"123 BS BS BS", "0", "0"},
     KeysCase{"123 BS BS BS 4", "4", "4"},
@@ -269,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Backspace, FullKeypad, testing::Values(
     KeysCase{"5 + . BS", "0", "5 + 0"},
     KeysCase{"5 + . BS BS", "0", "5 + "}));
 
-INSTANTIATE_TEST_SUITE_P(Failures, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Failures, Keypad, testing::Values(
     KeysCase{"12 / 0 =", "0", "12 \u00F7 0"},
     KeysCase{"12 / 0 = =", "0", "12 \u00F7 0"},
     KeysCase{"12 / 0 = 4", "4", "12 \u00F7 0 4"},
@@ -282,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, FullKeypad, testing::Values(
     KeysCase{"5 +/- sqrt", "-5", "-5"},
     KeysCase{"5 +/- sqrt 3", "3", "-5 3"}));
 
-INSTANTIATE_TEST_SUITE_P(Keyboard, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Keyboard, Keypad, testing::Values(
     KeysCase{"vk:Numpad0 vk:Numpad1 vk:Decimal vk:Numpad5", "1.5", "1.5"},
     KeysCase{"vk:Digit7 vk:Slash vk:Digit2 vk:Return", "3.5", "7 \u00F7 2 = 3.5 "},
     KeysCase{"vk:Digit7 vk:Divide vk:Numpad2 vk:Equals", "3.5", "7 \u00F7 2 = 3.5 "},
@@ -297,36 +299,27 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, FullKeypad, testing::Values(
     KeysCase{"1 vk:Delete", "1", "1"},
     KeysCase{"1 vk:Period 5", "1.5", "1.5"}));
 
-INSTANTIATE_TEST_SUITE_P(OutOfRangeIndices, FullKeypad, testing::Values(
+INSTANTIATE_TEST_SUITE_P(OutOfRangeIndices, Keypad, testing::Values(
     KeysCase{"5 #28", "5", "5"},
     KeysCase{"5 #-1", "5", "5"},
     KeysCase{"5 #32767", "5", "5"},
     KeysCase{"5 #-32768", "5", "5"}));
 
-class CompactKeypad : public testing::TestWithParam<KeysCase> {};
-
-TEST_P(CompactKeypad, ShowsBothLines) {
-    KeySession session(KeypadType::Compact);
-    session.Press(GetParam().keys);
-    EXPECT_EQ(session.Number(), GetParam().number);
-    EXPECT_EQ(session.Expression(), GetParam().expression);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, CompactKeypad, testing::Values(
-    KeysCase{"", "0", "0"},
-    KeysCase{"12 + 3 =", "15", "12 + 3 = 15 "},
-    KeysCase{"1 / 4 =", "0.25", "1 \u00F7 4 = 0.25 "},
-    KeysCase{"2 + 3 x 4 =", "20", "2 + 3 x 4 = 20 "},
-    KeysCase{"2 + 3 = C", "0", "0"},
-    KeysCase{"1 . 5 .", "1.5", "1.5"},
-    KeysCase{"12 vk:Back", "0", "0"},  // Backspace is the clear key here
-    KeysCase{"5 #19", "5", "5"},
-    KeysCase{"5 #18", "5", "5"},
-    KeysCase{"5 vk:Escape", "5", "5"},  // Esc: no such key
-    KeysCase{"5 vk:Digit5:mod", "5", "5"},  // Shift+5: no percent key
-    KeysCase{"5 vk:Digit8:mod 2 vk:Return", "10", "5 x 2 = 10 "},
-    KeysCase{"5 switch:1", "0", "0"},
-    KeysCase{"5 switch:1 16 sqrt", "4", "16 Sqrt = 4"}));
+INSTANTIATE_TEST_SUITE_P(Compact, Keypad, testing::Values(
+    KeysCase{"", "0", "0", kCompact},
+    KeysCase{"12 + 3 =", "15", "12 + 3 = 15 ", kCompact},
+    KeysCase{"1 / 4 =", "0.25", "1 \u00F7 4 = 0.25 ", kCompact},
+    KeysCase{"2 + 3 x 4 =", "20", "2 + 3 x 4 = 20 ", kCompact},
+    KeysCase{"2 + 3 = C", "0", "0", kCompact},
+    KeysCase{"1 . 5 .", "1.5", "1.5", kCompact},
+    KeysCase{"12 vk:Back", "0", "0", kCompact},  // Backspace is the clear key here
+    KeysCase{"5 #19", "5", "5", kCompact},
+    KeysCase{"5 #18", "5", "5", kCompact},
+    KeysCase{"5 vk:Escape", "5", "5", kCompact},  // Esc: no such key
+    KeysCase{"5 vk:Digit5:mod", "5", "5", kCompact},  // Shift+5: no percent key
+    KeysCase{"5 vk:Digit8:mod 2 vk:Return", "10", "5 x 2 = 10 ", kCompact},
+    KeysCase{"5 switch:1", "0", "0", kCompact},
+    KeysCase{"5 switch:1 16 sqrt", "4", "16 Sqrt = 4", kCompact}));
 
 // Under another language or regional setting: the face separator, the captions, and the
 // regional separator of results.

@@ -13,7 +13,6 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
 using test::FakeView;
 using test::Utf8;
 
@@ -24,27 +23,12 @@ constexpr Modifiers kCtrlShift = Modifier::Ctrl | Modifier::Shift;
 constexpr int32_t kDotFace = 2057;    // English (United Kingdom): "." face
 constexpr int32_t kCommaFace = 1053;  // Swedish: "," face
 
-class ClipboardFixture : public testing::Test {
+class ClipboardFixture : public testing::Test, protected test::KeypadWindow {
 protected:
-    void Start(KeypadType calcType, int32_t lcid = kDotFace) {
-        LanguageState language;
-        SetCurrentLanguage(language, lcid);
-        window.SetLanguage(language);
-        window.SetCalcType(calcType);
-        window.BuildKeypad();
-    }
+    void Start(KeypadType calcType, int32_t lcid = kDotFace) { KeypadWindow::Start(calcType, lcid); }
     // Clicks keys named in a space-separated list on the face.
     void Click(std::string_view names) {
-        while (!names.empty()) {
-            const auto end = names.find(' ');
-            const int index = KeyIndexByName(window.CalcType(), names.substr(0, end));
-            ASSERT_GE(index, 0) << names.substr(0, end);
-            const Rect r = window.Engine().Keys()[index].rect;
-            const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            window.OnPointerPress(PointerButton::Primary, centre);
-            window.OnPointerRelease(PointerButton::Primary, centre);
-            names = end == std::string_view::npos ? std::string_view{} : names.substr(end + 1);
-        }
+        KeypadWindow::Click(names);
         view.calls.clear();
     }
     bool Press(VirtualKey key, Modifiers held, bool repeated = false) {
@@ -54,10 +38,6 @@ protected:
     void Release(VirtualKey key, Modifiers held) { window.OnKey(KeyEvent::Up(key, held)); }
     std::string Number() const { return Utf8(view.number); }
     std::string Expression() const { return Utf8(view.expression); }
-
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
 };
 
 // A paste types its number as the keys would: the lines afterwards.

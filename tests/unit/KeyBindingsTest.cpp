@@ -17,7 +17,6 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
 using test::FakeView;
 using test::Utf8;
 using enum VirtualKey;
@@ -243,23 +242,15 @@ struct EntryCase {
 
 void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.what; }
 
-class KeyEntry : public testing::TestWithParam<EntryCase> {
+class KeyEntry : public testing::TestWithParam<EntryCase>, protected test::KeypadWindow {
 protected:
     void SetUp() override {
-        LanguageState language;
-        SetCurrentLanguage(language, 2057);
-        window.SetLanguage(language);
-        window.SetCalcType(KeypadType::Full);
-        window.BuildKeypad();
+        Start(kFull);
         window.OnKey(KeyEvent::Down(Digit7));
         ASSERT_TRUE(window.OnKey(KeyEvent::Up(Digit7)));
         view.clipboard = u"5";
         view.calls.clear();
     }
-
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
 };
 
 // Stands in a sequence for the window losing the keyboard focus.
@@ -325,6 +316,14 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KeyEntry, testing::Values(
               {KeyEvent::Down(Digit2), kFocusLost, KeyEvent::Up(Digit2)}, false, 100, "7", 0},
     EntryCase{"the focus lost: keys pressed afterwards act",
               {kFocusLost, KeyEvent::Down(Digit2), KeyEvent::Up(Digit2)}, true, 100, "72", 0},
+    EntryCase{"a key pressed again without Shift, its release lost: its own modifiers",
+              {KeyEvent::Down(Digit8, kShift), KeyEvent::Down(Digit8), KeyEvent::Up(Digit8)}, true, 100, "78", 0},
+    EntryCase{"a key held as the pop-up opens, then pressed without Shift: the digit",
+              {KeyEvent::Down(Digit8, kShift), KeyEvent::Down(ContextMenu), KeyEvent::Up(Digit8, kShift),
+               KeyEvent::Down(Digit8), KeyEvent::Up(Digit8)},
+              true, 100, "78", 0},
+    EntryCase{"a key held as the pop-up opens: its release does nothing",
+              {KeyEvent::Down(Digit2), KeyEvent::Down(ContextMenu), KeyEvent::Up(Digit2)}, false, 100, "7", 0},
     EntryCase{"a key no binding knows", {KeyEvent::Down(Comma), KeyEvent::Up(Comma)}, false, 100, "7", 0}));
 
 // The keys that reach the keypad's keys no key-up binding presses, on both keypads: a
@@ -340,26 +339,10 @@ struct ReachCase {
 
 void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.what; }
 
-// A window with a keypad built, in English.
-class ReachWindow {
-public:
-    explicit ReachWindow(KeypadType keypad) {
-        LanguageState language;
-        SetCurrentLanguage(language, 2057);
-        window.SetLanguage(language);
-        window.SetCalcType(keypad);
-        window.BuildKeypad();
-    }
-
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
-};
-
 class KeyboardReach : public testing::TestWithParam<ReachCase> {};
 
 TEST_P(KeyboardReach, PressesTheKeypadsKeyOnce) {
-    ReachWindow reach(GetParam().keypad);
+    test::KeypadWindow reach(GetParam().keypad);
     for (const KeyEvent& key : GetParam().keys) {
         reach.window.OnKey(key);
         reach.window.OnKey(KeyEvent::Up(key.key, key.held));
@@ -391,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardReach, testing::Values(
               {KeyEvent::Down(Digit9), KeyEvent::Down(Delete)}, "0", "0"}));
 
 TEST(KeyboardReach, ShiftF10AndTheMenuKeyOpenThePopupAtTheFace) {
-    ReachWindow reach(KeypadType::Full);
+    test::KeypadWindow reach(kFull);
     EXPECT_TRUE(reach.window.OnKey(KeyEvent::Down(F10, kShift)));
     EXPECT_TRUE(reach.window.OnKey(KeyEvent::Down(ContextMenu)));
     EXPECT_FALSE(reach.window.OnKey(KeyEvent::Down(F10)));
@@ -400,7 +383,7 @@ TEST(KeyboardReach, ShiftF10AndTheMenuKeyOpenThePopupAtTheFace) {
 }
 
 TEST(KeyboardReach, CtrlWClosesAsTheCloseKeyDoes) {
-    ReachWindow reach(KeypadType::Compact);
+    test::KeypadWindow reach(kCompact);
     int closes = 0;
     reach.window.SetCloseHandler([&closes] { ++closes; });
     reach.window.OnKey(KeyEvent::Down(W, kCtrl));

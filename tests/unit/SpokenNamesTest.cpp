@@ -17,8 +17,8 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
 using test::FakeView;
+using test::KeypadWindow;
 using test::Utf8;
 
 // The languages that have no names of their own yet and speak English (listed in the README).
@@ -64,30 +64,12 @@ TEST(SpokenNames, AnIndexOutsideTheTableSpeaksEnglish) {
     EXPECT_EQ(Utf8(SpokenNameOf(outside, SpokenName::Equals)), "equals");
 }
 
-// A window in a language with its keypad built.
-struct FaceIn {
-    FaceIn(int32_t lcid, KeypadType calcType) {
-        window.SetLanguage(LanguageOf(lcid));
-        window.SetCalcType(calcType);
-        window.SizeKeyImageBuffer();
-        window.BuildKeypad();
-    }
-    std::string NameOf(const char* toolName) const {
-        const int index = KeyIndexByName(window.CalcType(), toolName);
-        return Utf8(window.KeysOnFace().at(static_cast<std::size_t>(index)).name);
-    }
-
-    FakeKeystrokeLibrary keystrokes;
-    FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
-};
-
 // Two keys with one name could not be told apart by ear: in every language, on both keypads,
 // and among the pop-up's items.
 TEST(SpokenNames, TellTheKeysOfOneFaceApartInEveryLanguage) {
     for (const LanguageRow& row : LanguageTable()) {
         for (const KeypadType calcType : {kFull, kCompact}) {
-            const FaceIn face(row.canonicalLcid, calcType);
+            const KeypadWindow face(calcType, row.canonicalLcid);
             std::set<std::u16string> names;
             for (const KeyOnFace& key : face.window.KeysOnFace()) {
                 EXPECT_FALSE(key.name.empty()) << row.name << " key " << key.index;
@@ -132,7 +114,7 @@ TEST(SpokenNames, OnTheFaceInItsLanguage) {
         {1024, "sqrt", "square root"},  // an unlisted LCID: English
     };
     for (const SpokenCase& c : kCases)
-        EXPECT_EQ(FaceIn(c.lcid, kFull).NameOf(c.toolName), c.spoken) << c.lcid << " " << c.toolName;
+        EXPECT_EQ(KeypadWindow(kFull, c.lcid).NameOf(c.toolName), c.spoken) << c.lcid << " " << c.toolName;
 }
 
 TEST(SpokenNames, OfThePopupAndTheLinesInGerman) {

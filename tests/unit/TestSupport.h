@@ -10,11 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "FakeView.h"
 #include "app/SettingsStore.h"
 #include "base/Geometry.h"
 #include "engine/KeyEvent.h"
 #include "engine/KeypadType.h"
-#include "engine/KeystrokeLibrary.h"
+#include "window/CalculatorWindow.h"
+#include "window/HostRelay.h"
+#include "window/KeystrokeLibrary.h"
 
 namespace zorva {
 
@@ -23,8 +26,12 @@ inline constexpr KeypadType kFull = KeypadType::Full;
 inline constexpr KeypadType kCompact = KeypadType::Compact;
 
 // Readable values in failing expectations.
-inline void PrintTo(const Point& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << " x " << s.height; }
+inline void PrintTo(const Point& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
+inline void PrintTo(const Size& s, std::ostream* os) {
+    *os << s.width << " x " << s.height;
+}
 inline void PrintTo(const Rect& r, std::ostream* os) {
     *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
 }
@@ -65,6 +72,26 @@ public:
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
 };
 
+// The host relay as the window logic gets it, beside a desktop whose one other window always
+// holds the focus: each key the relay presses reaches `keys` at once. A relay made for the
+// program's start (started false) is opened by that start.
+class FakeHost final : public HostRelayPort {
+public:
+    explicit FakeHost(bool started = true) {
+        relay.Attach(*this);
+        if (started) relay.Start();
+    }
+    WindowId ActiveWindow() override { return 2; }
+    WindowFacts Facts(WindowId) override { return {.hasTypeList = true, .typeListHasNormal = true}; }
+    bool HoldsFocus(WindowId) override { return true; }
+    void Activate(WindowId) override {}
+    void StartTimer(int) override {}
+    void StopTimer() override {}
+
+    FakeKeystrokeLibrary keys;
+    HostRelay relay{keys};
+};
+
 // A settings store in memory, keyed "application/section/name"; counts reads and writes of the
 // user's values. machine holds the machine-wide defaults.
 class FakeSettingsStore final : public SettingsStore {
@@ -96,7 +123,8 @@ public:
         ++saves;
         SettingsStore::WriteValues(application, section, batch);
     }
-    std::optional<std::u16string> ReadMachineDefault(std::u16string_view application, std::u16string_view section,
+    std::optional<std::u16string> ReadMachineDefault(std::u16string_view application,
+                                                     std::u16string_view section,
                                                      std::u16string_view name) override {
         const auto it = machine.find(Key(application, section, name));
         if (it == machine.end()) return std::nullopt;
@@ -116,5 +144,34 @@ public:
 
 // UTF-16 to UTF-8, so that failing expectations print readable text.
 std::string Utf8(std::u16string_view text);
+
+inline constexpr int32_t kEnglishUk = 2057;  // "." face
+
+// A calculator window started as the program starts it: in a language, at a face size, with
+// its key image buffer sized, its keypad built and the face's shape applied; the calls the
+// start made on the view are forgotten.
+class KeypadWindow {
+public:
+    KeypadWindow() = default;
+    explicit KeypadWindow(KeypadType calcType, int32_t lcid = kEnglishUk, int32_t faceSize = 100) {
+        Start(calcType, lcid, faceSize);
+    }
+    KeypadWindow(const KeypadWindow&) = delete;
+    KeypadWindow& operator=(const KeypadWindow&) = delete;
+
+    void Start(KeypadType calcType, int32_t lcid = kEnglishUk, int32_t faceSize = 100);
+    // A key's index by its name as calc-keys writes it ("7", "+", "C", "close").
+    int Index(std::string_view toolName) const;
+    // The middle of a key on the face at its present size.
+    Point CentreOf(std::string_view toolName) const;
+    // Clicks the keys named (space separated) at their middles.
+    void Click(std::string_view toolNames);
+    // A key's accessible name, UTF-8.
+    std::string NameOf(std::string_view toolName) const;
+
+    FakeHost host;
+    FakeView view;
+    CalculatorWindow window{view, host.relay, u'.'};
+};
 
 }  // namespace zorva::test
