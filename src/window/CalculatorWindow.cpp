@@ -507,8 +507,7 @@ void CalculatorWindow::OpenKeypadPopupAtFace() {
 
 void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
     const KeypadType before = calcType_;
-    const PopupChoice choice =
-        view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at, twipsPerPixelX_, twipsPerPixelY_});
+    const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at});
     if (choice.faceSize != faceSize_) {
         // A size picked in the pop-up: the keypad and the calculation stay.
         SetFaceSize(choice.faceSize);
