@@ -336,6 +336,9 @@ bool CalculatorWindow::OnKey(const KeyEvent& key) {
     // (where the platform repeats a held key as releases and presses) is not the real one.
     std::optional<Modifiers> heldAtPress;
     if (down) {
+        // A press that is no repeat is a new one, with the modifiers held now, even where the
+        // release of the key's last press went elsewhere.
+        if (!key.repeat) TakeKeyDown(key.key);
         if (!FindKeyDown(key.key)) keysDown_.push_back({key.key, key.held});
     } else if (!key.repeat) {
         heldAtPress = TakeKeyDown(key.key);
@@ -507,6 +510,8 @@ void CalculatorWindow::OpenKeypadPopupAtFace() {
 
 void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
     const KeypadType before = calcType_;
+    // The pop-up takes the keyboard: the releases of the keys held now go to it.
+    OnFocusLost();
     const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at});
     if (choice.faceSize != faceSize_) {
         // A size picked in the pop-up: the keypad and the calculation stay.

@@ -4,7 +4,8 @@
 namespace zorva {
 
 bool MayHostKeys(const WindowFacts& window) {
-    return !window.ours && !window.hidden && (!window.hasTypeList || window.typeListHasNormal);
+    return !window.ours && !window.hidden && !window.modal &&
+           (!window.hasTypeList || window.typeListHasNormal);
 }
 
 void RelayHostTracker::OnActiveWindow(WindowId window, const WindowFacts& facts) {

@@ -17,10 +17,12 @@ struct WindowFacts {
     bool hidden = false;             // minimised or otherwise not shown
     bool fullScreen = false;         // it covers its whole monitor as a full-screen window
     bool stackedAbove = false;       // the window manager stacks it above the calculator
+    bool modal = false;              // a modal dialog: it asks something of the user
 };
 
 // A window the relay may press keys into: another program's ordinary window that is shown. A
-// window saying it is of other kinds only (a panel, a dock, the desktop, a menu) is not.
+// window saying it is of other kinds only (a panel, a dock, the desktop, a menu) is not, nor is
+// a modal dialog: an Enter there would answer what it asks.
 bool MayHostKeys(const WindowFacts& window);
 
 // The window the user last worked in before the calculator, followed as activation moves from

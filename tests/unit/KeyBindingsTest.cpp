@@ -317,6 +317,14 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KeyEntry, testing::Values(
               {KeyEvent::Down(Digit2), kFocusLost, KeyEvent::Up(Digit2)}, false, 100, "7", 0},
     EntryCase{"the focus lost: keys pressed afterwards act",
               {kFocusLost, KeyEvent::Down(Digit2), KeyEvent::Up(Digit2)}, true, 100, "72", 0},
+    EntryCase{"a key pressed again without Shift, its release lost: its own modifiers",
+              {KeyEvent::Down(Digit8, kShift), KeyEvent::Down(Digit8), KeyEvent::Up(Digit8)}, true, 100, "78", 0},
+    EntryCase{"a key held as the pop-up opens, then pressed without Shift: the digit",
+              {KeyEvent::Down(Digit8, kShift), KeyEvent::Down(ContextMenu), KeyEvent::Up(Digit8, kShift),
+               KeyEvent::Down(Digit8), KeyEvent::Up(Digit8)},
+              true, 100, "78", 0},
+    EntryCase{"a key held as the pop-up opens: its release does nothing",
+              {KeyEvent::Down(Digit2), KeyEvent::Down(ContextMenu), KeyEvent::Up(Digit2)}, false, 100, "7", 0},
     EntryCase{"a key no binding knows", {KeyEvent::Down(Comma), KeyEvent::Up(Comma)}, false, 100, "7", 0}));
 
 // The keys that reach the keypad's keys no key-up binding presses, on both keypads: a

@@ -22,6 +22,8 @@ constexpr WindowFacts kBoardWindowed{.hasTypeList = true, .typeListHasNormal = t
 constexpr WindowFacts kPanel{.hasTypeList = true};
 constexpr WindowFacts kOurs{.ours = true, .hasTypeList = true, .typeListHasNormal = true};
 constexpr WindowFacts kMinimised{.hasTypeList = true, .typeListHasNormal = true, .hidden = true};
+// A program's modal dialog over its window (Qt lists it as a dialog, then NORMAL).
+constexpr WindowFacts kModalDialog{.hasTypeList = true, .typeListHasNormal = true, .modal = true};
 
 struct HostCase {
     std::string_view name;
@@ -45,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, HostRule,
                                          HostCase{"normal after another type", kBoard, true},
                                          HostCase{"other types only", kPanel, false},
                                          HostCase{"the calculator or its pop-up", kOurs, false},
-                                         HostCase{"minimised", kMinimised, false}));
+                                         HostCase{"minimised", kMinimised, false},
+                                         HostCase{"a modal dialog", kModalDialog, false}));
 
 struct Activation {
     WindowId window;
@@ -72,15 +75,17 @@ TEST_P(HostTracking, IsTheWindowWorkedInLastBeforeTheCalculator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stories, HostTracking,
-    testing::Values(TrackCase{"nothing active yet", {}, 0},
-                    TrackCase{"an editor, then the board", {{5, kNormal}, {7, kBoard}}, 7},
-                    TrackCase{"the board, then the calculator", {{7, kBoard}, {9, kOurs}}, 7},
-                    TrackCase{"the editor, the board, the calculator, the panel",
-                              {{5, kNormal}, {7, kBoard}, {9, kOurs}, {3, kPanel}},
-                              7},
-                    TrackCase{"back to the editor", {{7, kBoard}, {9, kOurs}, {5, kNormal}}, 5},
-                    TrackCase{"no active window in between", {{5, kNormal}, {0, kUntyped}}, 5},
-                    TrackCase{"only the calculator", {{9, kOurs}}, 0}));
+    testing::Values(
+        TrackCase{"nothing active yet", {}, 0},
+        TrackCase{"an editor, then the board", {{5, kNormal}, {7, kBoard}}, 7},
+        TrackCase{"the board, then the calculator", {{7, kBoard}, {9, kOurs}}, 7},
+        TrackCase{"the editor, the board, the calculator, the panel",
+                  {{5, kNormal}, {7, kBoard}, {9, kOurs}, {3, kPanel}},
+                  7},
+        TrackCase{"back to the editor", {{7, kBoard}, {9, kOurs}, {5, kNormal}}, 5},
+        TrackCase{"no active window in between", {{5, kNormal}, {0, kUntyped}}, 5},
+        TrackCase{"only the calculator", {{9, kOurs}}, 0},
+        TrackCase{"the board, then its modal dialog", {{7, kBoard}, {8, kModalDialog}, {9, kOurs}}, 7}));
 
 TEST(HostTracking, ForgetsAClosedHostOnly) {
     RelayHostTracker tracker;

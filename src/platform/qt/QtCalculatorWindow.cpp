@@ -15,7 +15,6 @@
 #include "QtConvert.h"
 #include "QtKeypadPopup.h"
 
-
 // The art is built into the shell's library: its resources are registered before first use.
 static void InitArtResources() {
     Q_INIT_RESOURCE(art);
@@ -181,6 +180,8 @@ void QtCalculatorWindow::SetAlwaysOnTop(bool on) {
 }
 
 PopupChoice QtCalculatorWindow::ShowKeypadPopup(const PopupRequest& request) {
+    // The pop-up takes the keyboard: the releases of the keys held now go to it.
+    keyReader_.Forget();
     QtKeypadPopup popup(request);
     openPopup_ = &popup;
     const PopupChoice choice = popup.Run();

@@ -162,6 +162,11 @@ bool KeyReader::IsRepeat(const QKeyEvent& event) const {
             lastRelease_.scanCode == event.nativeScanCode());
 }
 
+void KeyReader::Forget() {
+    held_.clear();
+    lastRelease_ = {};
+}
+
 std::optional<KeyEvent> KeyReader::Read(const QKeyEvent& event) {
     const bool release = event.type() == QEvent::KeyRelease;
     if (!release && event.type() != QEvent::KeyPress) return std::nullopt;

@@ -31,6 +31,11 @@ public:
     // The key event, or nothing for a key the calculator has no use for (or another event).
     std::optional<KeyEvent> Read(const QKeyEvent& event);
 
+    // The keyboard went to another window or to the pop-up: the keys held now are released
+    // there, and a press of one of them that comes here next is a new press, not its repeat
+    // (key events passed on by the accessibility bridge carry no time to tell them apart).
+    void Forget();
+
 private:
     bool IsRepeat(const QKeyEvent& event) const;
 

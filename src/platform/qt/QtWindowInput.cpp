@@ -100,6 +100,7 @@ bool QtCalculatorWindow::event(QEvent* event) {
         case QEvent::TouchCancel: return OnTouch(*static_cast<QTouchEvent*>(event));
         case QEvent::WindowDeactivate:
             // Keys held now are released in another window.
+            keyReader_.Forget();
             logic_.OnFocusLost();
             return QWidget::event(event);
         default: return QWidget::event(event);

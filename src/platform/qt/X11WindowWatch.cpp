@@ -234,6 +234,7 @@ WindowFacts X11WindowWatch::Facts(WindowId window) {
     for (std::uint32_t state : stateList.values) {
         if (state == atoms_->hidden) facts.hidden = true;
         if (state == atoms_->fullScreen) facts.fullScreen = true;
+        if (state == atoms_->modal) facts.modal = true;
     }
     return facts;
 }

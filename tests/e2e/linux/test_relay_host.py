@@ -57,9 +57,6 @@ def test_a_hidden_host_never_stops_the_face_and_gets_the_enter_once_back(calc, d
     assert wait_for(lambda: active_window(desktop) == int(host.wid)), "the host keeps the focus"
 
 
-# Seen failing since the board's full-screen following was merged beside the relay's focus wait
-# on the same X event masks: the dialog gets the Enter. Kept running until that is found.
-@pytest.mark.xfail(reason="the Enter reaches the modal dialog since the full-screen following merged", strict=False)
 def test_a_host_behind_its_modal_dialog_gets_no_late_enter_and_the_dialog_none(calc, desktop, tools):
     # A wait shorter than any step of the test: it is over before the dialog closes.
     host = start_key_window(desktop, tools, HOST)

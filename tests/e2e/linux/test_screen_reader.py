@@ -241,9 +241,9 @@ def test_a_german_face_speaks_german_names(calc, orca, desktop):
     assert c.lines() == ("0", "0")
 
 
-# Under Orca, Shift+F10 has stopped opening the pop-up since the key bindings changed (the
-# keyboard suite without Orca opens it). Kept running until that is found.
-@pytest.mark.xfail(reason="Shift+F10 opens no pop-up under Orca since the key bindings changed", strict=False)
+# Twice: under Orca every key event reaches the program through the accessibility bridge, which
+# drops its time, and the release of the first Shift+F10 goes to the pop-up; the second press
+# is a new one all the same.
 def test_the_focus_comes_back_to_the_face_when_the_popup_closes(calc, orca, desktop):
     c = started(calc, orca, "1#1500#1500")
     for close in ("Escape", "Return"):

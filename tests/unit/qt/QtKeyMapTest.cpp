@@ -185,6 +185,18 @@ INSTANTIATE_TEST_SUITE_P(Runs, KeyReadingPressesAlone,
                                                   {{kPress, {}, 100, false}, {kPress, {}, 5000, false}},
                                                   {kV, kV}}));
 
+// Key events passed on by the accessibility bridge (a screen reader running) have no time.
+TEST(KeyReading, APressAfterTheKeyboardWentElsewhereIsNewWhereEventsHaveNoTime) {
+    KeyReader::SetRepeatsArePressesAlone(true);
+    KeyReader reader;
+    const QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, 55, 0, 0);
+    EXPECT_EQ(reader.Read(press), kV);
+    EXPECT_EQ(reader.Read(press), kV.Repeated());  // held: its release has not come
+    reader.Forget();                               // released in the pop-up
+    EXPECT_EQ(reader.Read(press), kV);
+    KeyReader::SetRepeatsArePressesAlone(false);
+}
+
 TEST(KeyReading, KeysOfNoUseAndOtherEventsGiveNothing) {
     KeyReader reader;
     const QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier, 110, 0, 0);
