@@ -16,6 +16,7 @@
 #include <string>
 
 #include "HomeFolder.h"
+#include "QtAccessibilityKeys.h"
 #include "QtCalculatorWindow.h"
 #include "QtDisplayProbe.h"
 #include "QtKeyMap.h"
@@ -75,11 +76,13 @@ int main(int argc, char* argv[]) {
     // Qt ends the process when no platform plugin loads: decide before it starts. Under a
     // Wayland session X is taken through XWayland, as the core's rule says.
     if (!zorva::qt::ApplyDisplayDecision(zorva::ChooseDisplay(zorva::qt::ProbeDisplaySession()))) return 1;
-    QApplication application(argc, argv);
+    zorva::qt::ZorvaApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // A key typed twice in one millisecond (by a program) is two presses, not a repeat.
+    // A key typed twice in one millisecond (by a program) is two presses, not a repeat. A screen
+    // reader hears each key with Num Lock among its modifiers.
     if (auto* x11 = application.nativeInterface<QNativeInterface::QX11Application>()) {
         zorva::qt::KeyReader::SetRepeatsArePressesAlone(zorva::qt::UseDetectableAutoRepeat(x11->display()));
+        application.RelayKeysToScreenReaders(zorva::qt::NumLockMask(x11->display()));
     }
 
     // A copy already runs: end at once, without touching it. A lock file left by a copy that

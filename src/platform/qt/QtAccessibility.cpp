@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "QtCalculatorWindow.h"
@@ -220,6 +223,60 @@ private:
 // A display line: read-only text named "number" or "calculation" whose text is the line's, with
 // the text interface; it holds the focus as the model says, and its changes are announced (see
 // AnnounceLineChange).
+// A display line's text laid out as the label lays it out (its font, width, alignment and
+// wrapping), for the places of its characters on the screen: a screen reader's review reads the
+// text it finds inside the window there.
+class LineLayout {
+public:
+    explicit LineLayout(const QLabel& line) : line_(line), layout_(line.text(), line.font()) {
+        area_ = line.contentsRect();
+        QTextOption option(line.alignment());
+        option.setWrapMode(line.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        layout_.setTextOption(option);
+        layout_.beginLayout();
+        qreal height = 0;
+        for (QTextLine row = layout_.createLine(); row.isValid(); row = layout_.createLine()) {
+            row.setLineWidth(area_.width());
+            row.setPosition({0, height});
+            height += row.height();
+        }
+        layout_.endLayout();
+        const Qt::Alignment align = line.alignment();
+        if (align.testFlag(Qt::AlignBottom)) top_ = area_.height() - height;
+        if (align.testFlag(Qt::AlignVCenter)) top_ = (area_.height() - height) / 2;
+    }
+
+    QRect CharacterRect(int offset) const {
+        if (offset < 0 || offset >= line_.text().size()) return {};
+        const QTextLine row = layout_.lineForTextPosition(offset);
+        if (!row.isValid()) return {};
+        const qreal from = row.cursorToX(offset);
+        const qreal to = row.cursorToX(offset + 1);
+        const QRectF local(area_.left() + std::min(from, to), area_.top() + top_ + row.y(),
+                           std::abs(to - from), row.height());
+        return {line_.mapToGlobal(local.topLeft().toPoint()), local.size().toSize()};
+    }
+
+    int OffsetAt(const QPoint& screen) const {
+        const QPointF p = QPointF(line_.mapFromGlobal(screen)) - QPointF(area_.left(), area_.top() + top_);
+        for (int i = 0; i < layout_.lineCount(); ++i) {
+            const QTextLine row = layout_.lineAt(i);
+            if (p.y() < row.y() || p.y() >= row.y() + row.height()) continue;
+            const qreal start = row.cursorToX(row.textStart());
+            const qreal end = row.cursorToX(row.textStart() + row.textLength());
+            if (p.x() < std::min(start, end) || p.x() >= std::max(start, end)) return -1;
+            return row.xToCursor(p.x(), QTextLine::CursorOnCharacter);
+        }
+        return -1;
+    }
+
+private:
+    const QLabel& line_;
+    QTextLayout layout_;
+    QRect area_;
+    qreal top_ = 0;
+};
+
 class LineAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     LineAccessible(QLabel* line, AccessibleChild::Kind kind)
@@ -260,8 +317,8 @@ public:
         return line_->text().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(line_->text().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QRect characterRect(int offset) const override { return LineLayout(*line_).CharacterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return LineLayout(*line_).OffsetAt(point); }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;

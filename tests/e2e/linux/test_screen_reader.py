@@ -5,6 +5,7 @@ speech-dispatcher, also where the machine has no sound device for it; the tests 
 blind pupil would hear from it. Orca answers slowly on a loaded machine: every check polls."""
 
 import ctypes
+from contextlib import contextmanager, nullcontext
 import re
 import shutil
 import tempfile
@@ -77,6 +78,16 @@ class Orca:
     def since(self, mark):
         return self.said()[mark:]
 
+    def log_mark(self):
+        try:
+            return len(self.log.read_text(errors="replace"))
+        except FileNotFoundError:
+            return 0
+
+    def wait_logged(self, pattern, since=0, timeout=SPEECH_TIMEOUT):
+        """Polls until Orca's debug log matches `pattern` after the mark."""
+        return wait_for(lambda: re.search(pattern, self.log.read_text(errors="replace")[since:]), timeout)
+
     def wait_said(self, text, since=0, timeout=SPEECH_TIMEOUT):
         """Polls until Orca has said `text` after the mark; returns what it said after it."""
         wait_for(lambda: text in self.since(since), timeout)
@@ -102,14 +113,29 @@ class _XTest:
         self.display = self.x11.XOpenDisplay(display.encode())
         assert self.display, "no X display"
 
+    def code(self, name):
+        code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+        assert code, name
+        return code
+
     def tap(self, *names):
         for name in names:
-            code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
-            assert code, name
+            code = self.code(name)
             for down in (1, 0):
                 self.xtst.XTestFakeKeyEvent(self.display, code, down, 0)
                 self.x11.XFlush(self.display)
                 time.sleep(0.03)
+
+    @contextmanager
+    def held(self, name):
+        code = self.code(name)
+        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.x11.XFlush(self.display)
+        try:
+            yield
+        finally:
+            self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+            self.x11.XFlush(self.display)
 
     def close(self):
         self.x11.XCloseDisplay(self.display)
@@ -219,10 +245,8 @@ def test_tab_and_the_arrows_reach_the_keys_and_space_presses_one(calc, orca, des
     assert "memory recall push button." in orca.wait_said("memory recall push button.", mark)
 
 
-# Orca 43 hears the number pad's keys with no Num Lock in their modifiers (Qt 6.4's bridge leaves
-# it out) and takes the first as its own flat-review command; now that a release whose press the
-# calculator never saw does nothing, that key is not typed. Kept running, to show when it holds.
-@pytest.mark.xfail(reason="Orca takes a number-pad key as its own command under Qt 6.4's bridge", strict=False)
+# Orca takes a number-pad key that comes without Num Lock among its modifiers for its own
+# flat-review command: the program reports Num Lock with each key.
 def test_the_number_pad_types_with_num_lock_on(calc, orca, desktop):
     c = started(calc, orca, "1#1500#1500")
     set_numlock(desktop, True)
@@ -255,3 +279,49 @@ def test_the_focus_comes_back_to_the_face_when_the_popup_closes(calc, orca, desk
         desktop.keys(close)
         assert "number read only text." in orca.wait_said("number read only text.", mark)
     assert c.lines() == ("0", "0")
+
+
+
+def test_the_number_pads_review_commands_change_nothing_and_flat_review_reads_each_line(calc, orca, desktop):
+    c = started(calc, orca, "1#1500#1500")
+    desktop.keys("1", "2", "plus", "3", "Return")
+    assert c.wait_lines("15", "12 + 3 = 15 ", timeout=SPEECH_TIMEOUT) == ("15", "12 + 3 = 15 ")
+    orca.wait_said("notification 15.")
+    sum_shown = ("15", "12 + 3 = 15 ")
+    start = orca.mark()
+    keys = _XTest(desktop.env["DISPLAY"])
+    try:
+        def review(*names, orca_key=False, says=None):
+            """Taps number-pad keys with Num Lock off (with Orca's own modifier held), once Orca
+            has dealt with the keys before; returns what Orca said after them."""
+            mark = orca.mark()
+            logged = orca.log_mark()
+            with keys.held("Insert") if orca_key else nullcontext():
+                keys.tap(*names)
+            # Orca has handled a key once it has processed its release (after the click that
+            # KP_Divide and KP_Multiply make, which holds Orca for seconds).
+            for name in names:
+                done = rf"\^ PROCESS ATSPI_KEY_RELEASED_EVENT: '[^']*' \({keys.code(name)}\) \^"
+                assert orca.wait_logged(done, logged), name
+            if says is not None:
+                orca.wait_said(says, mark)
+            return orca.since(mark)
+
+        # Into flat review: the line with the focus, the number line, read as it is now.
+        assert review("KP_Subtract", says="15")[-1] == "15"
+        # A left and a right click on the flat-review item (the number line): nothing typed.
+        review("KP_Divide")
+        review("KP_Multiply")
+        # Orca's read-the-item command: the line's name and current text.
+        said = review("KP_Begin", orca_key=True, says="number read only text.")
+        assert said[said.index("number read only text.") + 1] == "15.", said
+        # The line above: the calculation, as it is now, and its name.
+        assert "12 + 3 = 15  close" in review("KP_Home", says="12 + 3 = 15  close")
+        said = review("KP_Begin", orca_key=True, says="calculation read only text.")
+        assert said[said.index("calculation read only text.") + 1] == "12 + 3 = 15 ", said
+        review("KP_Subtract", says="Leaving flat review.")
+    finally:
+        keys.close()
+    assert c.lines() == sum_shown
+    # Nor did a click open the keypad pop-up (Orca would have read its items).
+    assert not any("keypad" in s for s in orca.since(start)), orca.since(start)
