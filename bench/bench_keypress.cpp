@@ -42,19 +42,12 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace zorva {
 namespace {
 
-class NoKeystrokes final : public KeystrokeLibrary {
-public:
-    bool Start() override { return true; }
-    void Stop() override {}
-    void SendKey(int16_t, uint8_t) override {}
-};
-
 using Clock = std::chrono::steady_clock;
 
 // A full-keypad calculator as the program starts it, with presses by key name.
 class Bench {
 public:
-    Bench() : calc_(keystrokes_, u'.') {
+    Bench() : calc_(u'.') {
         LanguageState language;
         SetCurrentLanguage(language, 2057);
         calc_.BuildKeypad(KeypadType::Full, language);
@@ -86,7 +79,6 @@ public:
     }
 
 private:
-    NoKeystrokes keystrokes_;
     Calculator calc_;
     double seconds_ = 0;
     std::size_t keys_ = 0;

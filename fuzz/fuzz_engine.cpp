@@ -4,7 +4,7 @@
 // number, when a new number runs into the text before it in the expression line, when the sign
 // key changes the expression other than by rewriting its number, when a result's display text
 // does not fit or does not read back close to the result, or when an accepted paste shows
-// another number than the one pasted.
+// another number than the one pasted, or when a press clears the calculation and is no clear key.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -18,8 +18,8 @@
 
 #include "engine/Calculator.h"
 #include "engine/ClipboardRules.h"
-#include "window/KeyBindings.h"
 #include "locale/Language.h"
+#include "window/KeyBindings.h"
 
 namespace zorva {
 namespace {
@@ -30,24 +30,6 @@ namespace {
     std::fprintf(stderr, "\"\n");
     std::abort();
 }
-
-// Counts Enter presses; anything but down-then-up of Enter is a violation.
-class EnterCounter final : public KeystrokeLibrary {
-public:
-    bool Start() override { return true; }
-    void Stop() override {}
-    void SendKey(int16_t virtualKey, uint8_t up) override {
-        if (virtualKey != Code(VirtualKey::Return) || up != (down_ ? 1 : 0)) Fail("unexpected SendKey", u"");
-        down_ = !down_;
-        if (!down_) ++presses;
-    }
-    bool Complete() const { return !down_; }
-
-    int presses = 0;
-
-private:
-    bool down_ = false;
-};
 
 // Languages of both faces and every special row, and some LCIDs no row lists.
 constexpr int32_t kLcids[] = {2057, 1033, 1036, 1031, 1034, 1049, 1025, 4105, 3084, 2052, 1041, 1040,
@@ -131,30 +113,30 @@ void CheckExpression(const Calculator& calc, int pressed, const ExpressionBefore
             return EndsWith(old, tail) &&
                    withoutLeadingZeros(withoutTypedZeros(old.substr(0, old.size() - tail.size()))) == head;
         };
-        if (!rewrote(oldNumber) && !(oldNumber.size() > 1 && oldNumber[0] == u'0' && rewrote(oldNumber.substr(1)))) {
+        if (!rewrote(oldNumber) &&
+            !(oldNumber.size() > 1 && oldNumber[0] == u'0' && rewrote(oldNumber.substr(1)))) {
             Fail("sign key rewrote more than its number", expression);
         }
     }
 }
 
 void RunKeys(Reader& in) {
-    EnterCounter keystrokes;
     LanguageState language;
     const KeypadType calcType = KeypadTypeFromNumber(kCalcTypes[in.Next() % std::size(kCalcTypes)]);
     const int32_t lcid = kLcids[in.Next() % std::size(kLcids)];
     const char16_t regional = kRegionals[in.Next() % std::size(kRegionals)];
 
     // As the program starts: language, keypad (which clears), then the face's separator.
-    Calculator calc(keystrokes, regional);
+    Calculator calc(regional);
     SetCurrentLanguage(language, lcid);
-    calc.BuildKeypad(calcType, language);
+    const bool builtCleared = calc.BuildKeypad(calcType, language).cleared;
     calc.SetDecimalSeparator(FaceDecimalSeparator(language));
     CheckNumberLine(calc);
-    if (keystrokes.presses != (calcType == KeypadType::Compact ? 1 : 0)) Fail("Enter at start-up", u"");
+    if (!builtCleared) Fail("keypad built without a clear", u"");
 
     int keys = 0;
     while (!in.Empty() && keys++ < 4096) {
-        const int pressesBefore = keystrokes.presses;
+        KeyOutcome outcome;
         const ExpressionBefore before{std::u16string(calc.ExpressionLine()),
                                       std::u16string(calc.NumberLine()), calc.State().startNewNumber};
         bool dispatched = false;
@@ -163,24 +145,25 @@ void RunKeys(Reader& in) {
         if (op < 0xE0) {
             // A key index, including some below and beyond every keypad.
             pressed = op % 34 - 3;
-            PressKeyAt(calc, pressed);
+            outcome = PressKeyAt(calc, pressed);
             dispatched = true;
         } else if (op < 0xE8) {
             // The pop-up switching keypads.
-            calc.SetKeypadSwitched();
-            calc.BuildKeypad(KeypadTypeFromNumber(kCalcTypes[op & 7]), language);
+            outcome = calc.BuildKeypad(KeypadTypeFromNumber(kCalcTypes[op & 7]), language);
+            if (!outcome.cleared) Fail("keypad built without a clear", u"");
             calc.SetDecimalSeparator(FaceDecimalSeparator(language));
         } else if (op < 0xF0) {
             // A keyboard key release.
             const VirtualKey key = VirtualKeyFromCode(in.Next());
             const auto command = KeyUpCommand(key, (op & 1) != 0 ? Modifier::Shift : Modifiers{});
             const auto* typed = command ? std::get_if<KeypadKey>(&*command) : nullptr;
-            const int index = typed == nullptr ? -1
-                                               : FindKeyIndex(calc.CalcType(), typed->ActionIn(calc.CalcType()),
-                                                              static_cast<int16_t>(typed->digit));
+            const int index = typed == nullptr
+                                  ? -1
+                                  : FindKeyIndex(calc.CalcType(), typed->ActionIn(calc.CalcType()),
+                                                 static_cast<int16_t>(typed->digit));
             if (index >= 0) {
                 pressed = index;
-                PressKeyAt(calc, pressed);
+                outcome = PressKeyAt(calc, pressed);
                 dispatched = true;
             }
         } else {
@@ -188,17 +171,18 @@ void RunKeys(Reader& in) {
             const uint8_t low = in.Next();
             const uint8_t high = in.Next();
             pressed = static_cast<int16_t>(low | (high << 8));
-            PressKeyAt(calc, pressed);
+            outcome = PressKeyAt(calc, pressed);
             dispatched = true;
         }
         CheckNumberLine(calc);
         if (dispatched) CheckExpression(calc, pressed, before);
-        // Enter goes out only when the clear key of the compact keypad is pressed,
-        // before any switch of keypads.
-        if (!keystrokes.Complete()) Fail("Enter pressed but not released", u"");
-        const bool clearKey = ActionAt(calc, pressed) == KeyAction::Clear;
-        const bool enterDue = dispatched && clearKey && !calc.KeypadSwitched() && calc.CalcType() == KeypadType::Compact;
-        if (keystrokes.presses - pressesBefore != (enterDue ? 1 : 0)) Fail("Enter pressed out of place", u"");
+        // A press clears the calculation exactly when it is a clear key (C, or the full keypad's
+        // clear-all): what the compact keypad's Enter in the host follows.
+        if (dispatched) {
+            const std::optional<KeyAction> action = ActionAt(calc, pressed);
+            const bool clearKey = action == KeyAction::Clear || action == KeyAction::ClearAll;
+            if (outcome.cleared != clearKey) Fail("a clear out of place", u"");
+        }
     }
 }
 
@@ -220,7 +204,8 @@ void CheckResultText(const NumberFormat& format, double x) {
     const auto shortValue = format.TryTextToNumber(shortened);
     if (!shortValue) Fail("shortened text is not a number", shortened);
     // Cutting drops digits, never the magnitude.
-    if (std::fabs(x) > 1e-300 && std::fabs(*shortValue - x) > 1e-3 * std::fabs(x)) Fail("shortened text far from the value", shortened);
+    if (std::fabs(x) > 1e-300 && std::fabs(*shortValue - x) > 1e-3 * std::fabs(x))
+        Fail("shortened text far from the value", shortened);
 }
 
 void RunTexts(Reader& in) {
@@ -259,7 +244,8 @@ double PastedValue(std::u16string_view text) {
 // A pasted text (digits, both separators, signs, blanks, line ends, letters, other characters)
 // into a fresh calculator of either keypad and face: an accepted one shows the pasted number.
 void RunPaste(Reader& in) {
-    static constexpr char16_t kAlphabet[] = u"0123456789012345678901234567890123456789.,.,--  \t\r\n\u00A0eE+x";
+    static constexpr char16_t kAlphabet[] =
+        u"0123456789012345678901234567890123456789.,.,--  \t\r\n\u00A0eE+x";
     const uint8_t setup = in.Next();
     const KeypadType calcType = (setup & 1) != 0 ? KeypadType::Full : KeypadType::Compact;
     std::u16string text;
@@ -267,10 +253,9 @@ void RunPaste(Reader& in) {
         const uint8_t b = in.Next();
         text.push_back(b < 0xF0 ? kAlphabet[b % (std::size(kAlphabet) - 1)] : static_cast<char16_t>(b << 4));
     }
-    EnterCounter keystrokes;
     LanguageState language;
     SetCurrentLanguage(language, (setup & 2) != 0 ? 2057 : 1053);  // a "." face and a "," face
-    Calculator calc(keystrokes, (setup & 4) != 0 ? u'.' : u',');
+    Calculator calc((setup & 4) != 0 ? u'.' : u',');
     calc.BuildKeypad(calcType, language);
     calc.SetDecimalSeparator(FaceDecimalSeparator(language));
     const auto keys = PasteKeys(calcType, text);

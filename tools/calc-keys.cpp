@@ -20,6 +20,7 @@
 #include "engine/KeyNames.h"
 #include "engine/TextEncoding.h"
 #include "window/CalculatorWindow.h"
+#include "window/HostRelay.h"
 
 namespace {
 
@@ -31,6 +32,18 @@ public:
     bool Start() override { return true; }
     void Stop() override {}
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
+};
+
+// A desktop whose one other window always holds the focus: every key the relay presses into the
+// host is recorded at once.
+class FocusedHost final : public HostRelayPort {
+public:
+    WindowId ActiveWindow() override { return 2; }
+    WindowFacts Facts(WindowId) override { return {.hasTypeList = true, .typeListHasNormal = true}; }
+    bool HoldsFocus(WindowId) override { return true; }
+    void Activate(WindowId) override {}
+    void StartTimer(int) override {}
+    void StopTimer() override {}
 };
 
 // A window that shows nothing; its pop-up picks the keypad the driver was told to, and its
@@ -172,8 +185,12 @@ int main(int argc, char** argv) {
     }
 
     RecordingKeystrokes keystrokes;
+    FocusedHost host;
+    HostRelay relay(keystrokes);
+    relay.Attach(host);
+    relay.Start();
     HeadlessView view;
-    CalculatorWindow window(view, keystrokes, regionalDecimal);
+    CalculatorWindow window(view, relay, regionalDecimal);
     bool closed = false;
     window.SetCloseHandler([&closed] { closed = true; });
     LanguageState language;
@@ -190,8 +207,7 @@ int main(int argc, char** argv) {
             const auto index = ParseInteger(key.substr(1));
             if (!index) return Usage("#N takes a whole number");
             const bool fits = *index >= INT16_MIN && *index <= INT16_MAX;
-            if (PressKeyAt(window.Engine(), fits ? static_cast<int>(*index) : -1).closeAsked)
-                window.OnCloseRequest();
+            window.PressEngineKey(fits ? static_cast<int>(*index) : -1);
         } else if (key.starts_with("vk:")) {
             std::string_view rest = key.substr(3);
             bool modifier = false;
@@ -224,7 +240,7 @@ int main(int argc, char** argv) {
                              key.data());
                 return 2;
             }
-            if (PressKeyAt(window.Engine(), index).closeAsked) window.OnCloseRequest();
+            window.PressEngineKey(index);
         }
         if (trace) PrintState(window, keystrokes, closed);
     }

@@ -10,7 +10,6 @@
 
 #include "app/CommandLine.h"
 #include "app/SettingsStore.h"
-#include "engine/KeystrokeLibrary.h"
 #include "locale/Language.h"
 #include "screen/ControlTip.h"
 #include "screen/MonitorSource.h"
@@ -19,6 +18,7 @@
 #include "tooltip/TooltipWindow.h"
 #include "window/CalculatorView.h"
 #include "window/CalculatorWindow.h"
+#include "window/HostRelay.h"
 
 namespace zorva {
 
@@ -27,7 +27,8 @@ inline constexpr std::u16string_view kSettingsApplication = u"ZRLegacy";
 inline constexpr std::u16string_view kSettingsSection = u"Calc";
 
 struct PlatformPorts {
-    KeystrokeLibrary& keystrokes;
+    // The keys into the host, with the keystroke library under them (opened at the start).
+    HostRelay& keystrokes;
     SettingsStore& settings;
     MonitorSource& monitors;
     ViewSource view;

@@ -45,8 +45,7 @@ bool KeepsUnwrittenEntry(KeyAction action) {
 
 }  // namespace
 
-Calculator::Calculator(KeystrokeLibrary& keystrokes, char16_t regionalDecimal)
-    : keystrokes_(keystrokes), format_(regionalDecimal) {}
+Calculator::Calculator(char16_t regionalDecimal) : format_(regionalDecimal) {}
 
 KeyOutcome Calculator::BuildKeypad(KeypadType calcType, const LanguageState& language) {
     calcType_ = calcType;
@@ -132,9 +131,6 @@ KeyOutcome Calculator::ClearCalc() {
     stagedNumber_ = u"0";
     stagedExpression_ = u"0";
     startNewNumber_ = true;
-    // The compact keypad presses Enter in the host application, until the first switch.
-    if (calcType_ == KeypadType::Compact && !keypadSwitched_)
-        PressVirtualKey(keystrokes_, VirtualKey::Return);
     try {
         RefreshDisplay();
     } catch (const EngineFailure&) {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/Keypad.h"
-#include "engine/KeystrokeLibrary.h"
 #include "engine/NumberText.h"
 #include "locale/Language.h"
 
@@ -32,16 +31,18 @@ struct CalculationState {
 struct KeyOutcome {
     bool linesChanged = false;  // either display line now shows other text
     bool closeAsked = false;    // the close key: the window runs its close sequence
-    bool cleared = false;       // the calculation was cleared (C, and the keypad build's clear)
+    // The calculation was cleared (C, and the keypad build's clear): the host relay's cue for
+    // the compact keypad's Enter.
+    bool cleared = false;
 };
 
 class Calculator {
 public:
     // regionalDecimal: the decimal separator of the user's regional number settings.
-    explicit Calculator(KeystrokeLibrary& keystrokes, char16_t regionalDecimal = u'.');
+    explicit Calculator(char16_t regionalDecimal = u'.');
 
     // Table part of the keypad build: replaces the key table for calcType and the language,
-    // then clears the calculation (which may press Enter in the compact keypad).
+    // then clears the calculation.
     KeyOutcome BuildKeypad(KeypadType calcType, const LanguageState& language);
 
     // Carries out a press of the current keypad's key with this action (and, for a digit key,
@@ -51,8 +52,6 @@ public:
     // Clears the calculation and both lines.
     KeyOutcome ClearCalc();
 
-    void SetKeypadSwitched() { keypadSwitched_ = true; }
-    bool KeypadSwitched() const { return keypadSwitched_; }
     KeypadType CalcType() const { return calcType_; }
     std::span<const CalculatorKey> Keys() const { return keys_; }
     // The current keypad's key with this action (and digit), or nothing.
@@ -99,13 +98,11 @@ private:
     void StripLeadingZeros();
     void StripLeadingZeros(std::u16string& text) const;
 
-    KeystrokeLibrary& keystrokes_;
     NumberFormat format_;
 
     // Keypad.
     KeypadType calcType_ = KeypadType::Full;
     std::vector<CalculatorKey> keys_;
-    bool keypadSwitched_ = false;
 
     // Engine fields.
     bool signToggled_ = false;

@@ -53,9 +53,8 @@ int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
     return -1;
 }
 
-CalculatorWindow::CalculatorWindow(const ViewSource& view, KeystrokeLibrary& keystrokes,
-                                   char16_t regionalDecimal)
-    : engine_(keystrokes, regionalDecimal), view_(view.MakeFor(*this)) {}
+CalculatorWindow::CalculatorWindow(const ViewSource& view, HostRelay& relay, char16_t regionalDecimal)
+    : engine_(regionalDecimal), relay_(relay), view_(view.MakeFor(*this)) {}
 
 void CalculatorWindow::OnCloseRequest() {
     if (onClose_) onClose_();
@@ -462,6 +461,7 @@ void CalculatorWindow::PressEngineKey(int index) {
 }
 
 void CalculatorWindow::TakeOutcome(const KeyOutcome& outcome) {
+    if (outcome.cleared) relay_.OnCleared(engine_.CalcType());
     if (outcome.closeAsked) OnCloseRequest();
 }
 
@@ -518,7 +518,7 @@ void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
         SetFaceSize(choice.faceSize);
     } else if (choice.calcType != before) {
         calcType_ = choice.calcType;
-        engine_.SetKeypadSwitched();
+        relay_.OnKeypadSwitched();
         pressedKey_ = -1;
         BuildKeypad();
         SizeKeyImageBuffer();

@@ -11,13 +11,13 @@
 #include "base/Geometry.h"
 #include "engine/Calculator.h"
 #include "engine/KeyEvent.h"
-#include "engine/KeystrokeLibrary.h"
 #include "locale/Language.h"
 #include "screen/MovableWindow.h"
 #include "window/CalculatorView.h"
 #include "window/FaceFocus.h"
 #include "window/FaceGeometry.h"
 #include "window/Gestures.h"
+#include "window/HostRelay.h"
 #include "window/KeyAccessibility.h"
 #include "window/KeyBindings.h"
 
@@ -49,7 +49,9 @@ struct AddToPageIcon {
 
 class CalculatorWindow final : public MovableWindow {
 public:
-    CalculatorWindow(const ViewSource& view, KeystrokeLibrary& keystrokes, char16_t regionalDecimal);
+    // relay: where a clear of the calculation and a keypad switch are told (the compact keypad's
+    // Enter in the host).
+    CalculatorWindow(const ViewSource& view, HostRelay& relay, char16_t regionalDecimal);
 
     // Program-wide values the window reads.
     void SetLanguage(const LanguageState& language) { language_ = language; }
@@ -130,6 +132,9 @@ public:
     void OnFocusLost();
     // Types a pasted text when it is one number; any other text changes nothing.
     void Paste(std::u16string_view text);
+    // Carries out the shown keypad's key at this index in the engine, and what it did (a close,
+    // a clear told to the host relay), without showing the lines; other indices do nothing.
+    void PressEngineKey(int index);
 
     // The shown keypad's keys with their accessible names and rectangles at the face's scale.
     std::vector<KeyOnFace> KeysOnFace() const;
@@ -156,6 +161,7 @@ public:
 
     Calculator& Engine() { return engine_; }
     const Calculator& Engine() const { return engine_; }
+    const HostRelay& Relay() const { return relay_; }
     CalculatorView& View() const { return view_; }
     // The face at its scale.
     FaceGeometry Face() const;
@@ -179,9 +185,8 @@ private:
     std::optional<Modifiers> TakeKeyDown(VirtualKey key);
     // Presses a key of the keypad as the keyboard does; indices beyond the keypad do nothing.
     bool PressKeypadKey(int index);
-    // Carries out the shown keypad's key at this index in the engine; other indices do nothing.
-    void PressEngineKey(int index);
-    // What the window does for what a key press or a clear did: the close key's close.
+    // What the window does for what a key press or a clear did: the close key's close; a clear
+    // goes to the host relay.
     void TakeOutcome(const KeyOutcome& outcome);
     void SwitchKeypad(std::optional<Point> at);
     void RunTouchAction(const TouchAction& action);
@@ -199,6 +204,7 @@ private:
     void ShowLines();
 
     Calculator engine_;
+    HostRelay& relay_;
     std::function<void()> onClose_;
     LanguageState language_;
     float fontScale_ = 1.0f;

@@ -71,6 +71,10 @@ void HostRelay::OnWindowGone(WindowId window) {
     }
 }
 
+void HostRelay::OnCleared(KeypadType calcType) {
+    if (calcType == KeypadType::Compact && !keypadSwitched_) PressVirtualKey(*this, VirtualKey::Return);
+}
+
 WindowId HostRelay::Host() {
     if (port_ == nullptr) return 0;
     Follow(port_->ActiveWindow());

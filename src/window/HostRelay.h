@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/KeystrokeLibrary.h"
+#include "engine/KeypadType.h"
+#include "window/KeystrokeLibrary.h"
 #include "window/OtherWindows.h"
 
 namespace zorva {
@@ -32,7 +33,8 @@ public:
     virtual std::vector<WindowId> WindowsTopDown() { return {}; }
 };
 
-// The keystroke library the calculator's engine presses keys through. A key that goes down is
+// The keys the calculator presses into the host, and the one rule that asks for one: a clear of
+// the compact keypad presses Enter there, until the keypad is first switched. A key that goes down is
 // pressed (down and up) into the host once the host holds the focus: at once when it already
 // does, else after an activation request, as soon as the shell reports the focus there. The wait
 // is bounded: a host that does not take the focus in time gets nothing, and nothing goes
@@ -68,6 +70,14 @@ public:
     // A press is waiting for the host to take the focus.
     bool Waiting() const { return waitingFor_ != 0; }
 
+    // The calculation was cleared with this keypad shown (a C, the keypad's build): the compact
+    // keypad presses Enter in the host, as long as the keypad has never been switched.
+    void OnCleared(KeypadType calcType);
+    // The user switched keypads in the pop-up (even to the one shown): no clear presses Enter
+    // from then on.
+    void OnKeypadSwitched() { keypadSwitched_ = true; }
+    bool KeypadSwitched() const { return keypadSwitched_; }
+
 private:
     void Follow(WindowId window);
     void PressIfFocused();
@@ -79,6 +89,7 @@ private:
     RelayHostTracker hosts_;
     WindowId waitingFor_ = 0;      // the host a press waits for (0: none)
     std::vector<int16_t> queued_;  // the keys to press there
+    bool keypadSwitched_ = false;
 };
 
 }  // namespace zorva

@@ -15,7 +15,6 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
 using test::FakeView;
 using test::KeypadWindow;
 using test::Utf8;

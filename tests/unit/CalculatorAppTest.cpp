@@ -16,7 +16,7 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
+using test::FakeHost;
 using test::FakeMonitorSource;
 using test::FakeSettingsStore;
 using test::FakeView;
@@ -27,7 +27,7 @@ constexpr int32_t kFrench = 1036;
 class StartFixture : public testing::Test {
 protected:
     CalculatorApp& App() {
-        if (!app) app = std::make_unique<CalculatorApp>(PlatformPorts{keystrokes, settings, monitors, view, userLcid, u'.'});
+        if (!app) app = std::make_unique<CalculatorApp>(PlatformPorts{host.relay, settings, monitors, view, userLcid, u'.'});
         return *app;
     }
     bool Start(std::u16string_view commandLine) { return App().Start(commandLine); }
@@ -35,7 +35,7 @@ protected:
     std::string Saved(std::u16string_view name) const { return settings.SavedCalc(name); }
     Point WindowTopLeft() const { return {view.windowRect.left, view.windowRect.top}; }
 
-    FakeKeystrokeLibrary keystrokes;
+    FakeHost host{false};
     FakeSettingsStore settings;
     FakeMonitorSource monitors = FakeMonitorSource::WithMonitors({{0, 0, 1920, 1080}});
     FakeView view;
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(StartFixture, RunsTheLoadStepsInOrder) {
     ASSERT_TRUE(Start(u""));
-    EXPECT_EQ(keystrokes.initCalls, 1);
+    EXPECT_EQ(host.keys.initCalls, 1);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"SizeKeyImageBuffer", "ShowLines", "LayoutDisplayControls",
                                                     "LoadFaceResources", "ApplyFaceShape", "SetAlwaysOnTop",
                                                     "MoveWindow", "MoveWindow", "Show", "HideFocusHolder"}));
@@ -55,7 +55,7 @@ TEST_F(StartFixture, RunsTheLoadStepsInOrder) {
 }
 
 TEST_F(StartFixture, AKeystrokeLibraryThatCannotStartEndsBeforeAnythingIsShown) {
-    keystrokes.initResult = false;
+    host.keys.initResult = false;
     EXPECT_FALSE(Start(u""));
     EXPECT_TRUE(view.calls.empty());
     EXPECT_EQ(settings.reads, 0);
@@ -72,7 +72,7 @@ TEST_F(StartFixture, NothingSavedOpensTheFullKeypadCentredInTheUsersLanguage) {
     EXPECT_EQ(App().CalcLeft(), 13102);
     EXPECT_EQ(App().CalcTop(), 6518);
     EXPECT_EQ(WindowTopLeft(), (Point{873, 435}));
-    EXPECT_TRUE(keystrokes.sent.empty());
+    EXPECT_TRUE(host.keys.sent.empty());
 }
 
 struct CommandLineCase {
@@ -93,7 +93,7 @@ TEST_P(CommandLineStarts, TakeKeypadPositionAndLanguage) {
     EXPECT_EQ(App().CalcType(), c.calcType);
     EXPECT_EQ(WindowTopLeft(), c.pixels);
     EXPECT_EQ(App().Language().currentLcid, c.lcid);
-    EXPECT_EQ(keystrokes.sent.size(), c.calcType == kCompact ? 2u : 0u);  // Enter at start, compact only
+    EXPECT_EQ(host.keys.sent.size(), c.calcType == kCompact ? 2u : 0u);  // Enter at start, compact only
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CommandLineStarts, testing::Values(
@@ -298,14 +298,14 @@ TEST_F(StartFixture, CloseSavesPositionAndTypeAsDecimalTextAndEnds) {
     ASSERT_TRUE(Start(u"2#300#450"));
     view.windowRect = {40, 50, 40 + 221, 50 + 251};
     App().OnCloseRequest();
-    EXPECT_EQ(keystrokes.uninitCalls, 1);
+    EXPECT_EQ(host.keys.uninitCalls, 1);
     EXPECT_EQ(Saved(u"Left"), "600");
     EXPECT_EQ(Saved(u"Top"), "750");
     EXPECT_EQ(Saved(u"Type"), "2");
     EXPECT_EQ(Saved(u"Scale"), "100");
     EXPECT_TRUE(view.ended);
     App().OnCloseRequest();  // the program is ending: nothing more
-    EXPECT_EQ(keystrokes.uninitCalls, 1);
+    EXPECT_EQ(host.keys.uninitCalls, 1);
     EXPECT_EQ(settings.writes, 4);
     EXPECT_EQ(settings.saves, 1);  // all four in one save
 }
@@ -383,7 +383,7 @@ TEST_F(StartFixture, TheCloseKeyUnloadsTheTooltipAndCloses) {
     CalculatorWindow& window = App().Window();
     window.PressKey(KeyIndexByName(kFull, "close"));
     EXPECT_FALSE(App().Tooltip().IsLoaded());
-    EXPECT_EQ(keystrokes.uninitCalls, 1);
+    EXPECT_EQ(host.keys.uninitCalls, 1);
     EXPECT_EQ(Saved(u"Type"), "1");
     EXPECT_TRUE(view.ended);
 }

@@ -13,7 +13,7 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
+using test::FakeHost;
 using test::FakeView;
 using test::Utf8;
 
@@ -31,7 +31,7 @@ protected:
 // maker runs once with the logic that then drives the view, and a close request the view passes
 // on takes the same way as the close key's.
 TEST(ViewMadeForTheLogic, IsDrivenByTheLogicItWasMadeWith) {
-    FakeKeystrokeLibrary keystrokes;
+    FakeHost host;
     std::optional<FakeView> made;
     std::vector<const CalculatorWindow*> madeFor;
     CalculatorWindow window(
@@ -39,7 +39,7 @@ TEST(ViewMadeForTheLogic, IsDrivenByTheLogicItWasMadeWith) {
             madeFor.push_back(&logic);
             return made.emplace();
         },
-        keystrokes, u'.');
+        host.relay, u'.');
     ASSERT_EQ(madeFor, std::vector<const CalculatorWindow*>{&window});
     EXPECT_EQ(&window.View(), &*made);
     window.SizeKeyImageBuffer();
@@ -212,12 +212,12 @@ TEST_F(WindowFixture, PickingTheSameKeypadChangesNothing) {
     window.OnPointerPress(PointerButton::Middle, {5, 240});
     EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowKeypadPopup"}));
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "7");
-    EXPECT_FALSE(window.Engine().KeypadSwitched());
+    EXPECT_FALSE(window.Relay().KeypadSwitched());
 }
 
 TEST_F(WindowFixture, SwitchingKeypadsRebuildsClearsAndReshapesInOrder) {
     Start(kCompact);
-    EXPECT_EQ(keystrokes.sent.size(), 2u);  // Enter at start in the compact keypad
+    EXPECT_EQ(host.keys.sent.size(), 2u);  // Enter at start in the compact keypad
     Click("7");
     view.calls.clear();
     const Rect before = view.windowRect;
@@ -235,7 +235,7 @@ TEST_F(WindowFixture, SwitchingKeypadsRebuildsClearsAndReshapesInOrder) {
     view.popupChoice = kCompact;
     window.OnPointerPress(PointerButton::Secondary, {5, 205});
     Click("C");
-    EXPECT_EQ(keystrokes.sent.size(), 2u);
+    EXPECT_EQ(host.keys.sent.size(), 2u);
 }
 
 TEST_F(WindowFixture, KeyboardIndicesBeyondTheKeypadAreIgnored) {
@@ -250,7 +250,7 @@ TEST_F(WindowFixture, KeyboardIndicesBeyondTheKeypadAreIgnored) {
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "9");
     type(VirtualKey::Back);  // Backspace is the compact keypad's clear
     EXPECT_EQ(Utf8(window.Engine().NumberLine()), "0");
-    EXPECT_EQ(keystrokes.sent.size(), 4u);
+    EXPECT_EQ(host.keys.sent.size(), 4u);
 }
 
 TEST_F(WindowFixture, TheCloseKeyRunsTheCloseHandlerOnce) {

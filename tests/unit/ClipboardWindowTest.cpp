@@ -13,7 +13,6 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
 using test::FakeView;
 using test::Utf8;
 

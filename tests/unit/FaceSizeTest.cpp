@@ -13,7 +13,7 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
+using test::FakeHost;
 using test::FakeMonitorSource;
 using test::FakeSettingsStore;
 using test::FakeView;
@@ -27,7 +27,7 @@ protected:
     CalculatorApp& App() {
         if (!app)
             app = std::make_unique<CalculatorApp>(
-                PlatformPorts{keystrokes, settings, monitors, view, 2057, u'.'});
+                PlatformPorts{host.relay, settings, monitors, view, 2057, u'.'});
         return *app;
     }
     CalculatorWindow& Window() { return App().Window(); }
@@ -43,7 +43,7 @@ protected:
     }
     Size WindowSize() const { return {view.windowRect.Width(), view.windowRect.Height()}; }
 
-    FakeKeystrokeLibrary keystrokes;
+    FakeHost host{false};
     FakeSettingsStore settings;
     FakeMonitorSource monitors = FakeMonitorSource::WithMonitors({{0, 0, 1920, 1080}});
     FakeView view;

@@ -243,5 +243,30 @@ TEST(RelayLifetime, NothingIsPressedBeforeTheStartNorAfterTheStop) {
     EXPECT_EQ(desktop.log, std::vector<std::string>{"activate 2"});
 }
 
+// The one key the calculator asks for itself: a clear of the compact keypad presses Enter, through
+// the same wait as any key, until the first keypad switch; the full keypad's clears press nothing.
+TEST_F(Relay, AClearOfTheCompactKeypadPressesEnterUntilTheFirstSwitch) {
+    WorkIn(kEditor);
+    relay.OnCleared(KeypadType::Full);
+    EXPECT_EQ(desktop.log, std::vector<std::string>{});
+    relay.OnCleared(KeypadType::Compact);
+    EXPECT_EQ(desktop.log, EnterIn(kEditor));
+
+    desktop.log.clear();
+    WorkIn(kCalculator);
+    relay.OnCleared(KeypadType::Compact);
+    EXPECT_EQ(desktop.log, std::vector<std::string>{"activate 2"});
+    desktop.active = desktop.focus = kEditor;
+    relay.OnFocusChanged();
+    EXPECT_EQ(desktop.log, Then({"activate 2"}, EnterIn(kEditor)));
+
+    desktop.log.clear();
+    relay.OnKeypadSwitched();
+    relay.OnCleared(KeypadType::Compact);
+    relay.OnCleared(KeypadType::Full);
+    EXPECT_EQ(desktop.log, std::vector<std::string>{});
+    EXPECT_TRUE(relay.KeypadSwitched());
+}
+
 }  // namespace
 }  // namespace zorva

@@ -17,7 +17,6 @@
 namespace zorva {
 namespace {
 
-using test::FakeKeystrokeLibrary;
 using test::FakeView;
 using test::Utf8;
 using enum VirtualKey;

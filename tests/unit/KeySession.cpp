@@ -26,8 +26,7 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
-KeySession::KeySession(KeypadType calcType, int32_t lcid, char16_t regionalDecimal)
-    : calc(keystrokes, regionalDecimal) {
+KeySession::KeySession(KeypadType calcType, int32_t lcid, char16_t regionalDecimal) : calc(regionalDecimal) {
     SetCurrentLanguage(language, lcid);
     calc.BuildKeypad(calcType, language);
     calc.SetDecimalSeparator(FaceDecimalSeparator(language));
@@ -63,12 +62,12 @@ void KeySession::PressOne(std::string_view key) {
         }
         const auto command = KeyUpCommand(*virtualKey, modifier ? Modifier::Shift : Modifiers{});
         if (const auto* key = command ? std::get_if<KeypadKey>(&*command) : nullptr) {
-            PressIndex(FindKeyIndex(calc.CalcType(), key->ActionIn(calc.CalcType()), static_cast<int16_t>(key->digit)));
+            PressIndex(FindKeyIndex(calc.CalcType(), key->ActionIn(calc.CalcType()),
+                                    static_cast<int16_t>(key->digit)));
         }
     } else if (key.starts_with("switch:")) {
-        // The keypad switch: the window marks the switch, rebuilds the keypad and loads the face
-        // (which sets the separator).
-        calc.SetKeypadSwitched();
+        // The keypad switch: the window rebuilds the keypad and loads the face (which sets the
+        // separator).
         calc.BuildKeypad(KeypadTypeFromNumber(ParseInt(key.substr(7))), language);
         calc.SetDecimalSeparator(FaceDecimalSeparator(language));
     } else {

@@ -15,7 +15,8 @@ namespace zorva::test {
 class KeySession {
 public:
     // lcid: handed to SetCurrentLanguage; regionalDecimal: the user's regional separator.
-    explicit KeySession(KeypadType calcType = KeypadType::Full, int32_t lcid = 2057, char16_t regionalDecimal = u'.');
+    explicit KeySession(KeypadType calcType = KeypadType::Full, int32_t lcid = 2057,
+                        char16_t regionalDecimal = u'.');
 
     // Presses keys separated by spaces. A key is a face key name ("7", ".", "+", "x", "/",
     // "=", "%", "sqrt", "1/x", "+/-", "MS", "MR", "MC", "M+", "CE", "C", "BS", "close"),
@@ -28,7 +29,6 @@ public:
     std::string Number() const { return Utf8(calc.NumberLine()); }
     std::string Expression() const { return Utf8(calc.ExpressionLine()); }
 
-    FakeKeystrokeLibrary keystrokes;
     LanguageState language;
     Calculator calc;
     int closeRequests = 0;

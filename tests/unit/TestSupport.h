@@ -15,8 +15,9 @@
 #include "base/Geometry.h"
 #include "engine/KeyEvent.h"
 #include "engine/KeypadType.h"
-#include "engine/KeystrokeLibrary.h"
 #include "window/CalculatorWindow.h"
+#include "window/HostRelay.h"
+#include "window/KeystrokeLibrary.h"
 
 namespace zorva {
 
@@ -69,6 +70,26 @@ public:
     }
     void Stop() override { ++uninitCalls; }
     void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
+};
+
+// The host relay as the window logic gets it, beside a desktop whose one other window always
+// holds the focus: each key the relay presses reaches `keys` at once. A relay made for the
+// program's start (started false) is opened by that start.
+class FakeHost final : public HostRelayPort {
+public:
+    explicit FakeHost(bool started = true) {
+        relay.Attach(*this);
+        if (started) relay.Start();
+    }
+    WindowId ActiveWindow() override { return 2; }
+    WindowFacts Facts(WindowId) override { return {.hasTypeList = true, .typeListHasNormal = true}; }
+    bool HoldsFocus(WindowId) override { return true; }
+    void Activate(WindowId) override {}
+    void StartTimer(int) override {}
+    void StopTimer() override {}
+
+    FakeKeystrokeLibrary keys;
+    HostRelay relay{keys};
 };
 
 // A settings store in memory, keyed "application/section/name"; counts reads and writes of the
@@ -148,9 +169,9 @@ public:
     // A key's accessible name, UTF-8.
     std::string NameOf(std::string_view toolName) const;
 
-    FakeKeystrokeLibrary keystrokes;
+    FakeHost host;
     FakeView view;
-    CalculatorWindow window{view, keystrokes, u'.'};
+    CalculatorWindow window{view, host.relay, u'.'};
 };
 
 }  // namespace zorva::test

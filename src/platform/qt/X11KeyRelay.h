@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/KeystrokeLibrary.h"
+#include "window/KeystrokeLibrary.h"
 
 namespace zorva::qt {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Handles.h"
-#include "engine/KeystrokeLibrary.h"
+#include "window/KeystrokeLibrary.h"
 
 namespace zorva::win32 {
 

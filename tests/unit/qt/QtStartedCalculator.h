@@ -1,5 +1,6 @@
 // The fixture of the Qt widget tests: the calculator on its Qt window, made and started as the
-// program makes and starts it, with a keystroke library that records what it is handed.
+// program makes and starts it, with a host relay whose keystroke library records what it is
+// handed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../TestSupport.h"
 #include "QtCalculatorWindow.h"
 #include "QtMonitorSource.h"
 #include "QtSettingsStore.h"
@@ -19,15 +21,6 @@
 
 namespace zorva::qt {
 
-// Records the key presses the calculator hands to the keystroke library.
-class RecordingKeystrokes final : public KeystrokeLibrary {
-public:
-    bool Start() override { return true; }
-    void Stop() override {}
-    void SendKey(int16_t virtualKey, uint8_t up) override { sent.emplace_back(virtualKey, up); }
-    std::vector<std::pair<int16_t, uint8_t>> sent;
-};
-
 class QtStartedCalculator : public testing::Test {
 protected:
     void Start(const char16_t* commandLine) {
@@ -35,7 +28,7 @@ protected:
             return window_.emplace(logic);
         };
         app_ = std::make_unique<CalculatorApp>(
-            PlatformPorts{keystrokes_, settings_, monitors_, view, 2057, u'.'});
+            PlatformPorts{host_.relay, settings_, monitors_, view, 2057, u'.'});
         ASSERT_TRUE(app_->Start(commandLine));
         QCoreApplication::processEvents();
     }
@@ -52,7 +45,7 @@ protected:
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
-    RecordingKeystrokes keystrokes_;
+    test::FakeHost host_{false};  // opened by the start
     QtSettingsStore settings_;
     QtMonitorSource monitors_;
     std::optional<QtCalculatorWindow> window_;

@@ -127,13 +127,13 @@ TEST_F(QtWindow, AHeldPasteKeyPastesOnce) {
     EXPECT_EQ(View().NumberLineText(), QStringLiteral("77"));
 }
 
-TEST_F(QtWindow, CompactKeypadClearPressesEnterThroughTheKeystrokeLibrary) {
+TEST_F(QtWindow, CompactKeypadClearPressesEnterThroughTheHostRelay) {
     Start(u"2#0#0");
-    keystrokes_.sent.clear();
+    host_.keys.sent.clear();
     Click("7");
     Key(Qt::Key_Backspace);
     const std::vector<std::pair<int16_t, uint8_t>> enter{{13, 0}, {13, 1}};
-    EXPECT_EQ(keystrokes_.sent, enter);
+    EXPECT_EQ(host_.keys.sent, enter);
     EXPECT_EQ(View().NumberLineText(), QStringLiteral("0"));
 }
 

@@ -1,5 +1,5 @@
 // The keystroke library the calculator works beside: opened at start, closed at every close
-// request, and used to press Enter into the host application when the compact keypad clears.
+// request, and used by the host relay to press Enter into the host application.
 #pragma once
 
 #include <cstdint>
