@@ -166,8 +166,10 @@ Point PullOntoMonitor(MonitorTable& table, const Rect& part) {
 Point ResizeCorner::Place(const Rect& before, Size size, const Rect& monitor) {
     // Moved since the last change (or never changed): where it stands now is where the teacher
     // put it.
-    if (last_ != before) home_ = before;
-    last_.reset();
+    if (std::find(leftAt_.begin(), leftAt_.end(), before.TopLeft()) == leftAt_.end()) {
+        home_ = before;
+        leftAt_.assign(1, before.TopLeft());
+    }
     // Each edge of that place stays where the face fits on the monitor from it: the left and
     // top ones as always, else the right or bottom one.
     const auto from = [](int32_t near, int32_t far, int32_t extent, int32_t monitorFar) {
@@ -175,6 +177,12 @@ Point ResizeCorner::Place(const Rect& before, Size size, const Rect& monitor) {
     };
     return {from(home_.left, home_.right, size.width, monitor.right),
             from(home_.top, home_.bottom, size.height, monitor.bottom)};
+}
+
+void ResizeCorner::Settled(const Rect& window) {
+    // A few places at most: one a face size, and they repeat as the face shrinks back.
+    if (std::find(leftAt_.begin(), leftAt_.end(), window.TopLeft()) == leftAt_.end())
+        leftAt_.push_back(window.TopLeft());
 }
 
 }  // namespace zorva
