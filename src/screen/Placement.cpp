@@ -21,16 +21,19 @@ bool InTable(const MonitorTable& table, int32_t index) {
     return index >= 0 && index < table.MonitorCount();
 }
 
+Bounds BoundsOf(const TwipsArea& twips) {
+    return {twips.left, twips.top, twips.width, twips.height};
+}
+
 Bounds VirtualBounds(const MonitorTable& table) {
-    return {table.VirtualLeft(), table.VirtualTop(), table.VirtualWidth(), table.VirtualHeight()};
+    return BoundsOf(table.VirtualTwips());
 }
 
 // A monitor of the table in twips; the virtual screen for an index the table does not hold
 // (a table without monitors, or a stale index), so no monitor that does not exist is used.
 Bounds MonitorOrVirtualBounds(const MonitorTable& table, int32_t index) {
     if (!InTable(table, index)) return VirtualBounds(table);
-    return {table.MonitorLeft(index, true), table.MonitorTop(index, true), table.MonitorWidth(index, true),
-            table.MonitorHeight(index, true)};
+    return BoundsOf(table.MonitorTwips(index));
 }
 
 // Where a window of this size stands centred in bounds, halves to the even neighbour.
@@ -125,8 +128,9 @@ bool KeepOnScreen(MovableWindow& window, MonitorTable& table, MonitorSource& sou
     // of it, else on the primary monitor; with no monitor in the table, on the virtual screen.
     // Move takes whole twips, so the centre is rounded as in step 5.
     const Rect now = window.Bounds();
-    if (left + now.Width() < table.VirtualLeft() || left > table.VirtualRight() ||
-        top + now.Height() < table.VirtualTop() || top > table.VirtualBottom()) {
+    const TwipsArea screen = table.VirtualTwips();
+    if (left + now.Width() < screen.left || left > screen.right || top + now.Height() < screen.top ||
+        top > screen.bottom) {
         const int32_t target = table.MonitorOfWindow(now) ? table.WindowMonitor() : 0;
         const Point centre = CentredIn(MonitorOrVirtualBounds(table, target), width, height);
         window.Move(centre.x, centre.y);
