@@ -99,10 +99,9 @@ void FuzzPlacement(FuzzedDataProvider& data) {
     static_cast<void>(FontScaleFor(source.primarySize, source.dpiY));
 
     const int32_t index = data.ConsumeIntegralInRange<int32_t>(-2, 14);
-    const bool twips = data.ConsumeBool();
-    static_cast<void>(table.MonitorLeft(index, twips));
-    static_cast<void>(table.MonitorTop(index, twips));
-    Check(table.MonitorWidth(index, twips) >= 0 && table.MonitorHeight(index, twips) >= 0);
+    static_cast<void>(table.MonitorRect(index));
+    const TwipsArea twips = table.MonitorTwips(index);
+    Check(twips.width >= 0 && twips.height >= 0);
 
     const int rounds = data.ConsumeIntegralInRange(1, 3);
     for (int round = 0; round < rounds; ++round) {

@@ -74,16 +74,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // The window overlaps the virtual screen.
     const MonitorTable& table = app.Monitors();
     const Rect b = app.Window().Bounds();
-    if (b.right < table.VirtualLeft() || b.left > table.VirtualRight() || b.bottom < table.VirtualTop() ||
-        b.top > table.VirtualBottom()) {
+    const TwipsArea screen = table.VirtualTwips();
+    if (b.right < screen.left || b.left > screen.right || b.bottom < screen.top || b.top > screen.bottom) {
         std::abort();
     }
     // A window that fits on every monitor lies wholly on monitors, never in a strip or gap
     // between them.
     bool fitsEverywhere = true;
     for (int32_t i = 0; i < table.MonitorCount(); ++i) {
-        fitsEverywhere = fitsEverywhere && b.Width() <= table.MonitorWidth(i, true) &&
-                         b.Height() <= table.MonitorHeight(i, true);
+        fitsEverywhere = fitsEverywhere && b.Width() <= table.MonitorTwips(i).width &&
+                         b.Height() <= table.MonitorTwips(i).height;
     }
     if (fitsEverywhere && !table.MonitorsShowAll(b)) std::abort();
     app.OnCloseRequest();

@@ -137,12 +137,11 @@ void CalculatorApp::KeepWindowOnScreen() {
 // A face grown or shrunk keeps the corner nearest its monitor's edges, then only the least
 // move brings it back onto the screens: it stays where the teacher put it.
 void CalculatorApp::PlaceResizedWindow(const Rect& before) {
-    Rect monitor{monitors_.VirtualLeft(), monitors_.VirtualTop(), monitors_.VirtualRight(),
-                 monitors_.VirtualBottom()};
+    const TwipsArea screen = monitors_.VirtualTwips();
+    Rect monitor{screen.left, screen.top, screen.right, screen.bottom};
     if (monitors_.MonitorOfWindow(before)) {
-        const int32_t m = monitors_.WindowMonitor();
-        monitor = Rect::OfSize(monitors_.MonitorLeft(m, true), monitors_.MonitorTop(m, true),
-                               monitors_.MonitorWidth(m, true), monitors_.MonitorHeight(m, true));
+        const TwipsArea m = monitors_.MonitorTwips(monitors_.WindowMonitor());
+        monitor = Rect::OfSize(m.left, m.top, m.width, m.height);
     }
     const Point topLeft = resizeCorner_.Place(before, window_.Bounds().Extent(), monitor);
     window_.Move(topLeft.x, topLeft.y);
@@ -181,16 +180,16 @@ int32_t CalculatorApp::PrimaryMonitor() const {
 
 int32_t CalculatorApp::CentredLeft() const {
     const int32_t width = window_.Bounds().Width();
-    if (monitors_.MonitorCount() == 0) return RoundHalfEven((monitors_.VirtualWidth() - width) / 2.0);
-    const int32_t m = PrimaryMonitor();
-    return RoundHalfEven(monitors_.MonitorLeft(m, true) + (monitors_.MonitorWidth(m, true) - width) / 2.0);
+    if (monitors_.MonitorCount() == 0) return RoundHalfEven((monitors_.VirtualTwips().width - width) / 2.0);
+    const TwipsArea m = monitors_.MonitorTwips(PrimaryMonitor());
+    return RoundHalfEven(m.left + (m.width - width) / 2.0);
 }
 
 int32_t CalculatorApp::CentredTop() const {
     const int32_t height = window_.Bounds().Height();
-    if (monitors_.MonitorCount() == 0) return RoundHalfEven((monitors_.VirtualHeight() - height) / 2.0);
-    const int32_t m = PrimaryMonitor();
-    return RoundHalfEven(monitors_.MonitorTop(m, true) + (monitors_.MonitorHeight(m, true) - height) / 2.0);
+    if (monitors_.MonitorCount() == 0) return RoundHalfEven((monitors_.VirtualTwips().height - height) / 2.0);
+    const TwipsArea m = monitors_.MonitorTwips(PrimaryMonitor());
+    return RoundHalfEven(m.top + (m.height - height) / 2.0);
 }
 
 }  // namespace zorva

@@ -39,6 +39,10 @@ constexpr PopupKeyRow kPopupKeys[] = {
     {VirtualKey::Escape, PopupKey::Dismiss},
 };
 
+Point Centre(const Rect& box) {
+    return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+}
+
 int PictureItem(KeypadType calcType) {
     return calcType == KeypadType::Full ? 0 : 1;
 }
@@ -94,10 +98,14 @@ Rect HighlightAround(const Rect& picture, int32_t percent) {
     return {picture.left - margin, picture.top - margin, picture.right + margin, picture.bottom + margin};
 }
 
-bool OverForm(Point pointer, const Rect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY) {
-    const int64_t x = int64_t{pointer.x} * twipsPerPixelX;
-    const int64_t y = int64_t{pointer.y} * twipsPerPixelY;
-    return form.left < x && x < form.right && form.top < y && y < form.bottom;
+bool OverPopup(Point pointer, const Rect& window) {
+    return window.left < pointer.x && pointer.x < window.right && window.top < pointer.y &&
+           pointer.y < window.bottom;
+}
+
+int32_t PopupLayoutPercent(PopupPixels pixels, int32_t faceSize, int32_t artScale) {
+    const int32_t percent = pixels == PopupPixels::Logical ? faceSize : artScale;
+    return percent > 0 ? percent : 100;
 }
 
 // Keypad types other than 1 and 2 have no picture of their own; the compact keypad's
@@ -124,8 +132,18 @@ bool KeypadPopup::ItemInUse(int item) const {
 
 bool KeypadPopup::PickItem(int item) {
     if (item < 0 || item >= PopupItemCount()) return false;
-    const Rect box = ItemBox(item);
-    return OnClick({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    return OnClick(Centre(ItemBox(item)));
+}
+
+PopupOutcome KeypadPopup::OnKey(const KeyEvent& key) {
+    const auto popupKey = PopupKeyFor(key);
+    if (closing_ || !popupKey) return PopupOutcome::None;
+    const Rect before = highlight_;
+    if (OnKey(*popupKey)) {
+        closing_ = true;
+        return PopupOutcome::Close;
+    }
+    return highlight_ == before ? PopupOutcome::None : PopupOutcome::Redraw;
 }
 
 void KeypadPopup::FocusItem(int item) {
@@ -152,7 +170,7 @@ bool KeypadPopup::OnKey(PopupKey key) {
         case PopupKey::Up:
             if (!onPictures) FocusItem(lastPicture_);
             return false;
-        case PopupKey::Pick: return PickItem(focused_);
+        case PopupKey::Pick: return Click(Centre(ItemBox(focused_)));
         case PopupKey::Dismiss: return true;
     }
     return false;
@@ -173,19 +191,39 @@ const PopupPicture* KeypadPopup::PictureAt(Point client) const {
     return nullptr;
 }
 
-Rect KeypadPopup::PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY,
-                                    int32_t percent) {
-    const int32_t width = ScaleLength(kPopupWidthTwips, percent);
-    return Rect::OfSize(pointer.x * twipsPerPixelX - width / 2,
-                        pointer.y * twipsPerPixelY - ScaleLength(kPopupTopAbovePointerTwips, percent), width,
-                        ScaleLength(kPopupHeightTwips, percent));
+Size KeypadPopup::OuterSize() const {
+    return ScaleSize(kPopupSize, percent_);
 }
 
-void KeypadPopup::OnPointerMove(Point client) {
+float KeypadPopup::SizeChoicePoints() const {
+    return kSizeChoiceFontPoints * static_cast<float>(percent_) / 100.0f;
+}
+
+Rect KeypadPopup::PlaceUnderPointer(Point pointer) const {
+    const Size size = OuterSize();
+    return Rect::OfSize(pointer.x - size.width / 2, pointer.y - ScaleLength(kPopupTopAbovePointer, percent_),
+                        size.width, size.height);
+}
+
+PopupOutcome KeypadPopup::OnPointerMove(Point client) {
+    const Rect before = highlight_;
     if (const PopupPicture* picture = PictureAt(client)) FocusItem(static_cast<int>(picture - kPictures));
+    return highlight_ == before ? PopupOutcome::None : PopupOutcome::Redraw;
 }
 
 bool KeypadPopup::OnClick(Point client) {
+    if (closing_ || !Click(client)) return false;
+    closing_ = true;
+    return true;
+}
+
+PopupOutcome KeypadPopup::OnMouseUse(Point pointer, const Rect& window) {
+    if (closing_ || OverPopup(pointer, window)) return PopupOutcome::None;
+    closing_ = true;
+    return PopupOutcome::CloseSoon;
+}
+
+bool KeypadPopup::Click(Point client) {
     if (const PopupPicture* picture = PictureAt(client)) {
         calcType_ = picture->calcType;
         picked_ = true;
@@ -197,11 +235,6 @@ bool KeypadPopup::OnClick(Point client) {
         return true;
     }
     return false;
-}
-
-bool KeypadPopup::OnMouseHook(Point pointer, const Rect& form, int32_t twipsPerPixelX,
-                              int32_t twipsPerPixelY) {
-    return !OverForm(pointer, form, twipsPerPixelX, twipsPerPixelY);
 }
 
 }  // namespace zorva

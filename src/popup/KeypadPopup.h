@@ -1,6 +1,7 @@
-// The keypad-type pop-up's behaviour: its size, the two keypad pictures, the highlight that
-// follows the pointer, the row of face sizes under the pictures, its place under the pointer,
-// and when it closes with or without a pick.
+// The keypad-type pop-up's behaviour, in pixels: its size and place under the pointer, the two
+// keypad pictures, the highlight that follows the pointer or the keys, the row of face sizes
+// under the pictures, and when it closes with or without a pick. The shells draw what it says
+// and hand it their events.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +32,12 @@ struct SizeChoice {
     int32_t faceSize;
 };
 
-inline constexpr int32_t kPopupWidthTwips = 2820;
-// The pictures' part (1650 twips) and the face-size row under it.
-inline constexpr int32_t kPopupHeightTwips = 2070;
-inline constexpr int32_t kPopupTopAbovePointerTwips = 300;
+// The pop-up's outer size at 1x: a one-pixel border around the client area, which holds the
+// pictures (110 pixels high) and the face-size row under them. It opens centred on the
+// pointer, its top this far above it.
+inline constexpr Size kPopupSize{188, 138};
+inline constexpr int32_t kPopupBorder = 1;
+inline constexpr int32_t kPopupTopAbovePointer = 20;
 inline constexpr int32_t kHighlightMargin = 3;
 inline constexpr Rgb kPopupBackground = MakeRgb(128, 128, 128);
 inline constexpr Rgb kHighlightColour = MakeRgb(255, 255, 255);
@@ -71,9 +74,24 @@ std::optional<PopupKey> PopupKeyFor(const KeyEvent& key);
 // The highlight rectangle around a picture, 3 pixels (at 1x) out on every side.
 Rect HighlightAround(const Rect& picture, int32_t percent = 100);
 
-// True when the pointer (screen pixels) lies inside the form (twips): strict comparisons in
-// twips, so the leftmost column and top row count as outside, the rightmost and bottom inside.
-bool OverForm(Point pointer, const Rect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
+// True when the pointer lies over the pop-up's window (both in screen pixels, right and bottom
+// outside): strictly inside, so its leftmost column and top row count as outside.
+bool OverPopup(Point pointer, const Rect& window);
+
+// The pixels a shell lays the pop-up out in: logical pixels that its toolkit scales to the
+// monitor (the pop-up then grows with the face size, and the toolkit stretches the art), or
+// the monitor's own pixels (it grows with the art scale, the art drawn one to one).
+enum class PopupPixels { Logical, Device };
+// The scale (whole percent) the pop-up is laid out at in those pixels.
+int32_t PopupLayoutPercent(PopupPixels pixels, int32_t faceSize, int32_t artScale);
+
+// What an event leaves the shell to do.
+enum class PopupOutcome {
+    None,       // nothing that shows changed
+    Redraw,     // the highlight moved
+    Close,      // closes now: a pick, or Esc
+    CloseSoon,  // mouse use away from it: closes on the shell's next turn, picking nothing
+};
 
 class KeypadPopup {
 public:
@@ -85,21 +103,29 @@ public:
     // A picture's or a size choice's box in client pixels at the pop-up's scale.
     Rect PictureBox(const PopupPicture& picture) const;
     Rect ChoiceBox(const SizeChoice& choice) const;
+    int32_t Percent() const { return percent_; }
+    // The outer size (border included) at the pop-up's scale.
+    Size OuterSize() const;
+    // The size choices' label size, bold Arial, at the pop-up's scale.
+    float SizeChoicePoints() const;
 
-    // The pop-up's outer rectangle in twips when opened with the pointer at this screen pixel:
-    // centred horizontally on it, top edge 300 twips above it, not kept on the screen. At a
-    // scale its size in twips grows with the scale.
-    static Rect PlaceUnderPointer(Point pointer, int32_t twipsPerPixelX, int32_t twipsPerPixelY,
-                                  int32_t percent = 100);
+    // Where the pop-up opens with the pointer at this screen pixel: centred horizontally on it,
+    // its top above it, not kept on the screen. Outer rectangle in screen pixels.
+    Rect PlaceUnderPointer(Point pointer) const;
 
     // The pointer moved over the client area: the highlight follows the picture under it and
     // stays where it was when the pointer leaves the pictures.
-    void OnPointerMove(Point client);
+    PopupOutcome OnPointerMove(Point client);
     // A click in the client area: true when it picked a keypad or a face size (the pop-up then
-    // closes at once).
+    // closes at once); nothing once it is closing.
     bool OnClick(Point client);
-    // Mouse use seen by the hook: true when the pop-up must close (pointer outside it).
-    bool OnMouseHook(Point pointer, const Rect& form, int32_t twipsPerPixelX, int32_t twipsPerPixelY);
+    // The mouse used anywhere (a button or a wheel), the pointer and the pop-up's window in
+    // screen pixels: away from the window the pop-up closes soon, picking nothing.
+    PopupOutcome OnMouseUse(Point pointer, const Rect& window);
+    // A key going down or up (see PopupKeyFor); nothing once it is closing.
+    PopupOutcome OnKey(const KeyEvent& key);
+    // True from the event that closes it on: later events change nothing.
+    bool Closing() const { return closing_; }
 
     // An item's box in client pixels at the pop-up's scale.
     Rect ItemBox(int item) const;
@@ -124,12 +150,14 @@ public:
 private:
     const PopupPicture* PictureAt(Point client) const;
     void FocusItem(int item);
+    bool Click(Point client);
 
     int32_t percent_;
     Rect highlight_;
     KeypadType calcType_;
     int32_t faceSize_;
     bool picked_ = false;
+    bool closing_ = false;
     int focused_;
     int lastPicture_;
 };

@@ -1,6 +1,7 @@
-// The table of the system's monitors and the virtual screen that holds them, in pixels and
-// twips; which monitor holds the pointer, which holds most of a window or lies nearest to it,
-// and whether the monitors show all of a window.
+// The table of the system's monitors and the virtual screen that holds them, in pixels, with
+// the one conversion of its areas to the twips a window's place is measured in; which monitor
+// holds the pointer, which holds most of a window or lies nearest to it, and whether the
+// monitors show all of a window.
 #include "screen/MonitorTable.h"
 
 #include <algorithm>
@@ -22,8 +23,8 @@ double UsableDpi(double dotsPerInch) {
     return std::isfinite(dotsPerInch) && dotsPerInch >= 1.0 ? dotsPerInch : kStandardDpi;
 }
 
-int32_t Scaled(int32_t pixels, int32_t factor) {
-    return ClampToInt32(static_cast<int64_t>(pixels) * factor);
+int32_t Scaled(int64_t pixels, int32_t factor) {
+    return ClampToInt32(pixels * factor);
 }
 
 // The overlap of two rectangles; empty (all zeros) when they do not overlap.
@@ -60,9 +61,8 @@ Edges Overlap(const Edges& a, const Edges& b) {
 // A monitor of the table in twips, as placement takes it: its left and top, and its width and
 // height from there.
 Edges MonitorEdges(const MonitorTable& table, int32_t index) {
-    const int64_t left = table.MonitorLeft(index, true);
-    const int64_t top = table.MonitorTop(index, true);
-    return {left, top, left + table.MonitorWidth(index, true), top + table.MonitorHeight(index, true)};
+    const TwipsArea twips = table.MonitorTwips(index);
+    return {twips.left, twips.top, int64_t{twips.left} + twips.width, int64_t{twips.top} + twips.height};
 }
 
 // How far apart two ranges lie on one axis; 0 when they touch or overlap.
@@ -92,8 +92,8 @@ float FontScaleFor(Size primaryScreen, double dotsPerInchY) {
 void MonitorTable::Build(MonitorSource& source) {
     // 1. Start the search for the smallest edges.
     std::size_t enumIndex = 0;
-    virtualLeftPx_ = kVirtualEdgeStart;
-    virtualTopPx_ = kVirtualEdgeStart;
+    int32_t virtualLeft = kVirtualEdgeStart;
+    int32_t virtualTop = kVirtualEdgeStart;
 
     // 2, 3. The count, and tables of exactly that many entries; earlier contents go.
     const int32_t count = std::clamp(source.MonitorCount(), 0, kMaxMonitors);
@@ -108,9 +108,7 @@ void MonitorTable::Build(MonitorSource& source) {
     }
 
     // 5. The virtual screen's size.
-    const Size virtualSize = source.VirtualScreenSize();
-    virtualWidthPx_ = virtualSize.width;
-    virtualHeightPx_ = virtualSize.height;
+    virtualSize_ = source.VirtualScreenSize();
 
     // 6. One buffer for every information call: a failing call leaves what the previous
     // call put there, and that is what the entry gets.
@@ -119,58 +117,48 @@ void MonitorTable::Build(MonitorSource& source) {
         if (const std::optional<Rect> rect = source.MonitorRect(handles_[i])) buffer = *rect;
         Rect& entry = rects_[i];
         entry = buffer;
-        virtualLeftPx_ = std::min(virtualLeftPx_, entry.left);
-        virtualTopPx_ = std::min(virtualTopPx_, entry.top);
+        virtualLeft = std::min(virtualLeft, entry.left);
+        virtualTop = std::min(virtualTop, entry.top);
         if (entry.right == 0 && entry.left == 0) {  // no information came back
-            entry.right = ClampToInt32(int64_t{virtualWidthPx_} - 1);
-            entry.bottom = ClampToInt32(int64_t{virtualHeightPx_} - 1);
+            entry.right = ClampToInt32(int64_t{virtualSize_.width} - 1);
+            entry.bottom = ClampToInt32(int64_t{virtualSize_.height} - 1);
         }
     }
 
     // 7, 8. The origin is the smallest edge found, 0 when none was.
-    if (virtualLeftPx_ == kVirtualEdgeStart) virtualLeftPx_ = 0;
-    if (virtualTopPx_ == kVirtualEdgeStart) virtualTopPx_ = 0;
-    virtualRightPx_ = ClampToInt32(int64_t{virtualLeftPx_} + virtualWidthPx_);
-    virtualBottomPx_ = ClampToInt32(int64_t{virtualTopPx_} + virtualHeightPx_);
+    if (virtualLeft == kVirtualEdgeStart) virtualLeft = 0;
+    if (virtualTop == kVirtualEdgeStart) virtualTop = 0;
+    virtual_ = {virtualLeft, virtualTop, ClampToInt32(int64_t{virtualLeft} + virtualSize_.width),
+                ClampToInt32(int64_t{virtualTop} + virtualSize_.height)};
 
     // 9. Twips per pixel.
     twipsPerPixelX_ = TwipsPerPixelFor(source.DotsPerInchX());
     twipsPerPixelY_ = TwipsPerPixelFor(source.DotsPerInchY());
+}
 
-    // 10. The virtual screen in twips.
-    virtualLeft_ = Scaled(virtualLeftPx_, twipsPerPixelX_);
-    virtualWidth_ = Scaled(virtualWidthPx_, twipsPerPixelX_);
-    virtualRight_ = Scaled(virtualRightPx_, twipsPerPixelX_);
-    virtualTop_ = Scaled(virtualTopPx_, twipsPerPixelY_);
-    virtualHeight_ = Scaled(virtualHeightPx_, twipsPerPixelY_);
-    virtualBottom_ = Scaled(virtualBottomPx_, twipsPerPixelY_);
+TwipsArea MonitorTable::InTwips(int32_t left, int32_t top, int64_t width, int64_t height, int64_t right,
+                                int64_t bottom) const {
+    return {Scaled(left, twipsPerPixelX_),   Scaled(top, twipsPerPixelY_),   Scaled(width, twipsPerPixelX_),
+            Scaled(height, twipsPerPixelY_), Scaled(right, twipsPerPixelX_), Scaled(bottom, twipsPerPixelY_)};
+}
+
+TwipsArea MonitorTable::VirtualTwips() const {
+    return InTwips(virtual_.left, virtual_.top, virtualSize_.width, virtualSize_.height, virtual_.right,
+                   virtual_.bottom);
+}
+
+// An index outside the table is a caller's mistake; it reads as a zero rectangle, so every
+// value is 0.
+TwipsArea MonitorTable::MonitorTwips(int32_t index) const {
+    const Rect rect = MonitorRect(index);
+    const int64_t width = std::llabs(int64_t{rect.right} - rect.left);
+    const int64_t height = std::llabs(int64_t{rect.bottom} - rect.top);
+    return InTwips(rect.left, rect.top, width, height, rect.left + width, rect.top + height);
 }
 
 Rect MonitorTable::MonitorRect(int32_t index) const {
     if (index < 0 || index >= MonitorCount()) return Rect{};
     return rects_[static_cast<std::size_t>(index)];
-}
-
-// An index outside the table is a caller's mistake; it reads as a zero rectangle, so every
-// accessor gives 0.
-int32_t MonitorTable::MonitorLeft(int32_t index, bool twips) const {
-    return Scaled(MonitorRect(index).left, twips ? twipsPerPixelX_ : 1);
-}
-
-int32_t MonitorTable::MonitorTop(int32_t index, bool twips) const {
-    return Scaled(MonitorRect(index).top, twips ? twipsPerPixelY_ : 1);
-}
-
-int32_t MonitorTable::MonitorWidth(int32_t index, bool twips) const {
-    const Rect rect = MonitorRect(index);
-    const int64_t width = std::llabs(int64_t{rect.right} - rect.left);
-    return ClampToInt32(width * (twips ? twipsPerPixelX_ : 1));
-}
-
-int32_t MonitorTable::MonitorHeight(int32_t index, bool twips) const {
-    const Rect rect = MonitorRect(index);
-    const int64_t height = std::llabs(int64_t{rect.bottom} - rect.top);
-    return ClampToInt32(height * (twips ? twipsPerPixelY_ : 1));
 }
 
 void MonitorTable::MonitorFromPointer(MonitorSource& source) {
@@ -228,8 +216,9 @@ int32_t MonitorTable::NearestMonitor(const Rect& window) const {
 // The part of the window inside the virtual screen is cut into cells along every monitor edge
 // that crosses it; each cell then lies wholly on a monitor or wholly off it.
 bool MonitorTable::MonitorsShowAll(const Rect& window) const {
-    const Edges screen{virtualLeft_, virtualTop_, int64_t{virtualLeft_} + virtualWidth_,
-                       int64_t{virtualTop_} + virtualHeight_};
+    const TwipsArea twips = VirtualTwips();
+    const Edges screen{twips.left, twips.top, int64_t{twips.left} + twips.width,
+                       int64_t{twips.top} + twips.height};
     const Edges area = Overlap(EdgesOf(window), screen);
     if (area.Empty()) return true;
 

@@ -1,6 +1,7 @@
-// The table of the system's monitors and the virtual screen that holds them, in pixels and
-// twips; which monitor holds the pointer, which holds most of a window or lies nearest to it,
-// and whether the monitors show all of a window.
+// The table of the system's monitors and the virtual screen that holds them, in pixels, with
+// the one conversion of its areas to the twips a window's place is measured in; which monitor
+// holds the pointer, which holds most of a window or lies nearest to it, and whether the
+// monitors show all of a window.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,17 @@ inline constexpr int32_t kDefaultTwipsPerPixel = 15;
 // The most monitors the table holds; a larger reported count is taken as this.
 inline constexpr int32_t kMaxMonitors = 256;
 
+// A monitor or the virtual screen in twips, as placement measures a window's place: each value
+// its pixels times the twips per pixel of its direction, saturated to 32 bits.
+struct TwipsArea {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+
 class MonitorTable {
 public:
     // Rebuilds the table from scratch: count, handles, rectangles, virtual screen, twips per
@@ -31,29 +43,18 @@ public:
     // The monitor rectangle of an entry in pixels (right and bottom exclusive); a zero
     // rectangle for an index outside the table.
     Rect MonitorRect(int32_t index) const;
-
-    // Each in pixels, or in twips when twips is true; 0 for an index outside the table.
-    int32_t MonitorLeft(int32_t index, bool twips) const;
-    int32_t MonitorTop(int32_t index, bool twips) const;
-    int32_t MonitorWidth(int32_t index, bool twips) const;
-    int32_t MonitorHeight(int32_t index, bool twips) const;
-
-    int32_t VirtualLeftPx() const { return virtualLeftPx_; }
-    int32_t VirtualTopPx() const { return virtualTopPx_; }
-    int32_t VirtualWidthPx() const { return virtualWidthPx_; }
-    int32_t VirtualHeightPx() const { return virtualHeightPx_; }
-    int32_t VirtualRightPx() const { return virtualRightPx_; }
-    int32_t VirtualBottomPx() const { return virtualBottomPx_; }
-
-    int32_t VirtualLeft() const { return virtualLeft_; }
-    int32_t VirtualTop() const { return virtualTop_; }
-    int32_t VirtualWidth() const { return virtualWidth_; }
-    int32_t VirtualHeight() const { return virtualHeight_; }
-    int32_t VirtualRight() const { return virtualRight_; }
-    int32_t VirtualBottom() const { return virtualBottom_; }
+    // The virtual screen in pixels: its left and top are the smallest monitor edges (0 when
+    // there are none), its right and bottom those plus the size the system reports.
+    Rect VirtualScreen() const { return virtual_; }
+    Size VirtualSize() const { return virtualSize_; }
 
     int32_t TwipsPerPixelX() const { return twipsPerPixelX_; }
     int32_t TwipsPerPixelY() const { return twipsPerPixelY_; }
+    // A monitor in twips: its left and top, and its width and height from there (the distance
+    // between its edges, whichever way round the system reported them); zeros for an index
+    // outside the table.
+    TwipsArea MonitorTwips(int32_t index) const;
+    TwipsArea VirtualTwips() const;
 
     // Index found by the last MonitorFromPointer / MonitorOfWindow; 0 until then.
     int32_t PointerMonitor() const { return pointerMonitor_; }
@@ -80,20 +81,14 @@ public:
     bool MonitorsShowAll(const Rect& window) const;
 
 private:
+    // The one conversion from the table's pixels to twips.
+    TwipsArea InTwips(int32_t left, int32_t top, int64_t width, int64_t height, int64_t right,
+                      int64_t bottom) const;
+
     std::vector<std::intptr_t> handles_;
     std::vector<Rect> rects_;
-    int32_t virtualLeftPx_ = 0;
-    int32_t virtualTopPx_ = 0;
-    int32_t virtualWidthPx_ = 0;
-    int32_t virtualHeightPx_ = 0;
-    int32_t virtualRightPx_ = 0;
-    int32_t virtualBottomPx_ = 0;
-    int32_t virtualLeft_ = 0;
-    int32_t virtualTop_ = 0;
-    int32_t virtualWidth_ = 0;
-    int32_t virtualHeight_ = 0;
-    int32_t virtualRight_ = 0;
-    int32_t virtualBottom_ = 0;
+    Rect virtual_;
+    Size virtualSize_;
     int32_t twipsPerPixelX_ = kDefaultTwipsPerPixel;
     int32_t twipsPerPixelY_ = kDefaultTwipsPerPixel;
     int32_t pointerMonitor_ = 0;

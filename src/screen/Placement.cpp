@@ -21,16 +21,19 @@ bool InTable(const MonitorTable& table, int32_t index) {
     return index >= 0 && index < table.MonitorCount();
 }
 
+Bounds BoundsOf(const TwipsArea& twips) {
+    return {twips.left, twips.top, twips.width, twips.height};
+}
+
 Bounds VirtualBounds(const MonitorTable& table) {
-    return {table.VirtualLeft(), table.VirtualTop(), table.VirtualWidth(), table.VirtualHeight()};
+    return BoundsOf(table.VirtualTwips());
 }
 
 // A monitor of the table in twips; the virtual screen for an index the table does not hold
 // (a table without monitors, or a stale index), so no monitor that does not exist is used.
 Bounds MonitorOrVirtualBounds(const MonitorTable& table, int32_t index) {
     if (!InTable(table, index)) return VirtualBounds(table);
-    return {table.MonitorLeft(index, true), table.MonitorTop(index, true), table.MonitorWidth(index, true),
-            table.MonitorHeight(index, true)};
+    return BoundsOf(table.MonitorTwips(index));
 }
 
 // Where a window of this size stands centred in bounds, halves to the even neighbour.
@@ -125,8 +128,9 @@ bool KeepOnScreen(MovableWindow& window, MonitorTable& table, MonitorSource& sou
     // of it, else on the primary monitor; with no monitor in the table, on the virtual screen.
     // Move takes whole twips, so the centre is rounded as in step 5.
     const Rect now = window.Bounds();
-    if (left + now.Width() < table.VirtualLeft() || left > table.VirtualRight() ||
-        top + now.Height() < table.VirtualTop() || top > table.VirtualBottom()) {
+    const TwipsArea screen = table.VirtualTwips();
+    if (left + now.Width() < screen.left || left > screen.right || top + now.Height() < screen.top ||
+        top > screen.bottom) {
         const int32_t target = table.MonitorOfWindow(now) ? table.WindowMonitor() : 0;
         const Point centre = CentredIn(MonitorOrVirtualBounds(table, target), width, height);
         window.Move(centre.x, centre.y);
@@ -162,8 +166,10 @@ Point PullOntoMonitor(MonitorTable& table, const Rect& part) {
 Point ResizeCorner::Place(const Rect& before, Size size, const Rect& monitor) {
     // Moved since the last change (or never changed): where it stands now is where the teacher
     // put it.
-    if (last_ != before) home_ = before;
-    last_.reset();
+    if (std::find(leftAt_.begin(), leftAt_.end(), before.TopLeft()) == leftAt_.end()) {
+        home_ = before;
+        leftAt_.assign(1, before.TopLeft());
+    }
     // Each edge of that place stays where the face fits on the monitor from it: the left and
     // top ones as always, else the right or bottom one.
     const auto from = [](int32_t near, int32_t far, int32_t extent, int32_t monitorFar) {
@@ -171,6 +177,12 @@ Point ResizeCorner::Place(const Rect& before, Size size, const Rect& monitor) {
     };
     return {from(home_.left, home_.right, size.width, monitor.right),
             from(home_.top, home_.bottom, size.height, monitor.bottom)};
+}
+
+void ResizeCorner::Settled(const Rect& window) {
+    // A few places at most: one a face size, and they repeat as the face shrinks back.
+    if (std::find(leftAt_.begin(), leftAt_.end(), window.TopLeft()) == leftAt_.end())
+        leftAt_.push_back(window.TopLeft());
 }
 
 }  // namespace zorva

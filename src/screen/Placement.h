@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "screen/MonitorSource.h"
 #include "screen/MonitorTable.h"
@@ -46,19 +47,23 @@ Point PullOntoMonitor(MonitorTable& table, const Rect& part);
 // from the top-left corner of the place where the teacher put it, as it always did, where the
 // face fits on its monitor from there; on an axis where it does not, from the right or bottom
 // edge of that place instead, so that a window near the top-right corner grows leftwards and
-// stays on the monitor. While the window stands where the last change left it, the place stays
-// the one it had before the first change: shrinking back returns it there. All in twips.
+// stays on the monitor. While the window stands where the changes left it, the place stays the
+// one it had before the first change: shrinking back returns it there. All in twips.
 class ResizeCorner {
 public:
     // The top-left corner for a window that stood at `before` and now has `size`, on
     // `monitor` (the bounds of the monitor that held most of it).
     Point Place(const Rect& before, Size size, const Rect& monitor);
     // Where the window ended up after the change (brought back onto the screens).
-    void Settled(const Rect& window) { last_ = window; }
+    void Settled(const Rect& window);
 
 private:
     Rect home_;  // where the window stood before the first of the changes
-    std::optional<Rect> last_;
+    // The top-left corners of that place and of every place the changes since have left the
+    // window at. A window that reports one of them has not been moved by the teacher: an X
+    // window manager's reports of the window's place trail the program's own moves, and on a
+    // busy machine the window still reports an earlier place after a change.
+    std::vector<Point> leftAt_;
 };
 
 }  // namespace zorva

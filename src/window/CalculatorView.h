@@ -17,8 +17,8 @@
 namespace zorva {
 
 // What the keypad pop-up opens with: the keypad in use, the face size (whole percent) whose
-// choice is marked, the art scale it is drawn at, the screen pixel it opens at (where the
-// pointer is when none is given) and the screen's twips per pixel.
+// choice is marked, the art scale it is drawn at, and the screen pixel it opens at (where the
+// pointer is when none is given).
 struct PopupRequest {
     KeypadType calcType;
     int32_t faceSize;
@@ -26,9 +26,6 @@ struct PopupRequest {
     // Where it opens, in the shell's screen coordinates, when the press was not the system
     // pointer's (a finger's or a pen's); else under the pointer.
     std::optional<Point> at = std::nullopt;
-    // The screen's twips per pixel.
-    int32_t twipsPerPixelX = 15;
-    int32_t twipsPerPixelY = 15;
 };
 
 // What the pop-up leaves: a keypad type and a face size, either picked or as it was opened.

@@ -517,8 +517,7 @@ void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
     const KeypadType before = calcType_;
     // The pop-up takes the keyboard: the releases of the keys held now go to it.
     OnFocusLost();
-    const PopupChoice choice =
-        view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at, twipsPerPixelX_, twipsPerPixelY_});
+    const PopupChoice choice = view_.ShowKeypadPopup({calcType_, faceSize_, Scale(), at});
     if (choice.faceSize != faceSize_) {
         // A size picked in the pop-up: the keypad and the calculation stay.
         SetFaceSize(choice.faceSize);

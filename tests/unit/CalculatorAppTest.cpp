@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,61 @@ TEST_F(StartFixture, CloseSavesPositionAndTypeAsDecimalTextAndEnds) {
     EXPECT_EQ(settings.writes, 4);
     EXPECT_EQ(settings.saves, 1);  // all four in one save
 }
+
+// A place read from the settings or the command line and written back at close, the window
+// not moved: the same twips, at every screen density and on a monitor left of or above the
+// primary one. The window stands at those twips in pixels.
+struct RoundTripCase {
+    const char* name;
+    double dpiX, dpiY;
+    std::vector<Rect> monitors;
+    std::u16string_view left, top;  // twips
+    bool fromCommandLine;
+    Point pixels;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class PlaceRoundTrip : public StartFixture, public testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(PlaceRoundTrip, WritesBackTheTwipsItRead) {
+    const RoundTripCase& c = GetParam();
+    monitors = FakeMonitorSource::WithMonitors(c.monitors);
+    monitors.dpiX = c.dpiX;
+    monitors.dpiY = c.dpiY;
+    if (c.fromCommandLine) {
+        ASSERT_TRUE(Start(u"1#" + std::u16string(c.left) + u"#" + std::u16string(c.top)));
+    } else {
+        Save(u"Left", c.left);
+        Save(u"Top", c.top);
+        Save(u"Type", u"1");
+        ASSERT_TRUE(Start(u""));
+    }
+    EXPECT_EQ(WindowTopLeft(), c.pixels);
+    App().OnCloseRequest();
+    EXPECT_EQ(Saved(u"Left"), Utf8(c.left));
+    EXPECT_EQ(Saved(u"Top"), Utf8(c.top));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PlaceRoundTrip,
+    testing::Values(
+        RoundTripCase{"saved at 96 dpi", 96, 96, {{0, 0, 1920, 1080}}, u"1500", u"3000", false, {100, 200}},
+        RoundTripCase{"saved at 120 dpi", 120, 120, {{0, 0, 1920, 1080}}, u"1200", u"2400", false, {100, 200}},
+        RoundTripCase{"saved at 192 dpi", 192, 192, {{0, 0, 3840, 2160}}, u"800", u"1600", false, {100, 200}},
+        RoundTripCase{"saved at 96 by 120 dpi", 96, 120, {{0, 0, 1920, 1080}}, u"1500", u"2400", false,
+                      {100, 200}},
+        RoundTripCase{"saved on a monitor left of and above the primary", 96, 96,
+                      {{0, 0, 1920, 1080}, {-1280, -1024, 0, 0}}, u"-15000", u"-12000", false, {-1000, -800}},
+        RoundTripCase{"from the command line at 120 dpi", 120, 120, {{0, 0, 1920, 1080}}, u"1200", u"2400", true,
+                      {100, 200}},
+        RoundTripCase{"from the command line on a monitor left of the primary", 96, 96,
+                      {{0, 0, 1920, 1080}, {-1280, 0, 0, 1024}}, u"-15000", u"1500", true, {-1000, 100}}),
+    [](const auto& info) {
+        std::string name;
+        for (const char ch : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
 
 TEST_F(StartFixture, CloseKeepsTheSavedPlaceWhereThePlatformHidesTheWindowsPlace) {
     Save(u"Left", u"3000");

@@ -206,8 +206,8 @@ TEST(FaceScale, IsTheIdentityAt100) {
     }
     EXPECT_EQ(KeyImageBufferSize(100), kKeyImageBufferSize);
     EXPECT_EQ(KeypadPopup(kFull, 100).Highlight(), KeypadPopup(kFull).Highlight());
-    EXPECT_EQ(KeypadPopup::PlaceUnderPointer({50, 60}, 15, 15, 100),
-              KeypadPopup::PlaceUnderPointer({50, 60}, 15, 15));
+    EXPECT_EQ(KeypadPopup(kFull, 100).PlaceUnderPointer({50, 60}),
+              KeypadPopup(kFull).PlaceUnderPointer({50, 60}));
 }
 
 struct ScaledFaceCase {
@@ -257,9 +257,8 @@ class ScaledPopup : public testing::TestWithParam<int32_t> {};
 
 TEST_P(ScaledPopup, PicturesAndHighlightsStayInsideThePopupAndApart) {
     const int32_t percent = GetParam();
-    const Rect form = KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15, percent);
-    const Rect client = Rect::OfSize(0, 0, form.Width() / 15, form.Height() / 15);
     KeypadPopup popup(kFull, percent);
+    const Rect client = Rect::OfSize(0, 0, popup.OuterSize().width, popup.OuterSize().height);
     const auto pictures = PopupPictures();
     const Rect a = HighlightAround(popup.PictureBox(pictures[0]), percent);
     const Rect b = HighlightAround(popup.PictureBox(pictures[1]), percent);

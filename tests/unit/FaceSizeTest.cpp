@@ -235,6 +235,28 @@ INSTANTIATE_TEST_SUITE_P(
         CornerCase{"at the right edge, halfway down", u"1#26055#6300", true, false},     // (1737, 420)
         CornerCase{"right of the middle and below it", u"1#15000#9000", false, true}));  // (1000, 600)
 
+// An X window manager answers each move and resize of the program's with a report of where
+// the window stands, and on a busy machine those reports trail the requests: after a change
+// the window can still report the place it had before it, with its new size. Three quick
+// steps near the top-right corner must still keep the right edge, and come back.
+TEST_F(FaceSizeFixture, AWindowManagerReportingThePlaceLateMovesNoCornerOfTheFace) {
+    ASSERT_TRUE(App().Start(u"1#25905#300"));  // (1727, 20), near the top-right corner
+    const Rect start = view.windowRect;
+    const auto stepReportedLate = [&](const KeyEvent& key) {
+        const Point before = view.windowRect.TopLeft();
+        Window().OnKey(key);
+        const Size size = WindowSize();
+        view.windowRect = Rect::OfSize(before.x, before.y, size.width, size.height);
+    };
+    for (int i = 0; i < 3; ++i) stepReportedLate(kCtrlUp);
+    Window().OnKey(kCtrlDown);  // 200 %, read at the late place
+    EXPECT_EQ(view.windowRect.right, start.right);
+    EXPECT_EQ(view.windowRect.top, start.top);
+    stepReportedLate(kCtrlDown);
+    Window().OnKey(kCtrlDown);
+    EXPECT_EQ(view.windowRect, start);
+}
+
 TEST_F(FaceSizeFixture, TheFaceSizeIsSavedAtClose) {
     ASSERT_TRUE(App().Start(u""));
     Window().OnPointerWheel(120, true);

@@ -32,43 +32,95 @@ TEST(KeypadPopup, AClickOnAPicturePicksItsKeypad) {
     EXPECT_TRUE(popup.Picked());
 }
 
-TEST(KeypadPopup, OpensCentredOnThePointerAndAboveIt) {
-    // 1650 twips for the pictures and 420 for the face-size row under them.
-    EXPECT_EQ(KeypadPopup::PlaceUnderPointer({500, 400}, 15, 15),
-              Rect::OfSize(7500 - 1410, 5700, 2820, 2070));
-    // Near a screen edge it may lie partly off the screen.
-    EXPECT_EQ(KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15).left, -1410);
+// Its outer rectangle in screen pixels, centred on the pointer and above it, at every art scale:
+// 110 pixels of pictures and the face-size row under them, inside a one-pixel border.
+struct PlaceCase {
+    int32_t percent;
+    Rect place;  // opened under the pointer at (500, 400)
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.percent << "%";
 }
 
-struct OverFormCase {
+class PopupPlace : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PopupPlace, CentredOnThePointerAndAboveIt) {
+    const KeypadPopup popup(kFull, GetParam().percent);
+    EXPECT_EQ(popup.PlaceUnderPointer({500, 400}), GetParam().place);
+    EXPECT_EQ(popup.OuterSize(), (Size{GetParam().place.Width(), GetParam().place.Height()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScale, PopupPlace,
+                         testing::Values(PlaceCase{100, Rect::OfSize(406, 380, 188, 138)},
+                                         PlaceCase{125, Rect::OfSize(383, 375, 235, 173)},
+                                         PlaceCase{150, Rect::OfSize(359, 370, 282, 207)},
+                                         PlaceCase{175, Rect::OfSize(336, 365, 329, 242)},
+                                         PlaceCase{200, Rect::OfSize(312, 360, 376, 276)},
+                                         PlaceCase{250, Rect::OfSize(265, 350, 470, 345)},
+                                         PlaceCase{300, Rect::OfSize(218, 340, 564, 414)}));
+
+TEST(KeypadPopup, MayOpenPartlyOffTheScreen) {
+    EXPECT_EQ(KeypadPopup(kFull).PlaceUnderPointer({0, 0}), Rect::OfSize(-94, -20, 188, 138));
+}
+
+// Qt lays it out in logical pixels that Qt scales itself, Windows in the monitor's pixels.
+TEST(KeypadPopup, LaidOutAtTheFaceSizeInLogicalPixelsAndAtTheArtScaleInDevicePixels) {
+    EXPECT_EQ(PopupLayoutPercent(PopupPixels::Logical, 150, 300), 150);
+    EXPECT_EQ(PopupLayoutPercent(PopupPixels::Device, 150, 300), 300);
+    EXPECT_EQ(PopupLayoutPercent(PopupPixels::Device, 150, 0), 100);
+}
+
+struct OverPopupCase {
     Point pointer;
     bool over;
 };
 
-void PrintTo(const OverFormCase& c, std::ostream* os) { *os << "pointer (" << c.pointer.x << ", " << c.pointer.y << ")"; }
-
-class OverFormEdges : public testing::TestWithParam<OverFormCase> {};
-
-TEST_P(OverFormEdges, UsesStrictComparisonsInTwips) {
-    const Rect form = Rect::OfSize(1500, 3000, 2820, 1650);  // pixels 100..288 by 200..310
-    EXPECT_EQ(OverForm(GetParam().pointer, form, 15, 15), GetParam().over);
+void PrintTo(const OverPopupCase& c, std::ostream* os) {
+    *os << "pointer (" << c.pointer.x << ", " << c.pointer.y << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, OverFormEdges, testing::Values(
-    OverFormCase{{100, 250}, false},  // leftmost column: outside
-    OverFormCase{{101, 250}, true},
-    OverFormCase{{150, 200}, false},  // top row: outside
-    OverFormCase{{287, 309}, true},   // 4305 < 4320 and 4635 < 4650
-    OverFormCase{{288, 250}, false},
-    OverFormCase{{150, 310}, false}));
+class OverPopupEdges : public testing::TestWithParam<OverPopupCase> {};
 
-TEST(KeypadPopup, MouseUseOutsideClosesWithoutAPick) {
-    KeypadPopup popup(kCompact);
-    const Rect form = Rect::OfSize(1500, 3000, 2820, 1650);
-    EXPECT_FALSE(popup.OnMouseHook({150, 250}, form, 15, 15));
-    EXPECT_TRUE(popup.OnMouseHook({10, 10}, form, 15, 15));
-    EXPECT_EQ(popup.CalcType(), kCompact);
+TEST_P(OverPopupEdges, StrictlyInside) {
+    const Rect window = Rect::OfSize(100, 200, 188, 110);  // pixels 100..287 by 200..309
+    EXPECT_EQ(OverPopup(GetParam().pointer, window), GetParam().over);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, OverPopupEdges,
+                         testing::Values(OverPopupCase{{100, 250}, false},  // leftmost column: outside
+                                         OverPopupCase{{101, 250}, true},
+                                         OverPopupCase{{150, 200}, false},  // top row: outside
+                                         OverPopupCase{{287, 309}, true}, OverPopupCase{{288, 250}, false},
+                                         OverPopupCase{{150, 310}, false}));
+
+// Mouse use away from it closes it soon, picking nothing; from then on nothing it is handed
+// picks or moves: not a click that arrives before it has gone, a key, or another notice.
+TEST(KeypadPopup, MouseUseOutsideClosesSoonAndTakesNothingMore) {
+    KeypadPopup popup(kFull);
+    const Rect window = Rect::OfSize(100, 200, 188, 138);
+    EXPECT_EQ(popup.OnMouseUse({150, 250}, window), PopupOutcome::None);
+    EXPECT_FALSE(popup.Closing());
+    EXPECT_EQ(popup.OnMouseUse({10, 10}, window), PopupOutcome::CloseSoon);
+    EXPECT_TRUE(popup.Closing());
+    EXPECT_FALSE(popup.OnClick({179, 102}));
+    EXPECT_FALSE(popup.PickItem(1));
+    EXPECT_EQ(popup.OnKey(KeyEvent::Up(VirtualKey::Return)), PopupOutcome::None);
+    EXPECT_EQ(popup.OnMouseUse({10, 10}, window), PopupOutcome::None);
+    EXPECT_EQ(popup.CalcType(), kFull);
     EXPECT_FALSE(popup.Picked());
+}
+
+// The keys' outcomes for the shell: a moved highlight to draw, a close, then nothing more.
+TEST(KeypadPopup, KeysRedrawThenCloseOnce) {
+    KeypadPopup popup(kFull);
+    EXPECT_EQ(popup.OnKey(KeyEvent::Down(VirtualKey::Right)), PopupOutcome::Redraw);
+    EXPECT_EQ(popup.OnKey(KeyEvent::Down(VirtualKey::Right)), PopupOutcome::None);   // the last picture
+    EXPECT_EQ(popup.OnKey(KeyEvent::Down(VirtualKey::Return)), PopupOutcome::None);  // acts as it comes up
+    EXPECT_EQ(popup.OnKey(KeyEvent::Up(VirtualKey::Return)), PopupOutcome::Close);
+    EXPECT_EQ(popup.CalcType(), kCompact);
+    EXPECT_EQ(popup.OnKey(KeyEvent::Down(VirtualKey::Left)), PopupOutcome::None);
+    EXPECT_EQ(popup.Highlight(), HighlightAround(popup.PictureBox(PopupPictures()[1])));
 }
 
 struct SizeClickCase {
@@ -102,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, SizeRow, testing::Values(
 TEST(SizeRow, FitsUnderThePicturesInsideThePopupAtEveryScale) {
     for (int32_t percent : kArtScales) {
         const KeypadPopup popup(kFull, percent);
-        const Rect form = KeypadPopup::PlaceUnderPointer({0, 0}, 15, 15, percent);
+        const Size outer = popup.OuterSize();
         int32_t picturesBottom = 0;
         for (const PopupPicture& p : PopupPictures()) {
             const Rect h = HighlightAround(popup.PictureBox(p), percent);
@@ -115,8 +167,8 @@ TEST(SizeRow, FitsUnderThePicturesInsideThePopupAtEveryScale) {
             EXPECT_GE(b.left, right) << percent;
             right = b.right;
             // Inside the client area: the outer size less a one-pixel border.
-            EXPECT_LE(right, form.Width() / 15 - 2) << percent;
-            EXPECT_LE(b.bottom, form.Height() / 15 - 2) << percent;
+            EXPECT_LE(right, outer.width - 2 * kPopupBorder) << percent;
+            EXPECT_LE(b.bottom, outer.height - 2 * kPopupBorder) << percent;
         }
     }
     EXPECT_EQ(SizeChoiceLabel(150), u"150%");

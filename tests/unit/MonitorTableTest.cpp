@@ -69,18 +69,11 @@ TEST_P(VirtualScreen, HoldsEveryMonitor) {
     FakeMonitorSource source = FakeMonitorSource::WithMonitors(c.monitors);
     const MonitorTable table = Built(source);
     EXPECT_EQ(table.MonitorCount(), static_cast<int32_t>(c.monitors.size()));
-    EXPECT_EQ(table.VirtualLeftPx(), c.virtualPx.left);
-    EXPECT_EQ(table.VirtualTopPx(), c.virtualPx.top);
-    EXPECT_EQ(table.VirtualRightPx(), c.virtualPx.right);
-    EXPECT_EQ(table.VirtualBottomPx(), c.virtualPx.bottom);
-    EXPECT_EQ(table.VirtualWidthPx(), c.virtualSizePx.width);
-    EXPECT_EQ(table.VirtualHeightPx(), c.virtualSizePx.height);
-    EXPECT_EQ(table.VirtualLeft(), c.virtualTwips.left);
-    EXPECT_EQ(table.VirtualTop(), c.virtualTwips.top);
-    EXPECT_EQ(table.VirtualRight(), c.virtualTwips.right);
-    EXPECT_EQ(table.VirtualBottom(), c.virtualTwips.bottom);
-    EXPECT_EQ(table.VirtualWidth(), c.virtualSizePx.width * 15);
-    EXPECT_EQ(table.VirtualHeight(), c.virtualSizePx.height * 15);
+    EXPECT_EQ(table.VirtualScreen(), c.virtualPx);
+    EXPECT_EQ(table.VirtualSize(), c.virtualSizePx);
+    const TwipsArea twips = table.VirtualTwips();
+    EXPECT_EQ((Rect{twips.left, twips.top, twips.right, twips.bottom}), c.virtualTwips);
+    EXPECT_EQ((Size{twips.width, twips.height}), (Size{c.virtualSizePx.width * 15, c.virtualSizePx.height * 15}));
     for (std::size_t i = 0; i < c.monitors.size(); ++i) {
         EXPECT_EQ(table.MonitorRect(static_cast<int32_t>(i)), c.monitors[i]) << "monitor " << i;
     }
@@ -102,16 +95,14 @@ TEST(VirtualScreen, OriginIsTheSmallestEdgeNotTheSystemsOrigin) {
     FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary, kLeftOfPrimary});
     source.virtualSize = Size{4000, 2000};
     const MonitorTable table = Built(source);
-    EXPECT_EQ(table.VirtualLeftPx(), -1280);
-    EXPECT_EQ(table.VirtualRightPx(), -1280 + 4000);
-    EXPECT_EQ(table.VirtualBottomPx(), 2000);
+    EXPECT_EQ(table.VirtualScreen(), (Rect{-1280, 0, -1280 + 4000, 2000}));
 }
 
 TEST(VirtualScreen, EdgesFromTheStartValueOnCountAsNone) {
     FakeMonitorSource source = FakeMonitorSource::WithMonitors({{3000000, 3000000, 3001000, 3001000}});
     const MonitorTable table = Built(source);
-    EXPECT_EQ(table.VirtualLeftPx(), 0);
-    EXPECT_EQ(table.VirtualTopPx(), 0);
+    EXPECT_EQ(table.VirtualScreen().left, 0);
+    EXPECT_EQ(table.VirtualScreen().top, 0);
 }
 
 // ---- Twips per pixel ----
@@ -144,50 +135,58 @@ TEST(TwipsPerPixel, BuildSetsEachDirectionAndScalesTheTwipValuesByIt) {
     const MonitorTable table = Built(source);
     EXPECT_EQ(table.TwipsPerPixelX(), 15);
     EXPECT_EQ(table.TwipsPerPixelY(), 12);
-    EXPECT_EQ(table.VirtualLeft(), -1280 * 15);
-    EXPECT_EQ(table.VirtualBottom(), 1080 * 12);
-    EXPECT_EQ(table.MonitorLeft(1, true), -1280 * 15);
-    EXPECT_EQ(table.MonitorWidth(1, true), 1280 * 15);
-    EXPECT_EQ(table.MonitorHeight(1, true), 1024 * 12);
+    EXPECT_EQ(table.VirtualTwips().left, -1280 * 15);
+    EXPECT_EQ(table.VirtualTwips().bottom, 1080 * 12);
+    EXPECT_EQ(table.MonitorTwips(1).left, -1280 * 15);
+    EXPECT_EQ(table.MonitorTwips(1).width, 1280 * 15);
+    EXPECT_EQ(table.MonitorTwips(1).height, 1024 * 12);
 }
 
-// ---- Accessors ----
+// ---- A monitor in twips ----
 
 struct AccessorCase {
     int32_t index;
-    bool twips;
-    int32_t left, top, width, height;
+    int32_t left, top, width, height;  // twips
 };
 
-void PrintTo(const AccessorCase& c, std::ostream* os) { *os << "monitor " << c.index << (c.twips ? " in twips" : " in pixels"); }
+void PrintTo(const AccessorCase& c, std::ostream* os) { *os << "monitor " << c.index; }
 
-class MonitorAccessors : public testing::TestWithParam<AccessorCase> {};
+class MonitorTwips : public testing::TestWithParam<AccessorCase> {};
 
-TEST_P(MonitorAccessors, GivePixelsOrTwips) {
+TEST_P(MonitorTwips, ArePixelsTimesTheTwipsPerPixel) {
     const AccessorCase& c = GetParam();
     FakeMonitorSource source = FakeMonitorSource::WithMonitors({kPrimary, kLeftOfPrimary});
     const MonitorTable table = Built(source);
-    EXPECT_EQ(table.MonitorLeft(c.index, c.twips), c.left);
-    EXPECT_EQ(table.MonitorTop(c.index, c.twips), c.top);
-    EXPECT_EQ(table.MonitorWidth(c.index, c.twips), c.width);
-    EXPECT_EQ(table.MonitorHeight(c.index, c.twips), c.height);
+    const TwipsArea twips = table.MonitorTwips(c.index);
+    EXPECT_EQ(twips.left, c.left);
+    EXPECT_EQ(twips.top, c.top);
+    EXPECT_EQ(twips.width, c.width);
+    EXPECT_EQ(twips.height, c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MonitorAccessors, testing::Values(
-    AccessorCase{0, false, 0, 0, 1920, 1080},
-    AccessorCase{0, true, 0, 0, 28800, 16200},
-    AccessorCase{1, false, -1280, 0, 1280, 1024},
-    AccessorCase{1, true, -19200, 0, 19200, 15360},
-    AccessorCase{2, true, 0, 0, 0, 0},  // no such monitor
-    AccessorCase{-1, false, 0, 0, 0, 0},
-    AccessorCase{std::numeric_limits<int32_t>::max(), true, 0, 0, 0, 0},
-    AccessorCase{std::numeric_limits<int32_t>::min(), true, 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Table, MonitorTwips, testing::Values(
+    AccessorCase{0, 0, 0, 28800, 16200},
+    AccessorCase{1, -19200, 0, 19200, 15360},
+    AccessorCase{2, 0, 0, 0, 0},  // no such monitor
+    AccessorCase{-1, 0, 0, 0, 0},
+    AccessorCase{std::numeric_limits<int32_t>::max(), 0, 0, 0, 0},
+    AccessorCase{std::numeric_limits<int32_t>::min(), 0, 0, 0, 0}));
 
-TEST(MonitorAccessors, WidthAndHeightAreAbsolute) {
+TEST(MonitorTwips, WidthAndHeightAreAbsolute) {
     FakeMonitorSource source = FakeMonitorSource::WithMonitors({{100, 80, 50, 20}});
     const MonitorTable table = Built(source);
-    EXPECT_EQ(table.MonitorWidth(0, false), 50);
-    EXPECT_EQ(table.MonitorHeight(0, false), 60);
+    EXPECT_EQ(table.MonitorRect(0), (Rect{100, 80, 50, 20}));
+    EXPECT_EQ(table.MonitorTwips(0).width, 50 * 15);
+    EXPECT_EQ(table.MonitorTwips(0).height, 60 * 15);
+}
+
+// Twips beyond 32 bits saturate, as the window's place does.
+TEST(MonitorTwips, SaturateAt32Bits) {
+    FakeMonitorSource source = FakeMonitorSource::WithMonitors({{-2000000000, 0, 2000000000, 100}});
+    const MonitorTable table = Built(source);
+    EXPECT_EQ(table.MonitorTwips(0).left, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(table.MonitorTwips(0).width, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(table.MonitorTwips(0).height, 1500);
 }
 
 // ---- Failing steps of the build ----
@@ -221,7 +220,7 @@ TEST_F(FailingInformation, LastMonitorRepeatsTheOneBefore) {
     FakeMonitorSource source = Source({3});
     const MonitorTable table = Built(source);
     EXPECT_EQ(table.MonitorRect(2), kRightOfPrimary);
-    EXPECT_EQ(table.VirtualLeftPx(), 0);
+    EXPECT_EQ(table.VirtualScreen().left, 0);
 }
 
 TEST_F(FailingInformation, FirstTwoBothFallBack) {
@@ -235,8 +234,8 @@ TEST_F(FailingInformation, FirstTwoBothFallBack) {
 TEST_F(FailingInformation, EveryCallFailingLeavesTheOriginAtZero) {
     FakeMonitorSource source = Source({1, 2, 3});
     const MonitorTable table = Built(source);
-    EXPECT_EQ(table.VirtualLeftPx(), 0);
-    EXPECT_EQ(table.VirtualRightPx(), 5120);
+    EXPECT_EQ(table.VirtualScreen().left, 0);
+    EXPECT_EQ(table.VirtualScreen().right, 5120);
     for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(table.MonitorRect(i), (Rect{0, 0, 5119, 1079}));
 }
 
@@ -250,7 +249,7 @@ TEST(MonitorHandles, ExtraEnumeratedMonitorsAreDropped) {
     EXPECT_EQ(std::vector<std::intptr_t>(table.MonitorHandles().begin(), table.MonitorHandles().end()),
               (std::vector<std::intptr_t>{1, 2}));
     EXPECT_EQ(source.infoCalls, (std::vector<std::intptr_t>{1, 2}));
-    EXPECT_EQ(table.VirtualLeftPx(), 0);  // the dropped monitor at -1280 counts for nothing
+    EXPECT_EQ(table.VirtualScreen().left, 0);  // the dropped monitor at -1280 counts for nothing
 }
 
 TEST(MonitorHandles, MissingMonitorsStayNullAndRepeatTheOneBefore) {
@@ -268,8 +267,8 @@ TEST(MonitorHandles, NegativeCountIsAnEmptyTable) {
     const MonitorTable table = Built(source);
     EXPECT_EQ(table.MonitorCount(), 0);
     EXPECT_TRUE(source.infoCalls.empty());
-    EXPECT_EQ(table.VirtualLeftPx(), 0);
-    EXPECT_EQ(table.VirtualRightPx(), 1920);
+    EXPECT_EQ(table.VirtualScreen().left, 0);
+    EXPECT_EQ(table.VirtualScreen().right, 1920);
 }
 
 TEST(MonitorHandles, AnAbsurdCountIsCapped) {
@@ -287,7 +286,7 @@ TEST(MonitorHandles, RebuildDropsTheEarlierTable) {
     table.Build(one);
     EXPECT_EQ(table.MonitorCount(), 1);
     EXPECT_EQ(table.MonitorRect(1), Rect{});
-    EXPECT_EQ(table.VirtualLeftPx(), 0);
+    EXPECT_EQ(table.VirtualScreen().left, 0);
 }
 
 // ---- MonitorFromPointer ----

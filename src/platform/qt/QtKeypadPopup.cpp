@@ -14,7 +14,6 @@
 #include "QtArtImages.h"
 #include "QtConvert.h"
 #include "QtKeyMap.h"
-#include "base/Rounding.h"
 #include "window/FaceScale.h"
 
 // The art is built into the shell's library: its resources are registered before first use.
@@ -56,16 +55,14 @@ void FrameBox(QPainter& painter, const QRect& box, const QColor& colour) {
 QtKeypadPopup::QtKeypadPopup(const PopupRequest& request)
     : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       at_(request.at),
-      faceSize_(request.faceSize),
       scale_(request.scale),
-      logic_(request.calcType, request.faceSize, request.faceSize),
-      twipsPerPixelX_(request.twipsPerPixelX),
-      twipsPerPixelY_(request.twipsPerPixelY) {
+      logic_(request.calcType, PopupLayoutPercent(PopupPixels::Logical, request.faceSize, request.scale),
+             request.faceSize) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
     InitArtResources();
-    setFixedSize(PixelsFromTwips(ScaleLength(kPopupWidthTwips, faceSize_), twipsPerPixelX_),
-                 PixelsFromTwips(ScaleLength(kPopupHeightTwips, faceSize_), twipsPerPixelY_));
+    const Size size = logic_.OuterSize();
+    setFixedSize(size.width, size.height);
     const auto pictures = PopupPictures();
     for (std::size_t i = 0; i < pictures.size() && i < std::size(pictures_); ++i) {
         for (const PictureFile& file : kPictureFiles) {
@@ -76,9 +73,8 @@ QtKeypadPopup::QtKeypadPopup(const PopupRequest& request)
 
 PopupChoice QtKeypadPopup::Run() {
     const QPoint pointer = at_ ? QPoint(at_->x, at_->y) : QCursor::pos();
-    const Rect place = KeypadPopup::PlaceUnderPointer({pointer.x(), pointer.y()}, twipsPerPixelX_,
-                                                      twipsPerPixelY_, faceSize_);
-    move(PixelsFromTwips(place.left, twipsPerPixelX_), PixelsFromTwips(place.top, twipsPerPixelY_));
+    const Rect place = logic_.PlaceUnderPointer({pointer.x(), pointer.y()});
+    move(place.left, place.top);
     QEventLoop loop;
     QObject::connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     show();
@@ -107,10 +103,10 @@ void QtKeypadPopup::paintEvent(QPaintEvent*) {
 void QtKeypadPopup::PaintSizeRow(QPainter& painter) const {
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
-    font.setPointSizeF(kSizeChoiceFontPoints * faceSize_ / 100.0);
+    font.setPointSizeF(logic_.SizeChoicePoints());
     painter.setFont(font);
     for (const SizeChoice& choice : SizeChoices()) {
-        const bool inUse = choice.faceSize == faceSize_;
+        const bool inUse = choice.faceSize == logic_.FaceSize();
         const QRect box = ToRect(logic_.ChoiceBox(choice));
         painter.fillRect(box, ToColor(inUse ? kHighlightColour : kSizeChoiceColour));
         painter.setPen(ToColor(inUse ? kSizeInUseTextColour : kSizeChoiceTextColour));
@@ -125,9 +121,7 @@ QPoint QtKeypadPopup::ClientPoint(const QPointF& position) const {
 void QtKeypadPopup::mouseMoveEvent(QMouseEvent* event) {
     if (!rect().contains(event->position().toPoint())) return;
     const QPoint client = ClientPoint(event->position());
-    const Rect before = logic_.Highlight();
-    logic_.OnPointerMove({client.x(), client.y()});
-    if (!(logic_.Highlight() == before)) update();
+    if (logic_.OnPointerMove({client.x(), client.y()}) == PopupOutcome::Redraw) update();
 }
 
 // Each use is judged where it happened: the pointer's place, or a finger's that Qt made a mouse
@@ -146,12 +140,9 @@ void QtKeypadPopup::wheelEvent(QWheelEvent* event) {
 
 void QtKeypadPopup::mouseReleaseEvent(QMouseEvent* event) {
     OnMouseUsed(event->globalPosition());
-    if (unloading_ || event->button() != Qt::LeftButton) return;
+    if (event->button() != Qt::LeftButton) return;
     const QPoint client = ClientPoint(event->position());
-    if (logic_.OnClick({client.x(), client.y()})) {
-        unloading_ = true;
-        hide();
-    }
+    if (logic_.OnClick({client.x(), client.y()})) hide();
 }
 
 QRect QtKeypadPopup::ScreenRectOfItem(int item) const {
@@ -160,9 +151,7 @@ QRect QtKeypadPopup::ScreenRectOfItem(int item) const {
 }
 
 void QtKeypadPopup::PickItem(int item) {
-    if (unloading_ || !logic_.PickItem(item)) return;
-    unloading_ = true;
-    hide();
+    if (logic_.PickItem(item)) hide();
 }
 
 void QtKeypadPopup::keyPressEvent(QKeyEvent* event) {
@@ -175,32 +164,23 @@ void QtKeypadPopup::keyReleaseEvent(QKeyEvent* event) {
 
 void QtKeypadPopup::OnKey(const QKeyEvent& event) {
     const auto key = keyReader_.Read(event);
-    const auto popupKey = key ? PopupKeyFor(*key) : std::nullopt;
-    if (unloading_ || !popupKey) return;
-    const Rect before = logic_.Highlight();
-    if (logic_.OnKey(*popupKey)) {
-        unloading_ = true;
-        hide();
-        return;
+    if (!key) return;
+    switch (logic_.OnKey(*key)) {
+        case PopupOutcome::Close: hide(); break;
+        case PopupOutcome::Redraw:
+            update();
+            AnnouncePopupFocus(this);
+            break;
+        default: break;
     }
-    if (logic_.Highlight() == before) return;
-    update();
-    AnnouncePopupFocus(this);
 }
 
 void QtKeypadPopup::OnMouseUsed(QPointF global) {
-    if (unloading_) return;
     const QPoint pointer = global.toPoint();
-    if (!logic_.OnMouseHook({pointer.x(), pointer.y()}, FormTwips(), twipsPerPixelX_, twipsPerPixelY_))
-        return;
-    unloading_ = true;
-    QTimer::singleShot(kUnloadTimerMilliseconds, this, [this] { hide(); });
-}
-
-Rect QtKeypadPopup::FormTwips() const {
     const QRect outer = frameGeometry();
-    return Rect::OfSize(outer.left() * twipsPerPixelX_, outer.top() * twipsPerPixelY_,
-                        outer.width() * twipsPerPixelX_, outer.height() * twipsPerPixelY_);
+    const Rect window = Rect::OfSize(outer.left(), outer.top(), outer.width(), outer.height());
+    if (logic_.OnMouseUse({pointer.x(), pointer.y()}, window) != PopupOutcome::CloseSoon) return;
+    QTimer::singleShot(kUnloadTimerMilliseconds, this, [this] { hide(); });
 }
 
 }  // namespace zorva::qt

@@ -17,8 +17,8 @@ namespace zorva::qt {
 class QtKeypadPopup final : public QWidget {
     Q_OBJECT
 public:
-    // Laid out at the face size (Qt scales it further by the screen's ratio), its pictures
-    // drawn from the art at the request's scale, placed in the twips of the request's screen.
+    // Laid out in Qt's logical pixels (Qt scales them by the screen's ratio), its pictures drawn
+    // from the art at the request's scale.
     explicit QtKeypadPopup(const PopupRequest& request);
 
     // Opens the pop-up under the pointer (or at the request's point) and returns, once it has closed, the keypad type and
@@ -26,7 +26,7 @@ public:
     PopupChoice Run();
 
     // Where the client area starts inside the one-pixel border.
-    static constexpr int kBorder = 1;
+    static constexpr int kBorder = kPopupBorder;
     const KeypadPopup& Logic() const { return logic_; }
     // An item (picture or size) on the screen, in logical pixels.
     QRect ScreenRectOfItem(int item) const;
@@ -46,7 +46,6 @@ protected:
 private:
     // The mouse was used: outside the pop-up it closes on the next turn, picking nothing.
     void OnMouseUsed(QPointF global);
-    Rect FormTwips() const;
     // A key going down or up, read as the calculator reads keys; the logic says what it does.
     void OnKey(const QKeyEvent& event);
     QPoint ClientPoint(const QPointF& position) const;
@@ -54,13 +53,9 @@ private:
     void PaintSizeRow(QPainter& painter) const;
 
     std::optional<Point> at_;
-    int32_t faceSize_;
     int32_t scale_;
     KeypadPopup logic_;
     KeyReader keyReader_;
-    int32_t twipsPerPixelX_;
-    int32_t twipsPerPixelY_;
-    bool unloading_ = false;
     QImage pictures_[2];
 };
 

@@ -17,9 +17,7 @@
 #include "KeypadPopupResources.h"
 #include "WideText.h"
 #include "WindowBase.h"
-#include "base/Rounding.h"
 #include "popup/KeypadPopup.h"
-#include "screen/MonitorTable.h"
 
 namespace zorva::win32 {
 namespace {
@@ -31,10 +29,6 @@ constexpr UINT_PTR kUnloadTimer = 1;
 constexpr UINT kUnloadTimerMilliseconds = 1;
 // SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE: into the topmost band, nothing else.
 constexpr UINT kOnTopFlags = 0x13;
-// The pop-up is measured in the pixels of its art: its twips are those of a 1x pixel at 96 dots
-// per inch, and the art scale sizes it, so that its pictures fill their boxes pixel for pixel
-// on every monitor.
-constexpr int32_t kArtTwipsPerPixel = kDefaultTwipsPerPixel;
 constexpr int kPointsPerInch = 72;
 constexpr int kStandardDotsPerInch = 96;
 
@@ -101,7 +95,10 @@ public:
           owner_(owner),
           resourceLibrary_(resourceLibrary),
           scale_(request.scale > 0 ? request.scale : 100),
-          logic_(request.calcType, scale_, request.faceSize),
+          // Drawn in the monitor's pixels: the art scale sizes it, so that its pictures fill
+          // their boxes pixel for pixel on every monitor.
+          logic_(request.calcType, PopupLayoutPercent(PopupPixels::Device, request.faceSize, scale_),
+                 request.faceSize),
           at_(request.at),
           language_(language) {}
     PopupWindow(const PopupWindow&) = delete;
@@ -128,7 +125,6 @@ private:
     // An item picked by a screen reader's default action, as a click picks it.
     void PickItem(int item);
     void Unload() { open_ = false; }
-    Rect FormTwips() const;
 
     HINSTANCE instance_;
     HWND owner_;
@@ -179,11 +175,9 @@ bool PopupWindow::Load() {
     POINT pointer{};
     static_cast<void>(GetCursorPos(&pointer));
     if (at_) pointer = {at_->x, at_->y};
-    const Rect place =
-        KeypadPopup::PlaceUnderPointer({pointer.x, pointer.y}, kArtTwipsPerPixel, kArtTwipsPerPixel, scale_);
-    const int width = PixelsFromTwips(place.Width(), kArtTwipsPerPixel);
-    const int height = PixelsFromTwips(place.Height(), kArtTwipsPerPixel);
-    if (!Create(instance_, {kPopupClass}, {WS_POPUP | WS_BORDER, 0, L"", {0, 0, width, height}, owner_}))
+    const Rect place = logic_.PlaceUnderPointer({pointer.x, pointer.y});
+    if (!Create(instance_, {kPopupClass},
+                {WS_POPUP | WS_BORDER, 0, L"", {0, 0, place.Width(), place.Height()}, owner_}))
         return false;
     LoadPictures();
     accessibility_ = std::make_unique<PopupAccessibility>(Handle(), logic_, language_,
@@ -191,8 +185,7 @@ bool PopupWindow::Load() {
     hook_ = std::make_unique<MouseHook>(instance_, Handle());
 
     static_cast<void>(SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, kOnTopFlags));
-    static_cast<void>(SetWindowPos(Handle(), nullptr, PixelsFromTwips(place.left, kArtTwipsPerPixel),
-                                   PixelsFromTwips(place.top, kArtTwipsPerPixel), 0, 0,
+    static_cast<void>(SetWindowPos(Handle(), nullptr, place.left, place.top, 0, 0,
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
     return true;
 }
@@ -270,8 +263,8 @@ void PopupWindow::OnPaint() {
 
 // The face sizes under the pictures: each a filled box with its label, the size in use marked.
 void PopupWindow::PaintSizeRow(HDC dc) const {
-    const int height = -static_cast<int>(std::lround(kSizeChoiceFontPoints * static_cast<float>(scale_) / 100.0f *
-                                                     kStandardDotsPerInch / kPointsPerInch));
+    const int height =
+        -static_cast<int>(std::lround(logic_.SizeChoicePoints() * kStandardDotsPerInch / kPointsPerInch));
     const UniqueGdi<HFONT> font(CreateFontW(height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                             DEFAULT_PITCH | FF_SWISS, L"Arial"));
@@ -290,9 +283,7 @@ void PopupWindow::PaintSizeRow(HDC dc) const {
 }
 
 void PopupWindow::OnPointerMove(Point client) {
-    const Rect before = logic_.Highlight();
-    logic_.OnPointerMove(client);
-    if (!(logic_.Highlight() == before)) InvalidateRect(Handle(), nullptr, FALSE);
+    if (logic_.OnPointerMove(client) == PopupOutcome::Redraw) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 // A click on a picture picks its keypad and unloads the pop-up at once.
@@ -308,23 +299,25 @@ void PopupWindow::OnMouseUsed() {
     if (!hook_ || !hook_->On()) return;  // a notice posted before the hook was switched off
     POINT pointer{};
     static_cast<void>(GetCursorPos(&pointer));
-    if (!logic_.OnMouseHook({pointer.x, pointer.y}, FormTwips(), kArtTwipsPerPixel, kArtTwipsPerPixel)) return;
+    RECT outer{};
+    GetWindowRect(Handle(), &outer);
+    if (logic_.OnMouseUse({pointer.x, pointer.y}, FromRect(outer)) != PopupOutcome::CloseSoon) return;
     hook_->SwitchOff();
     static_cast<void>(SetTimer(Handle(), kUnloadTimer, kUnloadTimerMilliseconds, nullptr));
 }
 
 void PopupWindow::OnKey(const KeyEvent& key) {
-    const auto popupKey = PopupKeyFor(key);
-    if (!popupKey || !open_) return;
-    const Rect before = logic_.Highlight();
-    if (logic_.OnKey(*popupKey)) {
-        hook_.reset();
-        Unload();
-        return;
-    }
-    if (!(logic_.Highlight() == before)) {
-        InvalidateRect(Handle(), nullptr, FALSE);
-        accessibility_->FocusMoved();
+    if (!open_) return;
+    switch (logic_.OnKey(key)) {
+        case PopupOutcome::Close:
+            hook_.reset();
+            Unload();
+            break;
+        case PopupOutcome::Redraw:
+            InvalidateRect(Handle(), nullptr, FALSE);
+            accessibility_->FocusMoved();
+            break;
+        default: break;
     }
 }
 
@@ -337,13 +330,6 @@ void PopupWindow::PickItem(int item) {
 void PopupWindow::OnUnloadTimer() {
     static_cast<void>(KillTimer(Handle(), kUnloadTimer));
     Unload();
-}
-
-Rect PopupWindow::FormTwips() const {
-    RECT outer{};
-    GetWindowRect(Handle(), &outer);
-    return {outer.left * kArtTwipsPerPixel, outer.top * kArtTwipsPerPixel, outer.right * kArtTwipsPerPixel,
-            outer.bottom * kArtTwipsPerPixel};
 }
 
 }  // namespace

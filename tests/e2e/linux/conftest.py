@@ -185,14 +185,15 @@ class KeyTable:
 
 
 class Tools:
-    """The test tools of the native build and the art: `keyrects`, `droptarget`, `calc_keys`
-    (paths) and `art(name)`, a face image of resources/art as a Pillow image."""
+    """The test tools of the native build and the art: `keyrects`, `droptarget`, `calc_keys`,
+    `inputburst` (paths) and `art(name)`, a face image of resources/art as a Pillow image."""
 
     def __init__(self, build):
         build = Path(build)
         self.keyrects = str(build / "tests/tools/zorva-keyrects")
         self.droptarget = str(build / "tests/tools/zorva-droptarget")
         self.calc_keys = str(build / "tools/calc-keys")
+        self.inputburst = str(build / "tests/tools/zorva-inputburst")
         self._art = {}
 
     def art(self, name):

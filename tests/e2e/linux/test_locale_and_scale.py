@@ -3,7 +3,7 @@ Qt's scale factor 2 and at a saved face size."""
 
 import pytest
 
-from conftest import GREEN, NUMBER_LINE, area_difference, settle
+from conftest import GREEN, NUMBER_LINE, OFF_KEYS, area_difference, settle, wait_for
 
 SCALE_2 = {"QT_SCALE_FACTOR": "2"}
 # The full face's keys in the order a click on each (but close) changes the result.
@@ -129,3 +129,23 @@ def test_a_saved_face_size_opens_at_that_size_and_ctrl_down_returns(calc, deskto
     assert c.wait_active()
     desktop.xdotool("keydown", "ctrl", "key", "Down", "keyup", "ctrl")
     assert c.wait_size(173, 211) == (173, 211)
+
+
+def test_the_popup_fits_its_pictures_where_qt_scales_nothing(calc, desktop):
+    # At 120 dpi with Qt's scaling switched off the face is the 1x art, and so is the pop-up:
+    # 188 x 138 pixels centred under the pointer, its top 20 above it, its border black. (It
+    # once grew with the density, 235 x 173 with a grey band right and below its pictures.)
+    desktop.set_xft_dpi(120)
+    c = calc.start("1#1200#1200", env={"QT_ENABLE_HIGHDPI_SCALING": "0"})
+    assert c.wait_size(173, 211) == (173, 211)
+    px, py = c.face_point(*OFF_KEYS)
+    desktop.click(px, py, button=3)
+    left, top = px - 94, py - 20
+    assert wait_for(lambda: desktop.pixel(left + 3, top + 50) == (128, 128, 128)), \
+        "the pop-up opens centred under the pointer"
+    shot = desktop.screenshot("popup-unscaled-120-dpi")
+    edges = [shot.getpixel(p) for p in ((left, top + 50), (left + 187, top + 50), (left + 60, top),
+                                         (left + 60, top + 137))]
+    assert edges == [(0, 0, 0)] * 4, "its border runs round 188 x 138 pixels"
+    desktop.keys("Escape")
+    assert wait_for(lambda: desktop.pixel(left + 3, top + 50) != (128, 128, 128))

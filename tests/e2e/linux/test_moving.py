@@ -2,6 +2,8 @@
 moves nothing once its release is made, a drag over the top edge leaves the number line on the
 screen (and that place is saved), and a face size picked near a corner keeps that corner."""
 
+import subprocess
+
 from conftest import NUMBER_LINE, OFF_KEYS, TWIPS_PER_PIXEL, settle
 
 # The full keypad's number line starts 29 pixels below the window's top.
@@ -12,11 +14,11 @@ def test_a_jittered_tap_released_before_its_moves_are_read_moves_nothing(calc, d
     c = calc.start("1#1500#1500")
     x, y = c.face_point(*OFF_KEYS)
     for jitter in (12, 16, 20, 30):
-        # Press, a move past the drag distance, the release and a move away, all at once: by
-        # the time the program reads the first move, the button is already up.
-        desktop.xdotool("mousemove", str(x), str(y), "mousedown", "1",
-                        "mousemove", str(x + jitter), str(y), "mouseup", "1",
-                        "mousemove", str(x + 300), str(y + 200))
+        # Press, a move past the drag distance, the release and a move away, in one burst under
+        # a server grab: by the time the program reads the first move, the button is up.
+        subprocess.run([tools.inputburst, "move", str(x), str(y), "down", "1",
+                        "move", str(x + jitter), str(y), "up", "1",
+                        "move", str(x + 300), str(y + 200)], env=desktop.env, check=True)
     # Keys typed now reach the window after every one of those events: then it stands still.
     desktop.keys("4", "2")
     want = tools.core_lines(1, "4", "2")
