@@ -106,6 +106,77 @@ std::vector<std::size_t> FaceFocusOrder(const CalculatorWindow& window) {
     return order;
 }
 
+LinesPresentation PresentLines(const CalculatorWindow& window, bool numberChanged, bool expressionChanged,
+                               ReadersHear hear) {
+    const std::size_t numberLine = window.Engine().Keys().size();
+    LinesPresentation shown;
+    if (numberChanged) shown.changedLines.push_back(numberLine);
+    if (expressionChanged) shown.changedLines.push_back(numberLine + 1);
+    const bool heardAsFocused =
+        hear == ReadersHear::FocusedValueChanges && FocusedFaceChild(window) == numberLine;
+    shown.announceNumber = numberChanged && !heardAsFocused;
+    return shown;
+}
+
+namespace {
+
+// A walk along an order of children: First and Last from the window, Next and Previous from a
+// child in it; nothing past either end.
+std::optional<std::size_t> WalkOrder(const std::vector<std::size_t>& order, std::optional<std::size_t> from,
+                                     AccessNavigation walk) {
+    if (order.empty()) return std::nullopt;
+    const bool fromWindow = !from.has_value();
+    switch (walk) {
+        case AccessNavigation::FirstChild: return fromWindow ? std::optional(order.front()) : std::nullopt;
+        case AccessNavigation::LastChild: return fromWindow ? std::optional(order.back()) : std::nullopt;
+        case AccessNavigation::Next:
+        case AccessNavigation::Previous: {
+            if (fromWindow) return std::nullopt;
+            const auto at = std::find(order.begin(), order.end(), *from);
+            if (at == order.end()) return std::nullopt;
+            if (walk == AccessNavigation::Next) {
+                return at + 1 != order.end() ? std::optional(*(at + 1)) : std::nullopt;
+            }
+            return at != order.begin() ? std::optional(*(at - 1)) : std::nullopt;
+        }
+        default: return std::nullopt;
+    }
+}
+
+std::optional<FocusMove> ArrowOf(AccessNavigation walk) {
+    switch (walk) {
+        case AccessNavigation::Up: return FocusMove::Up;
+        case AccessNavigation::Down: return FocusMove::Down;
+        case AccessNavigation::Left: return FocusMove::Left;
+        case AccessNavigation::Right: return FocusMove::Right;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<std::size_t> NavigateFace(const CalculatorWindow& window, std::optional<std::size_t> from,
+                                        AccessNavigation walk) {
+    const auto arrow = ArrowOf(walk);
+    if (!arrow) return WalkOrder(FaceFocusOrder(window), from, walk);
+    const auto children = FaceChildren(window);
+    if (!from || *from >= children.size()) return std::nullopt;
+    const AccessibleChild& child = children[*from];
+    FocusItem item = FocusItem::Key(child.index);
+    if (child.kind == AccessibleChild::Kind::NumberLine) item = FocusItem::NumberLine();
+    if (child.kind == AccessibleChild::Kind::ExpressionLine) item = FocusItem::ExpressionLine();
+    const auto reached = FaceChildOf(window, MoveFocus(window.FocusPlacesOnFace(), item, *arrow));
+    return reached != from ? reached : std::nullopt;
+}
+
+std::optional<std::size_t> NavigatePopup(std::optional<std::size_t> from, AccessNavigation walk) {
+    std::vector<std::size_t> order(static_cast<std::size_t>(PopupItemCount()));
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    if (walk == AccessNavigation::Right) walk = AccessNavigation::Next;
+    if (walk == AccessNavigation::Left) walk = AccessNavigation::Previous;
+    return WalkOrder(order, from, walk);
+}
+
 bool DoDefaultAction(CalculatorWindow& window, std::size_t child) {
     if (child >= window.Engine().Keys().size()) return false;
     window.PressKey(static_cast<int>(child));

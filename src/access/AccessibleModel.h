@@ -69,6 +69,32 @@ std::size_t FocusedFaceChild(const CalculatorWindow& window);
 std::optional<std::size_t> FaceChildOf(const CalculatorWindow& window, const FocusItem& item);
 // The face's children in the order Tab walks them (positions among FaceChildren).
 std::vector<std::size_t> FaceFocusOrder(const CalculatorWindow& window);
+// What the platform's screen readers speak of a text that changes unasked: the value change of
+// the object that holds the focus (Narrator, NVDA and JAWS through MSAA), or only an
+// announcement (Orca 43 presents no change of a text the user did not type into).
+enum class ReadersHear : uint8_t { FocusedValueChanges, AnnouncementsOnly };
+// What a shell raises after the display lines changed, so that a new number is heard once,
+// unasked: a value (text) change of each line that shows a new text, and the number as an
+// announcement where the readers would not hear the number line's own change (it does not hold
+// the focus, or they present no value changes).
+struct LinesPresentation {
+    std::vector<std::size_t> changedLines;  // positions among FaceChildren
+    bool announceNumber = false;
+    friend bool operator==(const LinesPresentation&, const LinesPresentation&) = default;
+};
+LinesPresentation PresentLines(const CalculatorWindow& window, bool numberChanged, bool expressionChanged,
+                               ReadersHear hear);
+
+// How a screen reader walks among a window's children (MSAA's accNavigate): from the window to
+// its first or last child, or from a child to the next or previous one, or to the one above,
+// below, left or right of it.
+enum class AccessNavigation : uint8_t { FirstChild, LastChild, Next, Previous, Up, Down, Left, Right };
+// The face's child a walk leads to (positions among FaceChildren): First and Last from the face
+// itself (`from` nothing), Next and Previous along the focus order (nothing past its ends), the
+// directions as the arrow keys move the focus (nothing where they lead nowhere). Nothing for a
+// walk that does not start where it can (First from a child, Next from the face).
+std::optional<std::size_t> NavigateFace(const CalculatorWindow& window, std::optional<std::size_t> from,
+                                        AccessNavigation walk);
 // Carries out the default action of the face's child at a position: a key is pressed as a
 // click presses it. False for a line (no action) or a position beyond the children.
 bool DoDefaultAction(CalculatorWindow& window, std::size_t child);
@@ -78,6 +104,10 @@ std::u16string PopupAccessibleName(const LanguageState& language);
 // The pop-up's items in its walking order (pictures, then sizes): menu items, checked when in
 // use, focused where the keyboard is.
 std::vector<AccessibleChild> PopupChildren(const KeypadPopup& popup, const LanguageState& language);
+
+// The pop-up's item a walk leads to: First and Last from the pop-up itself, Next and Previous
+// (and Right and Left) along the items' order, nothing past its ends; Up and Down lead nowhere.
+std::optional<std::size_t> NavigatePopup(std::optional<std::size_t> from, AccessNavigation walk);
 
 // The names, in the face's language: a key's ("7", "plus", "square root"), and the lines'.
 std::u16string KeyAccessibleName(KeyAction action, int16_t keyCode, const LanguageState& language);

@@ -16,9 +16,9 @@ namespace zorva {
 namespace {
 
 using test::FakeView;
+using test::kEnglishUk;
 using test::KeypadWindow;
 using test::Utf8;
-using test::kEnglishUk;
 
 struct NameCase {
     const char* toolName;  // as calc-keys writes the key
@@ -299,6 +299,110 @@ TEST(FocusOrder, ReadsTheFaceRowByRowLeftToRight) {
         const KeypadWindow scaled(kFull, kEnglishUk, faceSize);
         EXPECT_EQ(NamesInFocusOrder(scaled.window), NamesInFocusOrder(full.window)) << faceSize;
     }
+}
+
+// What is raised after the lines change: the changed lines' value changes, and the number
+// announced wherever the readers would not hear it otherwise, so that it is heard once.
+struct PresentCase {
+    const char* what;
+    bool focusOnAKey;
+    bool numberChanged, expressionChanged;
+    ReadersHear hear;
+    std::vector<const char*> changed;  // the lines' names
+    bool announced;
+};
+
+void PrintTo(const PresentCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class LinesPresented : public testing::TestWithParam<PresentCase> {};
+
+TEST_P(LinesPresented, HearTheNumberOnce) {
+    const PresentCase& c = GetParam();
+    KeypadWindow full(kFull);
+    if (c.focusOnAKey) {
+        full.window.OnKey(KeyEvent::Down(VirtualKey::Tab));
+        full.window.OnKey(KeyEvent::Up(VirtualKey::Tab));
+    }
+    const auto children = FaceChildren(full.window);
+    const LinesPresentation shown = PresentLines(full.window, c.numberChanged, c.expressionChanged, c.hear);
+    std::vector<std::string> names;
+    for (const std::size_t line : shown.changedLines) names.push_back(Utf8(children.at(line).name));
+    EXPECT_EQ(names, std::vector<std::string>(c.changed.begin(), c.changed.end()));
+    EXPECT_EQ(shown.announceNumber, c.announced);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinesPresented,
+    testing::Values(
+        PresentCase{"focused number line, value changes heard: its change alone", false, true, true,
+                    ReadersHear::FocusedValueChanges, {"number", "calculation"}, false},
+        PresentCase{"focus on a key, value changes heard: announced", true, true, true,
+                    ReadersHear::FocusedValueChanges, {"number", "calculation"}, true},
+        PresentCase{"focused number line, announcements only: announced", false, true, false,
+                    ReadersHear::AnnouncementsOnly, {"number"}, true},
+        PresentCase{"only the calculation changed: nothing announced", true, false, true,
+                    ReadersHear::AnnouncementsOnly, {"calculation"}, false},
+        PresentCase{"nothing changed", false, false, false, ReadersHear::FocusedValueChanges, {}, false}));
+// clang-format on
+
+// A screen reader's walk among the face's children, by their names ("" for the face itself or
+// for nowhere).
+struct WalkCase {
+    const char* from;
+    AccessNavigation walk;
+    const char* reached;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << "from '" << c.from << "' walk " << static_cast<int>(c.walk);
+}
+
+class FaceWalks : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(FaceWalks, FollowTheFocusOrderAndTheArrowKeys) {
+    const KeypadWindow full(kFull);
+    const auto children = FaceChildren(full.window);
+    std::optional<std::size_t> from;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (Utf8(children[i].name) == GetParam().from) from = i;
+    }
+    ASSERT_EQ(from.has_value(), *GetParam().from != '\0');
+    const auto reached = NavigateFace(full.window, from, GetParam().walk);
+    EXPECT_EQ(reached ? Utf8(children.at(*reached).name) : "", GetParam().reached);
+}
+
+using Walk = AccessNavigation;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Walks, FaceWalks,
+                         testing::Values(WalkCase{"", Walk::FirstChild, "calculation"},
+                                         WalkCase{"", Walk::LastChild, "equals"},
+                                         WalkCase{"number", Walk::Next, "backspace"},
+                                         WalkCase{"backspace", Walk::Previous, "number"},
+                                         WalkCase{"calculation", Walk::Previous, ""},
+                                         WalkCase{"equals", Walk::Next, ""},
+                                         WalkCase{"5", Walk::Up, "8"},
+                                         WalkCase{"5", Walk::Down, "2"},
+                                         WalkCase{"5", Walk::Left, "4"},
+                                         WalkCase{"5", Walk::Right, "6"},
+                                         WalkCase{"calculation", Walk::Up, ""},
+                                         WalkCase{"5", Walk::FirstChild, ""},
+                                         WalkCase{"", Walk::Next, ""},
+                                         WalkCase{"", Walk::Down, ""}));
+// clang-format on
+
+TEST(PopupWalks, GoAlongTheItemsAndStopAtTheEnds) {
+    const std::size_t last = static_cast<std::size_t>(PopupItemCount()) - 1;
+    EXPECT_EQ(NavigatePopup(std::nullopt, Walk::FirstChild), 0u);
+    EXPECT_EQ(NavigatePopup(std::nullopt, Walk::LastChild), last);
+    EXPECT_EQ(NavigatePopup(0, Walk::Next), 1u);
+    EXPECT_EQ(NavigatePopup(2, Walk::Left), 1u);
+    EXPECT_EQ(NavigatePopup(last, Walk::Next), std::nullopt);
+    EXPECT_EQ(NavigatePopup(0, Walk::Previous), std::nullopt);
+    EXPECT_EQ(NavigatePopup(1, Walk::Up), std::nullopt);
+    EXPECT_EQ(NavigatePopup(1, Walk::FirstChild), std::nullopt);
 }
 
 // Keys pressed from the start (focus on the number line) and the part they leave the focus on.

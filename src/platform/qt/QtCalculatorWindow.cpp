@@ -14,6 +14,7 @@
 #include "QtAccessibility.h"
 #include "QtConvert.h"
 #include "QtKeypadPopup.h"
+#include "access/AccessibleModel.h"
 
 // The art is built into the shell's library: its resources are registered before first use.
 static void InitArtResources() {
@@ -149,9 +150,15 @@ void QtCalculatorWindow::SetLines(const QString& number, const QString& expressi
     const QString expressionBefore = expressionLine_->text();
     numberLine_->setText(number);
     expressionLine_->setText(expression);
-    AnnounceLineChange(numberLine_, numberBefore, number);
-    AnnounceLineChange(expressionLine_, expressionBefore, expression);
-    if (number != numberBefore) AnnounceNumber(this);
+    // Orca 43 presents no change of a text the user did not type into: the number is announced.
+    const LinesPresentation shown = PresentLines(
+        logic_, number != numberBefore, expression != expressionBefore, ReadersHear::AnnouncementsOnly);
+    const std::size_t numberChild = logic_.Engine().Keys().size();
+    for (const std::size_t line : shown.changedLines) {
+        if (line == numberChild) AnnounceLineChange(numberLine_, numberBefore, number);
+        if (line == numberChild + 1) AnnounceLineChange(expressionLine_, expressionBefore, expression);
+    }
+    if (shown.announceNumber) AnnounceNumber(this);
     if (linesObserver_) linesObserver_(numberLine_->text(), expressionLine_->text());
 }
 

@@ -8,6 +8,7 @@
 #include "QtArtImages.h"
 #include "QtCalculatorWindow.h"
 #include "QtConvert.h"
+#include "access/FocusMark.h"
 #include "popup/KeypadPopup.h"
 #include "window/FaceScale.h"
 
@@ -68,31 +69,20 @@ void QtCalculatorWindow::paintEvent(QPaintEvent* event) {
     DrawFocusMark(painter);
 }
 
-// The focus mark in the pop-up's highlight style: a white frame edged in black, two pixels at
-// 1x and growing with the face, inside a key and around a line (whose control covers its own
-// rectangle).
+// The core's frames of the focus mark, over the face, in device pixels.
 void QtCalculatorWindow::DrawFocusMark(QPainter& painter) const {
     if (!focusMark_) return;
-    const int32_t scale = logic_.Scale();
-    const int32_t width = std::max(1, 2 * scale / 100);
-    Rect mark = *focusMark_;
-    const FaceGeometry face = logic_.Face();
-    if (mark == face.input || mark == face.output) {
-        mark = {mark.left - width - 1, mark.top - width - 1, mark.right + width + 1, mark.bottom + width + 1};
-    }
-    // A frame of this thickness just inside a rectangle.
-    const auto frame = [&painter](const QRect& r, int thickness, const QColor& colour) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), colour);
-        painter.fillRect(QRect(r.left(), r.bottom() + 1 - thickness, r.width(), thickness), colour);
-        painter.fillRect(QRect(r.left(), r.top(), thickness, r.height()), colour);
-        painter.fillRect(QRect(r.right() + 1 - thickness, r.top(), thickness, r.height()), colour);
-    };
     painter.save();
     painter.scale(1.0 / Ratio(), 1.0 / Ratio());
-    const QRect outer(mark.left, mark.top, mark.Width(), mark.Height());
-    frame(outer, 1, Qt::black);
-    frame(outer.adjusted(1, 1, -1, -1), width, QColor(ToColor(kHighlightColour)));
-    frame(outer.adjusted(1 + width, 1 + width, -1 - width, -1 - width), 1, Qt::black);
+    for (const MarkFrame& frame : FocusMarkFrames(*focusMark_, logic_.Face(), logic_.Scale())) {
+        const Rect& o = frame.outer;
+        const int t = frame.thickness;
+        const QColor colour(ToColor(frame.colour));
+        painter.fillRect(QRect(o.left, o.top, o.Width(), t), colour);
+        painter.fillRect(QRect(o.left, o.bottom - t, o.Width(), t), colour);
+        painter.fillRect(QRect(o.left, o.top, t, o.Height()), colour);
+        painter.fillRect(QRect(o.right - t, o.top, t, o.Height()), colour);
+    }
     painter.restore();
 }
 

@@ -92,6 +92,28 @@ LONG StatesOf(const AccessStates& states, bool windowFocused, bool shown) {
     return state;
 }
 
+struct WalkRow {
+    LONG direction;
+    AccessNavigation walk;
+};
+constexpr WalkRow kWalks[] = {
+    {NAVDIR_FIRSTCHILD, AccessNavigation::FirstChild},
+    {NAVDIR_LASTCHILD, AccessNavigation::LastChild},
+    {NAVDIR_NEXT, AccessNavigation::Next},
+    {NAVDIR_PREVIOUS, AccessNavigation::Previous},
+    {NAVDIR_UP, AccessNavigation::Up},
+    {NAVDIR_DOWN, AccessNavigation::Down},
+    {NAVDIR_LEFT, AccessNavigation::Left},
+    {NAVDIR_RIGHT, AccessNavigation::Right},
+};
+
+std::optional<AccessNavigation> WalkOf(LONG direction) {
+    for (const WalkRow& row : kWalks) {
+        if (row.direction == direction) return row.walk;
+    }
+    return std::nullopt;
+}
+
 LONG RoleOf(AccessRole role) {
     switch (role) {
         case AccessRole::PushButton: return ROLE_SYSTEM_PUSHBUTTON;
@@ -258,9 +280,18 @@ public:
         *height = box.bottom - box.top;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE accNavigate(LONG, VARIANT, VARIANT* end) override {
-        if (end != nullptr) Empty(end);
-        return E_NOTIMPL;
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
+        if (end == nullptr) return E_POINTER;
+        Empty(end);
+        const auto walk = WalkOf(direction);
+        if (!walk || !Valid(start)) return E_INVALIDARG;
+        std::optional<std::size_t> from;
+        if (start.lVal != CHILDID_SELF) from = static_cast<std::size_t>(start.lVal - 1);
+        const auto reached = source_->Navigate(from, *walk);
+        if (!reached) return S_FALSE;
+        end->vt = VT_I4;
+        end->lVal = static_cast<LONG>(*reached) + 1;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
         if (child == nullptr) return E_POINTER;
@@ -371,14 +402,18 @@ std::size_t FaceAccessibility::FocusedChild() const {
 bool FaceAccessibility::DoDefaultAction(std::size_t child) {
     return zorva::DoDefaultAction(logic_, child);
 }
+std::optional<std::size_t> FaceAccessibility::Navigate(std::optional<std::size_t> from,
+                                                       AccessNavigation walk) const {
+    return NavigateFace(logic_, from, walk);
+}
 
 void FaceAccessibility::LinesChanged(bool number, bool expression) {
-    const std::size_t keys = logic_.Engine().Keys().size();
-    if (number) accessibility_.Notify(EVENT_OBJECT_VALUECHANGE, keys);
-    if (expression) accessibility_.Notify(EVENT_OBJECT_VALUECHANGE, keys + 1);
-    // The value change of the focused number line is heard; on a key it is not, and UI
-    // Automation's notification presents the number instead (once, not twice).
-    if (number && FocusedFaceChild(logic_) != keys) PresentNumber();
+    // Narrator, NVDA and JAWS speak the value change of the focused object; the announcement is
+    // UI Automation's notification.
+    const LinesPresentation shown =
+        PresentLines(logic_, number, expression, ReadersHear::FocusedValueChanges);
+    for (const std::size_t line : shown.changedLines) accessibility_.Notify(EVENT_OBJECT_VALUECHANGE, line);
+    if (shown.announceNumber) PresentNumber();
 }
 
 void FaceAccessibility::KeysChanged() {
@@ -420,6 +455,11 @@ bool PopupAccessibility::DoDefaultAction(std::size_t child) {
     if (child >= static_cast<std::size_t>(PopupItemCount())) return false;
     pick_(static_cast<int>(child));
     return true;
+}
+
+std::optional<std::size_t> PopupAccessibility::Navigate(std::optional<std::size_t> from,
+                                                        AccessNavigation walk) const {
+    return NavigatePopup(from, walk);
 }
 
 void PopupAccessibility::Opened() {

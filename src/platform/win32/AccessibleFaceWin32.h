@@ -35,6 +35,9 @@ public:
     virtual std::size_t FocusedChild() const = 0;
     // A child's default action; false when it has none.
     virtual bool DoDefaultAction(std::size_t child) = 0;
+    // The child a screen reader's walk leads to from a child (or from the window), or nothing.
+    virtual std::optional<std::size_t> Navigate(std::optional<std::size_t> from,
+                                                AccessNavigation walk) const = 0;
 };
 
 class AccessibleWindow;
@@ -87,6 +90,8 @@ private:
     std::vector<AccessibleChild> Children() const override;
     std::size_t FocusedChild() const override;
     bool DoDefaultAction(std::size_t child) override;
+    std::optional<std::size_t> Navigate(std::optional<std::size_t> from,
+                                        AccessNavigation walk) const override;
     void PresentNumber();
 
     CalculatorWindow& logic_;
@@ -114,6 +119,8 @@ private:
     std::vector<AccessibleChild> Children() const override;
     std::size_t FocusedChild() const override;
     bool DoDefaultAction(std::size_t child) override;
+    std::optional<std::size_t> Navigate(std::optional<std::size_t> from,
+                                        AccessNavigation walk) const override;
 
     const KeypadPopup& logic_;
     LanguageState language_;

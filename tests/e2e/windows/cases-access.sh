@@ -36,6 +36,18 @@ case_access_face_keys_and_lines_through_msaa() {
   [ "$(awk -F'|' 'NR > 29 { print $1 "|" $2 "|" $3 "|" $6 "|" $7 }' <<<"$tree" | paste -sd' ')" = \
     "29|number|42|0|focusable focused readonly 30|calculation|42|0|focusable readonly" ] ||
     fail "lines: $(awk 'NR > 29' <<<"$tree")" || return 1
+  # A screen reader's walk (accNavigate): along the focus order, to its ends and no further;
+  # up, down, left and right as the arrow keys move the focus.
+  local order walk
+  order="calculation|close|number|backspace|clear entry|clear|memory clear|7|8|9|divided by|square root|memory recall|4|5|6|times|percent|memory store|1|2|3|minus|reciprocal|memory add|0|change sign|decimal point|plus|equals"
+  walk=$(accprobe walk) || fail "the walk did not end: $walk" || return 1
+  [ "$(head -1 <<<"$walk")" = "$order" ] || fail "walk: $(head -1 <<<"$walk")" || return 1
+  [ "$(tail -1 <<<"$walk")" = "$(tr '|' '\n' <<<"$order" | tac | paste -sd'|')" ] ||
+    fail "walk back: $(tail -1 <<<"$walk")" || return 1
+  [ "$(accprobe navigate 5 up down left right | paste -sd' ')" = "8 2 4 6" ] ||
+    fail "around 5: $(accprobe navigate 5 up down left right | paste -sd' ')" || return 1
+  [ "$(accprobe navigate calculation previous up | paste -sd' ')" = "none none" ] ||
+    fail "before the first: $(accprobe navigate calculation previous up | paste -sd' ')" || return 1
 
   # Default actions press the keys as clicks do, each once; the lines announce their changes.
   local events="$session/access-events.log"
@@ -161,6 +173,10 @@ case_access_popup_items_in_msaa_and_the_focus_back_on_the_face() {
     "full keypad|12|Press|focusable focused checked;compact keypad|12|Press|focusable;size 100%|12|Press|focusable checked;size 150%|12|Press|focusable;size 200%|12|Press|focusable;size 300%|12|Press|focusable" ] ||
     fail "items: $(awk 'NR > 1' <<<"$tree")" || return 1
   poll 10 grep -q "^menustart" "$events" || fail "no menu start: $(cat "$events")" || return 1
+  # Walked in their order, both ways.
+  [ "$(accprobe popup walk | paste -sd';')" = \
+    "full keypad|compact keypad|size 100%|size 150%|size 200%|size 300%;size 300%|size 200%|size 150%|size 100%|compact keypad|full keypad" ] ||
+    fail "pop-up walk: $(accprobe popup walk)" || return 1
   # The highlight moved by the keyboard: the focus event of the item.
   xdotool key Right
   poll 10 grep -q "^focus popup 2" "$events" || fail "no focus on the compact keypad: $(cat "$events")" || return 1

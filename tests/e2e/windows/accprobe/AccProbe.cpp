@@ -8,6 +8,10 @@
 //   accprobe press NAME... the default action of each child of that name, in order; exit 1
 //                          when one is missing or its action fails
 //   accprobe focus         the child that holds the focus: "ID NAME"
+//   accprobe walk          the children by accNavigate: from the first child on by "next", then
+//                          from the last back by "previous", each a line of names "A|B|..."
+//   accprobe navigate NAME DIR...  the child reached from NAME by each direction (up, down,
+//                          left, right, next, previous), one line each: its name or "none"
 //   accprobe popup tree|press|focus ...  the same of the open keypad pop-up
 //   accprobe events MS     listens MS milliseconds for the events of the calculator's children
 //                          and pop-up: "namechange ID" / "valuechange ID", "focus face ID" /
@@ -64,9 +68,9 @@ std::wstring States(IAccessible* face, LONG id) {
     face->get_accState(Child(id), &state);
     std::wstring words;
     const std::pair<LONG, const wchar_t*> kWords[] = {{STATE_SYSTEM_FOCUSABLE, L"focusable"},
-                                                       {STATE_SYSTEM_FOCUSED, L"focused"},
-                                                       {STATE_SYSTEM_CHECKED, L"checked"},
-                                                       {STATE_SYSTEM_READONLY, L"readonly"}};
+                                                      {STATE_SYSTEM_FOCUSED, L"focused"},
+                                                      {STATE_SYSTEM_CHECKED, L"checked"},
+                                                      {STATE_SYSTEM_READONLY, L"readonly"}};
     for (const auto& [bit, word] : kWords) {
         if ((state.lVal & bit) == 0) continue;
         if (!words.empty()) words += L' ';
@@ -122,6 +126,63 @@ int Press(IAccessible* face, int count, wchar_t** names) {
     return 0;
 }
 
+// The name of the child a walk reaches, or "" where it reaches none (S_FALSE).
+std::wstring Reached(IAccessible* face, LONG from, LONG direction) {
+    VARIANT end{};
+    if (face->accNavigate(direction, Child(from), &end) != S_OK || end.vt != VT_I4) return L"";
+    return NameOf(face, end.lVal);
+}
+
+LONG IdOf(IAccessible* face, const std::wstring& name) {
+    LONG children = 0;
+    face->get_accChildCount(&children);
+    for (LONG id = 1; id <= children; ++id) {
+        if (NameOf(face, id) == name) return id;
+    }
+    return 0;
+}
+
+int Walk(IAccessible* face) {
+    LONG children = 0;
+    face->get_accChildCount(&children);
+    for (const auto& [start, step] :
+         {std::pair{NAVDIR_FIRSTCHILD, NAVDIR_NEXT}, std::pair{NAVDIR_LASTCHILD, NAVDIR_PREVIOUS}}) {
+        std::wstring names;
+        VARIANT at{};
+        HRESULT result = face->accNavigate(start, Child(CHILDID_SELF), &at);
+        // At most one step per child: a walk that goes round would not end.
+        for (LONG steps = 0; result == S_OK && at.vt == VT_I4 && steps <= children; ++steps) {
+            if (!names.empty()) names += L'|';
+            names += NameOf(face, at.lVal);
+            const LONG id = at.lVal;
+            at = VARIANT{};
+            result = face->accNavigate(step, Child(id), &at);
+        }
+        if (result != S_FALSE) return 1;
+        PrintLine(names);
+    }
+    return 0;
+}
+
+int Navigate(IAccessible* face, int count, wchar_t** args) {
+    if (count < 2) return 2;
+    const LONG from = IdOf(face, args[0]);
+    if (from == 0) return 1;
+    const std::pair<const wchar_t*, LONG> kDirections[] = {
+        {L"up", NAVDIR_UP},       {L"down", NAVDIR_DOWN}, {L"left", NAVDIR_LEFT},
+        {L"right", NAVDIR_RIGHT}, {L"next", NAVDIR_NEXT}, {L"previous", NAVDIR_PREVIOUS}};
+    for (int i = 1; i < count; ++i) {
+        LONG direction = 0;
+        for (const auto& [word, navDir] : kDirections) {
+            if (std::wstring(args[i]) == word) direction = navDir;
+        }
+        if (direction == 0) return 2;
+        const std::wstring reached = Reached(face, from, direction);
+        PrintLine(reached.empty() ? L"none" : reached);
+    }
+    return 0;
+}
+
 DWORD calculatorProcess = 0;
 
 void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
@@ -153,8 +214,9 @@ int Events(DWORD milliseconds) {
     GetWindowThreadProcessId(window, &calculatorProcess);
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, OnEvent,
                                                calculatorProcess, 0, WINEVENT_OUTOFCONTEXT);
-    const HWINEVENTHOOK menuHook = SetWinEventHook(EVENT_SYSTEM_MENUPOPUPSTART, EVENT_SYSTEM_MENUPOPUPEND, nullptr,
-                                                   OnEvent, calculatorProcess, 0, WINEVENT_OUTOFCONTEXT);
+    const HWINEVENTHOOK menuHook =
+        SetWinEventHook(EVENT_SYSTEM_MENUPOPUPSTART, EVENT_SYSTEM_MENUPOPUPEND, nullptr, OnEvent,
+                        calculatorProcess, 0, WINEVENT_OUTOFCONTEXT);
     if (hook == nullptr || menuHook == nullptr) return 1;
     PrintLine(L"listening");
     const DWORD until = GetTickCount() + milliseconds;
@@ -178,7 +240,9 @@ int wmain(int argc, wchar_t** argv) {
         ++argv;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: accprobe [popup] tree | [popup] press NAME... | [popup] focus | events MS\n");
+        std::fprintf(stderr,
+                     "usage: accprobe [popup] tree | press NAME... | focus | walk | navigate NAME DIR... | "
+                     "events MS\n");
         return 2;
     }
     const std::wstring command = argv[1];
@@ -190,6 +254,8 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"tree") result = Tree(face);
     if (command == L"press") result = Press(face, argc - 2, argv + 2);
     if (command == L"focus") result = Focus(face);
+    if (command == L"walk") result = Walk(face);
+    if (command == L"navigate") result = Navigate(face, argc - 2, argv + 2);
     face->Release();
     CoUninitialize();
     return result;
