@@ -159,16 +159,16 @@ struct Mapping {
     // A detail of the drawing (a bevel, a rim, an inset) n pixels wide at 1x, at least one pixel.
     int D(int n) const { return std::max(1, static_cast<int>(std::lround(n * unit))); }
     double R(double v) const { return v * unit; }
-    // A key's rectangle includes its right and bottom edges. Keys that touch (the full keypad)
-    // keep touching; keys with gaps keep equal sizes, a pixel less, and the gaps take the rounding.
+    // A key's rectangle. Keys that touch (the full keypad) keep touching; keys with gaps keep
+    // equal sizes, a pixel less, and the gaps take the rounding.
     PixelBox Key(const Rect& r) const {
         if (percent) {
-            const Rect k = ScaleKeyRect(r, percent);
-            return {k.left, k.top, k.right + 1, k.bottom + 1};
+            const Rect k = ScaleBox(r, percent);
+            return {k.left, k.top, k.right, k.bottom};
         }
-        if (!uniformKeys) return {X(r.left), Y(r.top), X(r.right + 1), Y(r.bottom + 1)};
-        const int w = static_cast<int>(std::lround((r.right + 1 - r.left) * sx)) - 1;
-        const int h = static_cast<int>(std::lround((r.bottom + 1 - r.top) * sy)) - 1;
+        if (!uniformKeys) return {X(r.left), Y(r.top), X(r.right), Y(r.bottom)};
+        const int w = static_cast<int>(std::lround(r.Width() * sx)) - 1;
+        const int h = static_cast<int>(std::lround(r.Height() * sy)) - 1;
         return {X(r.left), Y(r.top), X(r.left) + w, Y(r.top) + h};
     }
     PixelBox Control(const Rect& b) const { return {X(b.left), Y(b.top), X(b.right), Y(b.bottom)}; }
@@ -192,7 +192,7 @@ KeyMetrics MetricsFor(KeypadType calcType, const Mapping& m) {
     KeyMetrics k;
     k.outline = m.D(1);
     k.shadow = m.Small() ? m.D(1) : m.D(2);
-    const PixelBox tile = m.Key(KeypadRows(calcType)[1].rect);  // a digit key
+    const PixelBox tile = m.Key(KeyRectsFor(calcType)[1]);  // a digit key
     const PixelBox cap = CapOf(tile, k);
     k.capRadius = m.Small() ? m.R(1.0) : std::max(m.R(2.0), cap.Height() / 9.0);
     k.digitPx = std::round(cap.Height() * (m.Small() ? 0.78 : 0.70));
@@ -381,9 +381,9 @@ void DrawLegend(cairo_t* cr, const LegendFont& font, const Legend& legend, const
 
 // A raised key on its tile: dark surround, cap with a light top-left and dark bottom-right edge,
 // and a shadow along the bottom and right that the pressed look's shift takes away.
-void DrawKey(cairo_t* cr, const LegendFont& font, const FacePalette& pal, const KeyRow& row,
+void DrawKey(cairo_t* cr, const LegendFont& font, const FacePalette& pal, const KeyRow& row, const Rect& rect,
              char16_t separator, const KeyMetrics& k, const Mapping& m) {
-    const PixelBox tile = m.Key(row.rect);
+    const PixelBox tile = m.Key(rect);
     const Legend& legend = LegendFor(row.action);
     const CapColours& c = pal.tones[static_cast<int>(legend.tone)];
     FillBox(cr, tile, pal.well);
@@ -432,14 +432,14 @@ struct BrandPlace {
 
 BrandPlace BrandPlaceFor(KeypadType calcType) {
     const FaceGeometry& g = FaceGeometryFor(calcType);
-    const auto rows = KeypadRows(calcType);
+    const auto rects = KeyRectsFor(calcType);
     if (calcType == KeypadType::Full) {
-        const Rect back = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Backspace))].rect;
-        const Rect entry = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::ClearEntry))].rect;
-        return {(back.right + 1 + entry.left) / 2.0, (back.top + back.bottom + 1) / 2.0, true, 11};
+        const Rect back = rects[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Backspace))];
+        const Rect entry = rects[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::ClearEntry))];
+        return {(back.right + entry.left) / 2.0, (back.top + back.bottom) / 2.0, true, 11};
     }
-    const Rect clear = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Clear))].rect;
-    const Rect seven = rows[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Digit, '7'))].rect;
+    const Rect clear = rects[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Clear))];
+    const Rect seven = rects[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::Digit, '7'))];
     return {static_cast<double>(seven.left), (g.input.bottom + clear.top) / 2.0, false, 13};
 }
 
@@ -502,7 +502,10 @@ void DrawFace(cairo_t* cr, const LegendFont& font, KeypadType calcType, char16_t
     if (!m.Small()) DrawBrand(cr, font, pal, calcType, m);
 
     const KeyMetrics k = MetricsFor(calcType, m);
-    for (const KeyRow& row : KeypadRows(calcType)) DrawKey(cr, font, pal, row, separator, k, m);
+    const auto rows = KeypadRows(calcType);
+    const auto rects = KeyRectsFor(calcType);
+    for (std::size_t i = 0; i < rows.size() && i < rects.size(); ++i)
+        DrawKey(cr, font, pal, rows[i], rects[i], separator, k, m);
 }
 
 }  // namespace
@@ -548,7 +551,7 @@ Surface WithKeysPressed(const Surface& face, KeypadType calcType, std::span<cons
     for (int index : keys) {
         // The window's own pressed look: the key's image moved by the scaled shift, taking the
         // row above and the column left of it along when the margin says so.
-        const Rect r = ScaleKeyRect(KeypadRows(calcType)[static_cast<size_t>(index)].rect, percent);
+        const Rect r = ScaleBox(KeyRectsFor(calcType)[static_cast<size_t>(index)], percent);
         const KeyImageCopies c = KeyImageCopiesFor(r, margin, PressedShift(percent));
         const Rect& from = c.pressedSource;
         Surface copy = NewSurface(from.Width(), from.Height());

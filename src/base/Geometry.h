@@ -21,10 +21,8 @@ struct Size {
 };
 
 // A rectangle by its four edges, as a Windows RECT: left and top are the first column and row
-// inside it, right and bottom the first outside (a monitor, a face box, a window's bounds). Key
-// rectangles are the one exception, written as the keypad tables give them: their right and
-// bottom edges belong to the key (ContainsInclusive), so a key is one pixel wider and taller
-// than its Width() and Height().
+// inside it, right and bottom the first outside (a monitor, a face box, a key, a window's
+// bounds).
 struct Rect {
     int32_t left = 0;
     int32_t top = 0;
@@ -47,9 +45,10 @@ struct Rect {
     constexpr bool Contains(Point p) const {
         return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
     }
-    // Right and bottom edges inside the rectangle (a key rectangle).
-    constexpr bool ContainsInclusive(Point p) const {
-        return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+    // The pixel in the middle (of an even width or height, the one left of or above the middle
+    // line); the top-left corner of an empty rectangle.
+    constexpr Point Middle() const {
+        return {left + (Width() > 0 ? (Width() - 1) / 2 : 0), top + (Height() > 0 ? (Height() - 1) / 2 : 0)};
     }
 
     friend bool operator==(const Rect&, const Rect&) = default;

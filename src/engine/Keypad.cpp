@@ -6,58 +6,59 @@ namespace {
 
 using A = KeyAction;
 
-// Full keypad (type 1): index, rectangle, action, digit code, caption.
+// Full keypad (type 1): index, action, digit code, caption. Where each key sits on the face is
+// the window's business (window/FaceGeometry), by the same index.
 constexpr KeyRow kFullKeypadRows[] = {
-    /*  0 */ {{152, 9, 164, 21}, A::Close},
-    /*  1 */ {{34, 97, 59, 122}, A::Digit, '7'},
-    /*  2 */ {{60, 97, 85, 122}, A::Digit, '8'},
-    /*  3 */ {{86, 97, 111, 122}, A::Digit, '9'},
-    /*  4 */ {{8, 63, 59, 88}, A::Backspace},
-    /*  5 */ {{34, 123, 59, 148}, A::Digit, '4'},
-    /*  6 */ {{60, 123, 85, 148}, A::Digit, '5'},
-    /*  7 */ {{86, 123, 111, 148}, A::Digit, '6'},
-    /*  8 */ {{112, 175, 137, 200}, A::Add, 0, u"+"},
-    /*  9 */ {{112, 149, 137, 174}, A::Subtract, 0, u"-"},
-    /* 10 */ {{34, 149, 59, 174}, A::Digit, '1'},
-    /* 11 */ {{60, 149, 85, 174}, A::Digit, '2'},
-    /* 12 */ {{86, 149, 111, 174}, A::Digit, '3'},
-    /* 13 */ {{112, 123, 137, 148}, A::Multiply, 0, u"x"},
-    /* 14 */ {{112, 97, 137, 122}, A::Divide, 0, {}, CaptionRule::Division},
-    /* 15 */ {{34, 175, 59, 200}, A::Digit, '0'},
-    /* 16 */ {{86, 175, 111, 200}, A::DecimalPoint},
-    /* 17 */ {{138, 175, 163, 200}, A::Equals, 0, u"="},
-    /* 18 */ {{8, 149, 33, 174}, A::MemoryStore},
-    /* 19 */ {{112, 63, 137, 88}, A::ClearEntry},
-    /* 20 */ {{8, 97, 33, 122}, A::MemoryClear},
-    /* 21 */ {{138, 123, 163, 148}, A::Percent, 0, u"%"},
-    /* 22 */ {{138, 97, 163, 122}, A::SquareRoot, 0, {}, CaptionRule::SquareRoot},
-    /* 23 */ {{8, 123, 33, 148}, A::MemoryRecall, 0, u"MR"},
-    /* 24 */ {{138, 149, 163, 174}, A::Reciprocal, 0, u"1/x"},
-    /* 25 */ {{8, 175, 33, 200}, A::MemoryAdd},
-    /* 26 */ {{60, 175, 85, 200}, A::Negate},
-    /* 27 */ {{138, 63, 163, 88}, A::ClearAll},
+    /*  0 */ {A::Close},
+    /*  1 */ {A::Digit, '7'},
+    /*  2 */ {A::Digit, '8'},
+    /*  3 */ {A::Digit, '9'},
+    /*  4 */ {A::Backspace},
+    /*  5 */ {A::Digit, '4'},
+    /*  6 */ {A::Digit, '5'},
+    /*  7 */ {A::Digit, '6'},
+    /*  8 */ {A::Add, 0, u"+"},
+    /*  9 */ {A::Subtract, 0, u"-"},
+    /* 10 */ {A::Digit, '1'},
+    /* 11 */ {A::Digit, '2'},
+    /* 12 */ {A::Digit, '3'},
+    /* 13 */ {A::Multiply, 0, u"x"},
+    /* 14 */ {A::Divide, 0, {}, CaptionRule::Division},
+    /* 15 */ {A::Digit, '0'},
+    /* 16 */ {A::DecimalPoint},
+    /* 17 */ {A::Equals, 0, u"="},
+    /* 18 */ {A::MemoryStore},
+    /* 19 */ {A::ClearEntry},
+    /* 20 */ {A::MemoryClear},
+    /* 21 */ {A::Percent, 0, u"%"},
+    /* 22 */ {A::SquareRoot, 0, {}, CaptionRule::SquareRoot},
+    /* 23 */ {A::MemoryRecall, 0, u"MR"},
+    /* 24 */ {A::Reciprocal, 0, u"1/x"},
+    /* 25 */ {A::MemoryAdd},
+    /* 26 */ {A::Negate},
+    /* 27 */ {A::ClearAll},
 };
 
-// Compact keypad (every other type): index, rectangle, action, digit code, caption.
+// Compact keypad (every other type): index, action, digit code, caption.
 constexpr KeyRow kCompactKeypadRows[] = {
-    /*  0 */ {{190, 19, 205, 34}, A::Close},
-    /*  1 */ {{20, 102, 51, 133}, A::Digit, '7'},
-    /*  2 */ {{54, 102, 85, 133}, A::Digit, '8'},
-    /*  3 */ {{88, 102, 119, 133}, A::Digit, '9'},
-    /*  4 */ {{135, 101, 201, 133}, A::Clear},
-    /*  5 */ {{20, 136, 51, 167}, A::Digit, '4'},
-    /*  6 */ {{54, 136, 85, 167}, A::Digit, '5'},
-    /*  7 */ {{88, 136, 119, 167}, A::Digit, '6'},
-    /*  8 */ {{136, 136, 167, 167}, A::Add, 0, u"+"},
-    /*  9 */ {{170, 136, 210, 167}, A::Subtract, 0, u"-"},
-    /* 10 */ {{20, 170, 51, 201}, A::Digit, '1'},
-    /* 11 */ {{54, 170, 85, 201}, A::Digit, '2'},
-    /* 12 */ {{88, 170, 119, 201}, A::Digit, '3'},
-    /* 13 */ {{136, 170, 167, 201}, A::Multiply, 0, u"x"},
-    /* 14 */ {{170, 170, 201, 201}, A::Divide, 0, {}, CaptionRule::Division},
-    /* 15 */ {{20, 204, 83, 235}, A::Digit, '0'},
-    /* 16 */ {{88, 204, 119, 235}, A::DecimalPoint},
-    /* 17 */ {{135, 204, 201, 235}, A::Equals, 0, u"="},
+    /*  0 */ {A::Close},
+    /*  1 */ {A::Digit, '7'},
+    /*  2 */ {A::Digit, '8'},
+    /*  3 */ {A::Digit, '9'},
+    /*  4 */ {A::Clear},
+    /*  5 */ {A::Digit, '4'},
+    /*  6 */ {A::Digit, '5'},
+    /*  7 */ {A::Digit, '6'},
+    /*  8 */ {A::Add, 0, u"+"},
+    /*  9 */ {A::Subtract, 0, u"-"},
+    /* 10 */ {A::Digit, '1'},
+    /* 11 */ {A::Digit, '2'},
+    /* 12 */ {A::Digit, '3'},
+    /* 13 */ {A::Multiply, 0, u"x"},
+    /* 14 */ {A::Divide, 0, {}, CaptionRule::Division},
+    /* 15 */ {A::Digit, '0'},
+    /* 16 */ {A::DecimalPoint},
+    /* 17 */ {A::Equals, 0, u"="},
 };
 
 std::u16string_view CaptionFor(const KeyRow& row, const LanguageState& language) {
@@ -81,7 +82,7 @@ std::vector<CalculatorKey> BuildKeyTable(KeypadType calcType, const LanguageStat
     std::vector<CalculatorKey> keys;
     keys.reserve(rows.size());
     for (const KeyRow& row : rows) {
-        keys.push_back({row.rect, row.action, row.keyCode, std::u16string(CaptionFor(row, language))});
+        keys.push_back({row.action, row.keyCode, std::u16string(CaptionFor(row, language))});
     }
     return keys;
 }

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Geometry.h"
 #include "engine/KeyAction.h"
 #include "engine/KeypadType.h"
 #include "locale/Language.h"
@@ -17,10 +16,8 @@ namespace zorva {
 // Where a key's caption comes from: fixed text, or a rule of the chosen language.
 enum class CaptionRule : uint8_t { Fixed, Division, SquareRoot };
 
-// One row of a keypad table: rectangle (face pixels, right and bottom included), action,
-// digit character code (digit keys only) and caption.
+// One row of a keypad table: action, digit character code (digit keys only) and caption.
 struct KeyRow {
-    Rect rect;
     KeyAction action;
     int16_t keyCode = 0;
     std::u16string_view caption = {};
@@ -29,7 +26,6 @@ struct KeyRow {
 
 // One key of the current keypad, with its caption resolved for the language.
 struct CalculatorKey {
-    Rect rect;
     KeyAction action = KeyAction::Digit;
     int16_t keyCode = 0;
     std::u16string caption;
@@ -43,8 +39,5 @@ std::vector<CalculatorKey> BuildKeyTable(KeypadType calcType, const LanguageStat
 // Index of the first key of a keypad with this action (the keypad's only one for every
 // action but Digit), or -1.
 int FindKeyIndex(KeypadType calcType, KeyAction action, int16_t keyCode = 0);
-
-// Where BuildKeypad puts the two hidden send-to-page icons in the compact keypad.
-inline constexpr Point kAddToPageCompactPosition{184, 49};
 
 }  // namespace zorva

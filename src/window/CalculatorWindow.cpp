@@ -16,16 +16,17 @@ constexpr int32_t kWheelNotch = 120;
 
 KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift) {
     // m = 1: the key's image moves one pixel right and down, its top row and left column stay.
-    // m = 2: the row above and the column left of the key move in with it. At a scale the
-    // image moves by the scaled shift and the margin counts whole shifts.
-    const int32_t w = key.right - key.left;
-    const int32_t h = key.bottom - key.top;
+    // m = 2: the row above and the column left of the key move in with it, and the saved area
+    // takes one column and row past the key. At a scale the image moves by the scaled shift and
+    // the margin counts whole shifts.
     const int32_t inset = margin - shift;
+    const Size saved{key.Width() + margin - 1, key.Height() + margin - 1};
     return {
-        Rect::OfSize(key.left, key.top, w + margin, h + margin),
-        Rect::OfSize(key.left - inset, key.top - inset, w + 1 - shift + inset, h + 1 - shift + inset),
+        Rect::OfSize(key.left, key.top, saved.width, saved.height),
+        Rect::OfSize(key.left - inset, key.top - inset, key.Width() - shift + inset,
+                     key.Height() - shift + inset),
         {key.left - inset + shift, key.top - inset + shift},
-        {w + margin, h + margin},
+        saved,
         {key.left, key.top},
     };
 }
@@ -45,10 +46,9 @@ Span TwipsSpan(int32_t from, int32_t to, int32_t twipsPerPixel) {
     return {start, start + length};
 }
 
-int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent) {
+int HitTest(std::span<const Rect> keys, Point p, int32_t percent) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const Rect r = ScaleKeyRect(keys[i].rect, percent);
-        if (r.ContainsInclusive(p)) return static_cast<int>(i);
+        if (ScaleBox(keys[i], percent).Contains(p)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -166,7 +166,7 @@ void CalculatorWindow::OnPointerPress(PointerButton button, Point p, std::option
         SwitchKeypad(screen);
         return;
     }
-    const int hit = HitTest(engine_.Keys(), p, Scale());
+    const int hit = HitTest(KeyRects(), p, Scale());
     if (hit < 0) {
         // The move waits for the pointer to travel: a tap leaves the window where it is.
         moveStart_ = p;
@@ -246,7 +246,7 @@ bool CalculatorWindow::ShowsPressedLookAt(Point p) const {
     // The display lines take their presses first, as OnPointerPress does.
     const FaceGeometry face = Face();
     if (face.output.Contains(p) || face.input.Contains(p)) return false;
-    return HitTest(engine_.Keys(), p, Scale()) >= 0;
+    return HitTest(KeyRects(), p, Scale()) >= 0;
 }
 
 // Each touch action enters by the pointer's own entry points, so that a key acts as a click.
@@ -415,11 +415,7 @@ bool CalculatorWindow::OnFocusKey(const KeyEvent& key) {
 FocusPlaces CalculatorWindow::FocusPlacesOnFace() const {
     const FaceGeometry face = Face();
     FocusPlaces places{face.input, face.output, {}};
-    for (const CalculatorKey& key : engine_.Keys()) {
-        // Key rectangles hold their right and bottom edges.
-        const Rect r = ScaleKeyRect(key.rect, Scale());
-        places.keys.push_back({r.left, r.top, r.right + 1, r.bottom + 1});
-    }
+    for (const Rect& key : KeyRects()) places.keys.push_back(ScaleBox(key, Scale()));
     return places;
 }
 
@@ -484,18 +480,27 @@ std::vector<KeyOnFace> CalculatorWindow::KeysOnFace() const {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         onFace.push_back({static_cast<int16_t>(i),
                           AccessibleKeyName(keys[i].action, keys[i].keyCode, language_),
-                          ScaleKeyRect(keys[i].rect, Scale())});
+                          KeyRect(static_cast<int>(i))});
     }
     return onFace;
 }
 
+std::span<const Rect> CalculatorWindow::KeyRects() const {
+    const std::span<const Rect> rects = KeyRectsFor(engine_.CalcType());
+    return rects.first(std::min(rects.size(), engine_.Keys().size()));
+}
+
+Rect CalculatorWindow::KeyRect(int index) const {
+    const std::span<const Rect> rects = KeyRects();
+    if (index < 0 || static_cast<std::size_t>(index) >= rects.size()) return {};
+    return ScaleBox(rects[static_cast<std::size_t>(index)], Scale());
+}
+
 void CalculatorWindow::PressKey(int index) {
-    const auto keys = engine_.Keys();
-    if (index < 0 || static_cast<std::size_t>(index) >= keys.size()) return;
-    const Rect r = ScaleKeyRect(keys[index].rect, Scale());
-    const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    if (index < 0 || index >= engine_.KeyCount()) return;
+    const Point middle = KeyRect(index).Middle();
     // The middle of a key lies on no other key: the click lands on this one.
-    if (HitTest(keys, middle, Scale()) != index) return;
+    if (HitTest(KeyRects(), middle, Scale()) != index) return;
     pressFromKeyboard_ = true;
     OnPointerPress(PointerButton::Primary, middle);
     pressFromKeyboard_ = false;
@@ -534,8 +539,7 @@ void CalculatorWindow::SwitchKeypad(std::optional<Point> at) {
 // The pressed key's copies at the face's scale.
 KeyImageCopies CalculatorWindow::PressedKeyCopies() const {
     const int32_t scale = Scale();
-    return KeyImageCopiesFor(ScaleKeyRect(engine_.Keys()[pressedKey_].rect, scale), Face().keyImageMargin,
-                             PressedShift(scale));
+    return KeyImageCopiesFor(KeyRect(pressedKey_), Face().keyImageMargin, PressedShift(scale));
 }
 
 void CalculatorWindow::DrawKeyPressed() {

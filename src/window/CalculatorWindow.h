@@ -25,8 +25,8 @@ namespace zorva {
 
 enum class PointerButton { Primary, Secondary, Middle };
 
-// The pixel copies that draw a key pressed and restore it, for a key rectangle (right and
-// bottom included), the keypad's key image margin and the shift of the key's image (one pixel
+// The pixel copies that draw a key pressed and restore it, for a key rectangle, the keypad's
+// key image margin and the shift of the key's image (one pixel
 // at 1x; the margin and the shift scale with the face).
 struct KeyImageCopies {
     Rect save;                 // window area copied to the buffer at (0, 0)
@@ -37,9 +37,9 @@ struct KeyImageCopies {
 };
 KeyImageCopies KeyImageCopiesFor(const Rect& key, int32_t margin, int32_t shift = 1);
 
-// Index of the first key whose rectangle (at the scale, in whole percent) holds the point,
-// its right and bottom edges included; -1 for none.
-int HitTest(std::span<const CalculatorKey> keys, Point p, int32_t percent = 100);
+// Index of the first key whose rectangle (keys at 1x, scaled to the scale in whole percent)
+// holds the point; -1 for none.
+int HitTest(std::span<const Rect> keys, Point p, int32_t percent = 100);
 
 // One of the two hidden send-to-page icons: where the keypad build puts it.
 struct AddToPageIcon {
@@ -138,6 +138,10 @@ public:
 
     // The shown keypad's keys with their accessible names and rectangles at the face's scale.
     std::vector<KeyOnFace> KeysOnFace() const;
+    // Where the built keypad's keys sit on the 1x face, by index (none before the build).
+    std::span<const Rect> KeyRects() const;
+    // A key's rectangle at the face's scale; an empty one for an index the keypad has no key for.
+    Rect KeyRect(int index) const;
     // An accessibility action's press of a key: a click in the middle of the key, press and
     // release, exactly as the pointer gives it. An index the keypad has no key for does nothing.
     void PressKey(int index);

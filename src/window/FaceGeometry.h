@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "base/Geometry.h"
@@ -42,6 +43,68 @@ constexpr const FaceGeometry& FaceGeometryFor(KeypadType calcType) {
     return calcType == KeypadType::Full ? kFullFace : kCompactFace;
 }
 
+// Where each key of a keypad sits on the 1x face, by its index in the keypad's key table
+// (engine/Keypad): left and top the key's first column and row, right and bottom the first
+// outside it, like every Rect.
+// clang-format off
+inline constexpr Rect kFullKeyRects[] = {
+    /*  0 close */ {152, 9, 165, 22},
+    /*  1     7 */ {34, 97, 60, 123},
+    /*  2     8 */ {60, 97, 86, 123},
+    /*  3     9 */ {86, 97, 112, 123},
+    /*  4    BS */ {8, 63, 60, 89},
+    /*  5     4 */ {34, 123, 60, 149},
+    /*  6     5 */ {60, 123, 86, 149},
+    /*  7     6 */ {86, 123, 112, 149},
+    /*  8     + */ {112, 175, 138, 201},
+    /*  9     - */ {112, 149, 138, 175},
+    /* 10     1 */ {34, 149, 60, 175},
+    /* 11     2 */ {60, 149, 86, 175},
+    /* 12     3 */ {86, 149, 112, 175},
+    /* 13     x */ {112, 123, 138, 149},
+    /* 14     / */ {112, 97, 138, 123},
+    /* 15     0 */ {34, 175, 60, 201},
+    /* 16     . */ {86, 175, 112, 201},
+    /* 17     = */ {138, 175, 164, 201},
+    /* 18    MS */ {8, 149, 34, 175},
+    /* 19    CE */ {112, 63, 138, 89},
+    /* 20    MC */ {8, 97, 34, 123},
+    /* 21     % */ {138, 123, 164, 149},
+    /* 22  sqrt */ {138, 97, 164, 123},
+    /* 23    MR */ {8, 123, 34, 149},
+    /* 24   1/x */ {138, 149, 164, 175},
+    /* 25    M+ */ {8, 175, 34, 201},
+    /* 26   +/- */ {60, 175, 86, 201},
+    /* 27     C */ {138, 63, 164, 89},
+};
+inline constexpr Rect kCompactKeyRects[] = {
+    /*  0 close */ {190, 19, 206, 35},
+    /*  1     7 */ {20, 102, 52, 134},
+    /*  2     8 */ {54, 102, 86, 134},
+    /*  3     9 */ {88, 102, 120, 134},
+    /*  4     C */ {135, 101, 202, 134},
+    /*  5     4 */ {20, 136, 52, 168},
+    /*  6     5 */ {54, 136, 86, 168},
+    /*  7     6 */ {88, 136, 120, 168},
+    /*  8     + */ {136, 136, 168, 168},
+    /*  9     - */ {170, 136, 211, 168},
+    /* 10     1 */ {20, 170, 52, 202},
+    /* 11     2 */ {54, 170, 86, 202},
+    /* 12     3 */ {88, 170, 120, 202},
+    /* 13     x */ {136, 170, 168, 202},
+    /* 14     / */ {170, 170, 202, 202},
+    /* 15     0 */ {20, 204, 84, 236},
+    /* 16     . */ {88, 204, 120, 236},
+    /* 17     = */ {135, 204, 202, 236},
+};
+// clang-format on
+
+// Every keypad type but 1 gets the compact keys.
+constexpr std::span<const Rect> KeyRectsFor(KeypadType calcType) {
+    if (calcType == KeypadType::Full) return kFullKeyRects;
+    return kCompactKeyRects;
+}
+
 // The buffer that holds the pixels under a pressed key: the largest key with its margin.
 inline constexpr Size kKeyImageBufferSize{120, 60};
 
@@ -78,7 +141,9 @@ constexpr std::u16string_view FaceImageStem(int32_t bitmapId) {
     }
 }
 
-// The send-to-page icons are 30 x 30 images.
+// The send-to-page icons are 30 x 30 images; where the keypad build puts the two hidden ones in
+// the compact keypad.
 inline constexpr Size kAddToPageSize{30, 30};
+inline constexpr Point kAddToPageCompactPosition{184, 49};
 
 }  // namespace zorva

@@ -51,11 +51,6 @@ Size ScaleSize(Size size, int32_t percent) {
     return {ScaleLength(size.width, percent), ScaleLength(size.height, percent)};
 }
 
-Rect ScaleKeyRect(const Rect& key, int32_t percent) {
-    return {ScaleLength(key.left, percent), ScaleLength(key.top, percent),
-            ScaleLength(key.right + 1, percent) - 1, ScaleLength(key.bottom + 1, percent) - 1};
-}
-
 Rect ScaleBox(const Rect& box, int32_t percent) {
     return {ScaleLength(box.left, percent), ScaleLength(box.top, percent), ScaleLength(box.right, percent),
             ScaleLength(box.bottom, percent)};

@@ -1,5 +1,5 @@
 // The face at a scale: the scales that have art, how a monitor's scale and the user's face
-// size snap to one of them, and the one function that turns the 1x tables (key rectangles,
+// size snap to one of them, and the functions that turn the 1x tables (key rectangles,
 // display-line boxes, corner ellipse, key-image margin, pop-up boxes, line fonts) into that scale.
 #pragma once
 
@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "base/Geometry.h"
-#include "engine/Keypad.h"
 #include "window/FaceGeometry.h"
 
 namespace zorva {
@@ -35,11 +34,8 @@ int32_t StepFaceSize(int32_t faceSizePercent, int32_t step);
 // A face length at a scale: round(value x percent / 100), halves away from zero.
 int32_t ScaleLength(int32_t value, int32_t percent);
 Size ScaleSize(Size size, int32_t percent);
-// A key rectangle (right and bottom included): its left/top edges and the edges just past its
-// right/bottom scale like any other edge, so keys that touch at 1x touch at every scale and
-// keys apart at 1x never overlap.
-Rect ScaleKeyRect(const Rect& key, int32_t percent);
-// A box by its edges: left/top and right/bottom (exclusive) scale like key edges.
+// A box by its edges (a key, a display line's box): each edge scales like any length, so boxes
+// that touch at 1x touch at every scale and boxes apart at 1x never overlap.
 Rect ScaleBox(const Rect& box, int32_t percent);
 // A point in face pixels at a scale, or back to 1x face pixels (rounding down).
 Point ScalePoint(Point p, int32_t percent);

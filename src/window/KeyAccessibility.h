@@ -19,7 +19,7 @@ std::u16string AccessibleKeyName(KeyAction action, int16_t keyCode, const Langua
 std::u16string AccessibleLineName(bool numberLine, const LanguageState& language);
 
 // One key of the shown keypad: its index in the key table, its accessible name and its
-// rectangle in face pixels at the face's scale (right and bottom included).
+// rectangle in face pixels at the face's scale.
 struct KeyOnFace {
     int16_t index;
     std::u16string name;

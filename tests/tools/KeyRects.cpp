@@ -1,12 +1,13 @@
 // Prints the key rectangles of a keypad for the end-to-end tests, one key a line:
-// "<name> <left> <top> <right> <bottom>" in face pixels, right and bottom included, at a scale
+// "<name> <left> <top> <right> <bottom>" in face pixels, right and bottom the first column and
+// row outside the key (as every rectangle of the core), at a scale
 // (whole percent, 100 when not given); then the window region's corner rows at that scale,
 // "region <y> <left> <right>", for the rows the rounded corners cut.
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/KeyNames.h"
-#include "engine/Keypad.h"
+#include "window/FaceGeometry.h"
 #include "window/FaceScale.h"
 #include "window/RoundRegion.h"
 
@@ -22,14 +23,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorva-keyrects: the scale must be a positive percent\n");
         return 2;
     }
-    const auto rows = KeypadRows(calcType);
+    const auto rects = KeyRectsFor(calcType);
     const char* const names[] = {"0",  "1",  "2",  "3",  "4",  "5",  "6", "7",    "8",   "9",
                                  ".",  "+",  "-",  "x",  "/",  "=",  "%", "sqrt", "1/x", "+/-",
                                  "MS", "MR", "MC", "M+", "CE", "BS", "C", "close"};
     for (const char* name : names) {
         const int index = KeyIndexByName(calcType, name);
-        if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) continue;
-        const Rect r = ScaleKeyRect(rows[index].rect, percent);
+        if (index < 0 || static_cast<std::size_t>(index) >= rects.size()) continue;
+        const Rect r = ScaleBox(rects[static_cast<std::size_t>(index)], percent);
         std::printf("%s %d %d %d %d\n", name, r.left, r.top, r.right, r.bottom);
     }
     const FaceGeometry face = ScaleFace(FaceGeometryFor(calcType), percent);

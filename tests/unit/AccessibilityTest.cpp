@@ -72,7 +72,7 @@ TEST(KeysOnFace, StandWhereTheFaceDrawsThemAtEveryFaceSize) {
         const KeypadWindow started(kFull, kEnglishUk, faceSize);
         const auto keys = started.window.KeysOnFace();
         const Rect seven = keys.at(static_cast<std::size_t>(started.Index("7"))).rect;
-        EXPECT_EQ(seven, ScaleKeyRect(Rect{34, 97, 59, 122}, started.window.Scale())) << faceSize;
+        EXPECT_EQ(seven, ScaleBox(Rect{34, 97, 60, 123}, started.window.Scale())) << faceSize;
     }
 }
 
@@ -82,8 +82,7 @@ TEST(PressKey, DoesWhatAClickDoesOnce) {
     for (const int32_t faceSize : {100, 300}) {
         KeypadWindow clicked(kFull, kEnglishUk, faceSize), pressed(kFull, kEnglishUk, faceSize);
         for (const char* key : {"7", "+", "8", "="}) {
-            const Rect r = clicked.window.KeysOnFace().at(static_cast<std::size_t>(clicked.Index(key))).rect;
-            const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            const Point middle = clicked.CentreOf(key);
             clicked.window.OnPointerPress(PointerButton::Primary, middle);
             clicked.window.OnPointerRelease(PointerButton::Primary, middle);
             pressed.window.PressKey(pressed.Index(key));
@@ -496,8 +495,7 @@ TEST(SpaceKey, PressesTheFocusedKeyAsAClick) {
         const auto callsBefore = byKeyboard.view.calls.size();
         byKeyboard.window.OnKey(space);
         byKeyboard.window.OnKey(KeyEvent::Up(VirtualKey::Space));
-        const Rect r = clicked.window.KeysOnFace().at(static_cast<std::size_t>(clicked.Index(toolName))).rect;
-        const Point middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        const Point middle = clicked.CentreOf(toolName);
         clicked.window.OnPointerPress(PointerButton::Primary, middle);
         clicked.window.OnPointerRelease(PointerButton::Primary, middle);
         EXPECT_EQ(std::vector(byKeyboard.view.calls.begin() + static_cast<std::ptrdiff_t>(callsBefore),

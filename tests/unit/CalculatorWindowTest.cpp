@@ -51,7 +51,8 @@ TEST(ViewMadeForTheLogic, IsDrivenByTheLogicItWasMadeWith) {
     EXPECT_EQ(closes, 1);
 }
 
-// Hit-testing: the right and bottom edge pixels belong to the key; gaps belong to none.
+// Hit-testing: a key's last column and row belong to it, the next ones to the next key or to
+// none; gaps belong to none.
 struct HitCase {
     KeypadType calcType;
     Point point;
@@ -65,9 +66,7 @@ void PrintTo(const HitCase& c, std::ostream* os) {
 class HitTesting : public testing::TestWithParam<HitCase> {};
 
 TEST_P(HitTesting, FindsTheFirstKeyHoldingThePoint) {
-    LanguageState language;
-    const auto keys = BuildKeyTable(GetParam().calcType, language);
-    EXPECT_EQ(HitTest(keys, GetParam().point), GetParam().expectedKey);
+    EXPECT_EQ(HitTest(KeyRectsFor(GetParam().calcType), GetParam().point), GetParam().expectedKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKeypads, HitTesting, testing::Values(
@@ -88,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(BothKeypads, HitTesting, testing::Values(
 
 // The pressed look: what is saved, moved and restored for each keypad's margin.
 TEST(PressedLook, FullKeypadShiftsTheKeyImageByOnePixel) {
-    const auto c = KeyImageCopiesFor({34, 97, 59, 122}, 1);
+    const auto c = KeyImageCopiesFor({34, 97, 60, 123}, 1);
     EXPECT_EQ(c.save, Rect::OfSize(34, 97, 26, 26));
     EXPECT_EQ(c.pressedSource, Rect::OfSize(34, 97, 25, 25));
     EXPECT_EQ(c.pressedDestination, (Point{35, 98}));
@@ -97,7 +96,7 @@ TEST(PressedLook, FullKeypadShiftsTheKeyImageByOnePixel) {
 }
 
 TEST(PressedLook, CompactKeypadMovesTheRowAboveAndColumnLeftIn) {
-    const auto c = KeyImageCopiesFor({20, 102, 51, 133}, 2);
+    const auto c = KeyImageCopiesFor({20, 102, 52, 134}, 2);
     EXPECT_EQ(c.save, Rect::OfSize(20, 102, 33, 33));
     EXPECT_EQ(c.pressedSource, Rect::OfSize(19, 101, 32, 32));
     EXPECT_EQ(c.pressedDestination, (Point{20, 102}));
@@ -107,9 +106,8 @@ TEST(PressedLook, CompactKeypadMovesTheRowAboveAndColumnLeftIn) {
 
 TEST(PressedLook, TheLargestKeyFitsTheBuffer) {
     for (const KeypadType type : {kFull, kCompact}) {
-        LanguageState language;
-        for (const auto& key : BuildKeyTable(type, language)) {
-            const auto c = KeyImageCopiesFor(key.rect, FaceGeometryFor(type).keyImageMargin);
+        for (const Rect& key : KeyRectsFor(type)) {
+            const auto c = KeyImageCopiesFor(key, FaceGeometryFor(type).keyImageMargin);
             EXPECT_LE(c.save.Width(), kKeyImageBufferSize.width);
             EXPECT_LE(c.save.Height(), kKeyImageBufferSize.height);
         }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "engine/Keypad.h"
 #include "popup/KeypadPopup.h"
 #include "window/CalculatorWindow.h"
 #include "window/FaceScale.h"
@@ -102,11 +101,7 @@ std::vector<KeypadScale> EveryKeypadAtEveryScale() {
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
-    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
-}
-
-Rect RectOf(const Rect& b) {
-    return {b.left, b.top, b.right - 1, b.bottom - 1};
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 class ScaledKeypad : public testing::TestWithParam<KeypadScale> {};
@@ -115,53 +110,56 @@ TEST_P(ScaledKeypad, KeysStayInsideTheRegionApartFromEachOtherAndFromTheLines) {
     const auto [calcType, percent] = GetParam();
     const FaceGeometry face = ScaleFace(FaceGeometryFor(calcType), percent);
     const auto region = RoundRectRegionRows(face.window, face.cornerEllipse);
-    const auto rows = KeypadRows(calcType);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Rect key = ScaleKeyRect(rows[i].rect, percent);
+    const auto rects = KeyRectsFor(calcType);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const Rect key = ScaleBox(rects[i], percent);
         SCOPED_TRACE("key " + std::to_string(i));
         ASSERT_GT(key.Width(), 0);
         ASSERT_GT(key.Height(), 0);
-        // Every corner of the key lies inside the window's rounded region.
-        for (const Point corner : {Point{key.left, key.top}, Point{key.right, key.top},
-                                   Point{key.left, key.bottom}, Point{key.right, key.bottom}}) {
+        // Every corner pixel of the key lies inside the window's rounded region.
+        const int32_t lastX = key.right - 1, lastY = key.bottom - 1;
+        for (const Point corner :
+             {Point{key.left, key.top}, Point{lastX, key.top}, Point{key.left, lastY}, Point{lastX, lastY}}) {
             ASSERT_GE(corner.y, 0);
             ASSERT_LT(corner.y, static_cast<int32_t>(region.size()));
             const RegionSpan& span = region[static_cast<std::size_t>(corner.y)];
             EXPECT_TRUE(span.left <= corner.x && corner.x < span.right) << corner.x << "," << corner.y;
         }
-        EXPECT_FALSE(Overlap(key, RectOf(face.output)));
-        EXPECT_FALSE(Overlap(key, RectOf(face.input)));
-        for (std::size_t j = i + 1; j < rows.size(); ++j) {
-            EXPECT_FALSE(Overlap(key, ScaleKeyRect(rows[j].rect, percent))) << "and key " << j;
+        EXPECT_FALSE(Overlap(key, face.output));
+        EXPECT_FALSE(Overlap(key, face.input));
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            EXPECT_FALSE(Overlap(key, ScaleBox(rects[j], percent))) << "and key " << j;
         }
     }
 }
 
 TEST_P(ScaledKeypad, KeysThatTouchAt1xTouchAtEveryScaleAndTheirSizesFollowTheScale) {
     const auto [calcType, percent] = GetParam();
-    const auto rows = KeypadRows(calcType);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (std::size_t j = 0; j < rows.size(); ++j) {
-            const bool touchAt1x = rows[i].rect.right + 1 == rows[j].rect.left;
-            const bool touchScaled =
-                ScaleKeyRect(rows[i].rect, percent).right + 1 == ScaleKeyRect(rows[j].rect, percent).left;
+    const auto rects = KeyRectsFor(calcType);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = 0; j < rects.size(); ++j) {
+            const bool touchAt1x = rects[i].right == rects[j].left;
+            const bool touchScaled = ScaleBox(rects[i], percent).right == ScaleBox(rects[j], percent).left;
             EXPECT_EQ(touchAt1x, touchScaled) << i << " beside " << j;
         }
-        const Rect key = ScaleKeyRect(rows[i].rect, percent);
-        const double wanted = (rows[i].rect.Width() + 1) * percent / 100.0;
-        EXPECT_NEAR(key.Width() + 1, wanted, 1.0) << "key " << i;
+        const Rect key = ScaleBox(rects[i], percent);
+        EXPECT_NEAR(key.Width(), rects[i].Width() * percent / 100.0, 1.0) << "key " << i;
     }
 }
 
-TEST_P(ScaledKeypad, TheHitTestFindsEachKeyAtItsScaledCentreAndCorners) {
+// The scaled key's corner pixels and middle find it; the pixels just past its right and bottom
+// edges do not.
+TEST_P(ScaledKeypad, TheHitTestFindsEachKeyAtItsScaledMiddleAndCornersAndNotPastThem) {
     const auto [calcType, percent] = GetParam();
-    std::vector<CalculatorKey> keys;
-    for (const KeyRow& row : KeypadRows(calcType)) keys.push_back({row.rect, row.action, row.keyCode, {}});
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const Rect r = ScaleKeyRect(keys[i].rect, percent);
-        for (const Point p : {Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, Point{r.left, r.top},
-                              Point{r.right, r.bottom}}) {
-            EXPECT_EQ(HitTest(keys, p, percent), static_cast<int>(i)) << p.x << "," << p.y;
+    const auto rects = KeyRectsFor(calcType);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const Rect r = ScaleBox(rects[i], percent);
+        const int key = static_cast<int>(i);
+        for (const Point p : {r.Middle(), Point{r.left, r.top}, Point{r.right - 1, r.bottom - 1}}) {
+            EXPECT_EQ(HitTest(rects, p, percent), key) << p.x << "," << p.y;
+        }
+        for (const Point p : {Point{r.right, r.top}, Point{r.left, r.bottom}, Point{r.left - 1, r.top}}) {
+            EXPECT_NE(HitTest(rects, p, percent), key) << p.x << "," << p.y;
         }
     }
 }
@@ -170,13 +168,13 @@ TEST_P(ScaledKeypad, ThePressedLookStaysWithinTheSavedArea) {
     const auto [calcType, percent] = GetParam();
     const FaceGeometry face = ScaleFace(FaceGeometryFor(calcType), percent);
     const Size buffer = KeyImageBufferSize(percent);
-    for (const KeyRow& row : KeypadRows(calcType)) {
-        const Rect key = ScaleKeyRect(row.rect, percent);
+    for (const Rect& rect : KeyRectsFor(calcType)) {
+        const Rect key = ScaleBox(rect, percent);
         const KeyImageCopies c = KeyImageCopiesFor(key, face.keyImageMargin, PressedShift(percent));
         // The moved image lands inside the saved area and ends at the key's right and bottom.
         EXPECT_GE(c.pressedDestination.x, c.save.left);
-        EXPECT_EQ(c.pressedDestination.x + c.pressedSource.Width(), key.right + 1);
-        EXPECT_EQ(c.pressedDestination.y + c.pressedSource.Height(), key.bottom + 1);
+        EXPECT_EQ(c.pressedDestination.x + c.pressedSource.Width(), key.right);
+        EXPECT_EQ(c.pressedDestination.y + c.pressedSource.Height(), key.bottom);
         EXPECT_EQ(c.pressedDestination.x - c.pressedSource.left, PressedShift(percent));
         EXPECT_LE(c.save.Width(), buffer.width);
         EXPECT_LE(c.save.Height(), buffer.height);
@@ -197,10 +195,10 @@ TEST(FaceScale, IsTheIdentityAt100) {
         EXPECT_EQ(scaled.outputFontPoints, face.outputFontPoints);
         EXPECT_EQ(scaled.inputFontPoints, face.inputFontPoints);
         EXPECT_EQ(scaled.keyImageMargin, face.keyImageMargin);
-        for (const KeyRow& row : KeypadRows(calcType)) EXPECT_EQ(ScaleKeyRect(row.rect, 100), row.rect);
-        for (const KeyRow& row : KeypadRows(calcType)) {
-            const KeyImageCopies a = KeyImageCopiesFor(row.rect, face.keyImageMargin);
-            const KeyImageCopies b = KeyImageCopiesFor(row.rect, scaled.keyImageMargin, PressedShift(100));
+        for (const Rect& key : KeyRectsFor(calcType)) EXPECT_EQ(ScaleBox(key, 100), key);
+        for (const Rect& key : KeyRectsFor(calcType)) {
+            const KeyImageCopies a = KeyImageCopiesFor(key, face.keyImageMargin);
+            const KeyImageCopies b = KeyImageCopiesFor(key, scaled.keyImageMargin, PressedShift(100));
             EXPECT_EQ(a.save, b.save);
             EXPECT_EQ(a.pressedSource, b.pressedSource);
             EXPECT_EQ(a.pressedDestination, b.pressedDestination);

@@ -35,9 +35,7 @@ protected:
     std::string Saved(std::u16string_view name) const { return settings.SavedCalc(name); }
     // A press and release at a key's centre at the face's present scale.
     void Click(const char* name) {
-        const Rect r = ScaleKeyRect(Window().Engine().Keys()[KeyIndexByName(Window().CalcType(), name)].rect,
-                                    Window().Scale());
-        const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        const Point centre = Window().KeyRect(KeyIndexByName(Window().CalcType(), name)).Middle();
         Window().OnPointerPress(PointerButton::Primary, centre);
         Window().OnPointerRelease(PointerButton::Primary, centre);
     }
@@ -271,7 +269,7 @@ TEST_F(FaceSizeFixture, APressedKeyDrawsAndRestoresAtTheScale) {
     ASSERT_TRUE(App().Start(u""));
     view.savedToBuffer.clear();
     Click("5");
-    const Rect five = ScaleKeyRect(Window().Engine().Keys()[KeyIndexByName(kFull, "5")].rect, 200);
+    const Rect five = ScaleBox(KeyRectsFor(kFull)[static_cast<std::size_t>(KeyIndexByName(kFull, "5"))], 200);
     ASSERT_EQ(view.savedToBuffer.size(), 1u);
     EXPECT_EQ(view.savedToBuffer[0].left, five.left);
     ASSERT_EQ(view.copiesWithin.size(), 1u);
@@ -282,8 +280,7 @@ TEST_F(FaceSizeFixture, APressedKeyDrawsAndRestoresAtTheScale) {
 
 TEST_F(FaceSizeFixture, AScaleChangeWhileAKeyIsHeldRestoresNothingAndStillCarriesOutTheKey) {
     ASSERT_TRUE(App().Start(u""));
-    const Rect r = Window().Engine().Keys()[KeyIndexByName(kFull, "8")].rect;
-    const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    const Point centre = Window().KeyRect(KeyIndexByName(kFull, "8")).Middle();
     Window().OnPointerPress(PointerButton::Primary, centre);
     Window().SetMonitorScale(200);
     EXPECT_EQ(WindowSize(), (Size{346, 422}));

@@ -7,6 +7,7 @@
 #include "KeySession.h"
 #include "engine/KeyNames.h"
 #include "engine/Keypad.h"
+#include "window/FaceGeometry.h"
 
 namespace zorva {
 namespace {
@@ -34,65 +35,66 @@ TEST_P(KeyTable, HoldsTheKey) {
     const auto keys = BuildKeyTable(c.calcType, language);
     ASSERT_LT(static_cast<std::size_t>(c.index), keys.size());
     const CalculatorKey& key = keys[static_cast<std::size_t>(c.index)];
-    EXPECT_EQ(key.rect, c.rect);
+    ASSERT_EQ(KeyRectsFor(c.calcType).size(), keys.size());
+    EXPECT_EQ(KeyRectsFor(c.calcType)[static_cast<std::size_t>(c.index)], c.rect);
     EXPECT_EQ(key.action, c.action);
     EXPECT_EQ(key.keyCode, c.keyCode);
     EXPECT_EQ(Utf8(key.caption), c.caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Full, KeyTable, testing::Values(
-    KeyCase{kFull, 0, {152, 9, 164, 21}, A::Close, 0, ""},
-    KeyCase{kFull, 1, {34, 97, 59, 122}, A::Digit, 55, ""},
-    KeyCase{kFull, 2, {60, 97, 85, 122}, A::Digit, 56, ""},
-    KeyCase{kFull, 3, {86, 97, 111, 122}, A::Digit, 57, ""},
-    KeyCase{kFull, 4, {8, 63, 59, 88}, A::Backspace, 0, ""},
-    KeyCase{kFull, 5, {34, 123, 59, 148}, A::Digit, 52, ""},
-    KeyCase{kFull, 6, {60, 123, 85, 148}, A::Digit, 53, ""},
-    KeyCase{kFull, 7, {86, 123, 111, 148}, A::Digit, 54, ""},
-    KeyCase{kFull, 8, {112, 175, 137, 200}, A::Add, 0, "+"},
-    KeyCase{kFull, 9, {112, 149, 137, 174}, A::Subtract, 0, "-"},
-    KeyCase{kFull, 10, {34, 149, 59, 174}, A::Digit, 49, ""},
-    KeyCase{kFull, 11, {60, 149, 85, 174}, A::Digit, 50, ""},
-    KeyCase{kFull, 12, {86, 149, 111, 174}, A::Digit, 51, ""},
-    KeyCase{kFull, 13, {112, 123, 137, 148}, A::Multiply, 0, "x"},
-    KeyCase{kFull, 14, {112, 97, 137, 122}, A::Divide, 0, "\u00F7"},
-    KeyCase{kFull, 15, {34, 175, 59, 200}, A::Digit, 48, ""},
-    KeyCase{kFull, 16, {86, 175, 111, 200}, A::DecimalPoint, 0, ""},
-    KeyCase{kFull, 17, {138, 175, 163, 200}, A::Equals, 0, "="},
-    KeyCase{kFull, 18, {8, 149, 33, 174}, A::MemoryStore, 0, ""},
-    KeyCase{kFull, 19, {112, 63, 137, 88}, A::ClearEntry, 0, ""},
-    KeyCase{kFull, 20, {8, 97, 33, 122}, A::MemoryClear, 0, ""},
-    KeyCase{kFull, 21, {138, 123, 163, 148}, A::Percent, 0, "%"},
-    KeyCase{kFull, 22, {138, 97, 163, 122}, A::SquareRoot, 0, "Sqrt"},
-    KeyCase{kFull, 23, {8, 123, 33, 148}, A::MemoryRecall, 0, "MR"},
-    KeyCase{kFull, 24, {138, 149, 163, 174}, A::Reciprocal, 0, "1/x"},
-    KeyCase{kFull, 25, {8, 175, 33, 200}, A::MemoryAdd, 0, ""},
-    KeyCase{kFull, 26, {60, 175, 85, 200}, A::Negate, 0, ""},
-    KeyCase{kFull, 27, {138, 63, 163, 88}, A::ClearAll, 0, ""}));
+    KeyCase{kFull, 0, {152, 9, 165, 22}, A::Close, 0, ""},
+    KeyCase{kFull, 1, {34, 97, 60, 123}, A::Digit, 55, ""},
+    KeyCase{kFull, 2, {60, 97, 86, 123}, A::Digit, 56, ""},
+    KeyCase{kFull, 3, {86, 97, 112, 123}, A::Digit, 57, ""},
+    KeyCase{kFull, 4, {8, 63, 60, 89}, A::Backspace, 0, ""},
+    KeyCase{kFull, 5, {34, 123, 60, 149}, A::Digit, 52, ""},
+    KeyCase{kFull, 6, {60, 123, 86, 149}, A::Digit, 53, ""},
+    KeyCase{kFull, 7, {86, 123, 112, 149}, A::Digit, 54, ""},
+    KeyCase{kFull, 8, {112, 175, 138, 201}, A::Add, 0, "+"},
+    KeyCase{kFull, 9, {112, 149, 138, 175}, A::Subtract, 0, "-"},
+    KeyCase{kFull, 10, {34, 149, 60, 175}, A::Digit, 49, ""},
+    KeyCase{kFull, 11, {60, 149, 86, 175}, A::Digit, 50, ""},
+    KeyCase{kFull, 12, {86, 149, 112, 175}, A::Digit, 51, ""},
+    KeyCase{kFull, 13, {112, 123, 138, 149}, A::Multiply, 0, "x"},
+    KeyCase{kFull, 14, {112, 97, 138, 123}, A::Divide, 0, "\u00F7"},
+    KeyCase{kFull, 15, {34, 175, 60, 201}, A::Digit, 48, ""},
+    KeyCase{kFull, 16, {86, 175, 112, 201}, A::DecimalPoint, 0, ""},
+    KeyCase{kFull, 17, {138, 175, 164, 201}, A::Equals, 0, "="},
+    KeyCase{kFull, 18, {8, 149, 34, 175}, A::MemoryStore, 0, ""},
+    KeyCase{kFull, 19, {112, 63, 138, 89}, A::ClearEntry, 0, ""},
+    KeyCase{kFull, 20, {8, 97, 34, 123}, A::MemoryClear, 0, ""},
+    KeyCase{kFull, 21, {138, 123, 164, 149}, A::Percent, 0, "%"},
+    KeyCase{kFull, 22, {138, 97, 164, 123}, A::SquareRoot, 0, "Sqrt"},
+    KeyCase{kFull, 23, {8, 123, 34, 149}, A::MemoryRecall, 0, "MR"},
+    KeyCase{kFull, 24, {138, 149, 164, 175}, A::Reciprocal, 0, "1/x"},
+    KeyCase{kFull, 25, {8, 175, 34, 201}, A::MemoryAdd, 0, ""},
+    KeyCase{kFull, 26, {60, 175, 86, 201}, A::Negate, 0, ""},
+    KeyCase{kFull, 27, {138, 63, 164, 89}, A::ClearAll, 0, ""}));
 
 INSTANTIATE_TEST_SUITE_P(Compact, KeyTable, testing::Values(
-    KeyCase{kCompact, 0, {190, 19, 205, 34}, A::Close, 0, ""},
-    KeyCase{kCompact, 1, {20, 102, 51, 133}, A::Digit, 55, ""},
-    KeyCase{kCompact, 2, {54, 102, 85, 133}, A::Digit, 56, ""},
-    KeyCase{kCompact, 3, {88, 102, 119, 133}, A::Digit, 57, ""},
-    KeyCase{kCompact, 4, {135, 101, 201, 133}, A::Clear, 0, ""},
-    KeyCase{kCompact, 5, {20, 136, 51, 167}, A::Digit, 52, ""},
-    KeyCase{kCompact, 6, {54, 136, 85, 167}, A::Digit, 53, ""},
-    KeyCase{kCompact, 7, {88, 136, 119, 167}, A::Digit, 54, ""},
-    KeyCase{kCompact, 8, {136, 136, 167, 167}, A::Add, 0, "+"},
-    KeyCase{kCompact, 9, {170, 136, 210, 167}, A::Subtract, 0, "-"},
-    KeyCase{kCompact, 10, {20, 170, 51, 201}, A::Digit, 49, ""},
-    KeyCase{kCompact, 11, {54, 170, 85, 201}, A::Digit, 50, ""},
-    KeyCase{kCompact, 12, {88, 170, 119, 201}, A::Digit, 51, ""},
-    KeyCase{kCompact, 13, {136, 170, 167, 201}, A::Multiply, 0, "x"},
-    KeyCase{kCompact, 14, {170, 170, 201, 201}, A::Divide, 0, "\u00F7"},
-    KeyCase{kCompact, 15, {20, 204, 83, 235}, A::Digit, 48, ""},
-    KeyCase{kCompact, 16, {88, 204, 119, 235}, A::DecimalPoint, 0, ""},
-    KeyCase{kCompact, 17, {135, 204, 201, 235}, A::Equals, 0, "="},
+    KeyCase{kCompact, 0, {190, 19, 206, 35}, A::Close, 0, ""},
+    KeyCase{kCompact, 1, {20, 102, 52, 134}, A::Digit, 55, ""},
+    KeyCase{kCompact, 2, {54, 102, 86, 134}, A::Digit, 56, ""},
+    KeyCase{kCompact, 3, {88, 102, 120, 134}, A::Digit, 57, ""},
+    KeyCase{kCompact, 4, {135, 101, 202, 134}, A::Clear, 0, ""},
+    KeyCase{kCompact, 5, {20, 136, 52, 168}, A::Digit, 52, ""},
+    KeyCase{kCompact, 6, {54, 136, 86, 168}, A::Digit, 53, ""},
+    KeyCase{kCompact, 7, {88, 136, 120, 168}, A::Digit, 54, ""},
+    KeyCase{kCompact, 8, {136, 136, 168, 168}, A::Add, 0, "+"},
+    KeyCase{kCompact, 9, {170, 136, 211, 168}, A::Subtract, 0, "-"},
+    KeyCase{kCompact, 10, {20, 170, 52, 202}, A::Digit, 49, ""},
+    KeyCase{kCompact, 11, {54, 170, 86, 202}, A::Digit, 50, ""},
+    KeyCase{kCompact, 12, {88, 170, 120, 202}, A::Digit, 51, ""},
+    KeyCase{kCompact, 13, {136, 170, 168, 202}, A::Multiply, 0, "x"},
+    KeyCase{kCompact, 14, {170, 170, 202, 202}, A::Divide, 0, "\u00F7"},
+    KeyCase{kCompact, 15, {20, 204, 84, 236}, A::Digit, 48, ""},
+    KeyCase{kCompact, 16, {88, 204, 120, 236}, A::DecimalPoint, 0, ""},
+    KeyCase{kCompact, 17, {135, 204, 202, 236}, A::Equals, 0, "="},
     // Every number read for the keypad but 0 and 1 is the compact keypad.
-    KeyCase{KeypadTypeFromNumber(7), 4, {135, 101, 201, 133}, A::Clear, 0, ""},
-    KeyCase{KeypadTypeFromNumber(3), 4, {135, 101, 201, 133}, A::Clear, 0, ""},
-    KeyCase{KeypadTypeFromNumber(-1), 4, {135, 101, 201, 133}, A::Clear, 0, ""}));
+    KeyCase{KeypadTypeFromNumber(7), 4, {135, 101, 202, 134}, A::Clear, 0, ""},
+    KeyCase{KeypadTypeFromNumber(3), 4, {135, 101, 202, 134}, A::Clear, 0, ""},
+    KeyCase{KeypadTypeFromNumber(-1), 4, {135, 101, 202, 134}, A::Clear, 0, ""}));
 
 struct CountCase {
     KeypadType calcType;
@@ -183,21 +185,20 @@ TEST(KeyTable, SharedIndicesNameTheSameKeyInBothKeypads) {
 }
 
 TEST(KeyTable, KeySizes) {
-    LanguageState language;
-    const auto full = BuildKeyTable(KeypadType::Full, language);
+    const auto full = KeyRectsFor(KeypadType::Full);
     for (std::size_t i = 0; i < full.size(); ++i) {
-        const Size expected = i == 0 ? Size{12, 12} : i == 4 ? Size{51, 25} : Size{25, 25};
-        EXPECT_EQ((Size{full[i].rect.Width(), full[i].rect.Height()}), expected) << "full key " << i;
+        const Size expected = i == 0 ? Size{13, 13} : i == 4 ? Size{52, 26} : Size{26, 26};
+        EXPECT_EQ(full[i].Extent(), expected) << "full key " << i;
     }
-    const auto compact = BuildKeyTable(KeypadType::Compact, language);
+    const auto compact = KeyRectsFor(KeypadType::Compact);
     for (std::size_t i = 0; i < compact.size(); ++i) {
-        Size expected{31, 31};
-        if (i == 0) expected = {15, 15};
-        if (i == 9) expected = {40, 31};
-        if (i == 15) expected = {63, 31};
-        if (i == 4) expected = {66, 32};
-        if (i == 17) expected = {66, 31};
-        EXPECT_EQ((Size{compact[i].rect.Width(), compact[i].rect.Height()}), expected) << "compact key " << i;
+        Size expected{32, 32};
+        if (i == 0) expected = {16, 16};
+        if (i == 9) expected = {41, 32};
+        if (i == 15) expected = {64, 32};
+        if (i == 4) expected = {67, 33};
+        if (i == 17) expected = {67, 32};
+        EXPECT_EQ(compact[i].Extent(), expected) << "compact key " << i;
     }
 }
 
@@ -222,7 +223,6 @@ TEST(BuildKeypad, RebuildingGivesTheSameTableAndClearsEachTime) {
     session.calc.BuildKeypad(KeypadType::Full, session.language);
     ASSERT_EQ(session.calc.Keys().size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
-        EXPECT_EQ(session.calc.Keys()[i].rect, before[i].rect);
         EXPECT_EQ(session.calc.Keys()[i].action, before[i].action);
         EXPECT_EQ(session.calc.Keys()[i].caption, before[i].caption);
     }

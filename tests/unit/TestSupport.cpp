@@ -38,8 +38,7 @@ Point KeypadWindow::CentreOf(std::string_view toolName) const {
     const int index = Index(toolName);
     EXPECT_GE(index, 0) << toolName;
     if (index < 0) return {-1, -1};
-    const Rect r = window.KeysOnFace()[static_cast<std::size_t>(index)].rect;
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    return window.KeyRect(index).Middle();
 }
 
 void KeypadWindow::Click(std::string_view toolNames) {

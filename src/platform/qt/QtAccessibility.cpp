@@ -179,10 +179,7 @@ public:
 
     int ItemCount() const override { return static_cast<int>(face_->Logic().Engine().Keys().size()); }
     QString ItemName(int item) const override { return ToQString(Child(item).name); }
-    QRect ItemRect(int item) const override {
-        const Rect place = Child(item).place;
-        return face_->ScreenRectOfFace({place.left, place.top, place.right - 1, place.bottom - 1});
-    }
+    QRect ItemRect(int item) const override { return face_->ScreenRectOfFace(Child(item).place); }
     QAccessible::State ItemState(int item) const override {
         QAccessible::State state = ToState(Child(item).states, face_->hasFocus());
         state.invisible = !face_->isVisible();

@@ -104,7 +104,7 @@ std::array<QWidget*, 3> QtCalculatorWindow::Controls() const {
 }
 
 QRect QtCalculatorWindow::ScreenRectOfFace(const Rect& face) const {
-    const QRect logical = Logical({face.left, face.top, face.right + 1, face.bottom + 1});
+    const QRect logical = Logical(face);
     return {mapToGlobal(logical.topLeft()), logical.size()};
 }
 

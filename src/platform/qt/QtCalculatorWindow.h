@@ -37,7 +37,7 @@ public:
     CalculatorWindow& Logic() const { return logic_; }
     // The keypad pop-up while it is open (a child of the face for assistive technology).
     QWidget* OpenPopup() const { return openPopup_; }
-    // A rectangle in face pixels (right and bottom included) on the screen, in logical pixels.
+    // A rectangle in face pixels on the screen, in logical pixels.
     QRect ScreenRectOfFace(const Rect& face) const;
     // Whether a held finger's or pen's hold time is running.
     bool HoldTimerRunning() const { return holdTimer_.isActive(); }

@@ -153,7 +153,7 @@ class Geometry:
 
 @dataclass(frozen=True)
 class KeyRect:
-    """A key's rectangle in face pixels, right and bottom included."""
+    """A key's rectangle in face pixels: right and bottom the first column and row outside it."""
     l: int
     t: int
     r: int
@@ -161,7 +161,7 @@ class KeyRect:
 
     @property
     def centre(self):
-        return ((self.l + self.r) // 2, (self.t + self.b) // 2)
+        return (self.l + (self.r - self.l - 1) // 2, self.t + (self.b - self.t - 1) // 2)
 
 
 class KeyTable:

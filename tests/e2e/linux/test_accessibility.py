@@ -86,10 +86,10 @@ def test_face_is_a_window_of_named_keys_in_their_places_with_both_lines(calc, bu
     assert set(keys) == FULL_KEY_NAMES
     assert all(k["actions"] == ["Press"] for k in keys.values())
     g = c.geometry()
-    # Each key where the face draws it: the rectangle clicks aim at, edges included.
+    # Each key where the face draws it: the rectangle clicks aim at.
     for name, tool_name in (("7", "7"), ("close", "close"), ("clear", "C"), ("square root", "sqrt")):
         r = c.keys[tool_name]
-        assert keys[name]["rect"] == [g.x + r.l, g.y + r.t, r.r - r.l + 1, r.b - r.t + 1], name
+        assert keys[name]["rect"] == [g.x + r.l, g.y + r.t, r.r - r.l, r.b - r.t], name
     # The lines: read-only text named by what they show; the focus on the number line.
     lines = [l for l in face["children"] if l["role"] == "text"]
     assert [(l["name"], l["text"]) for l in lines] == [("number", "0"), ("calculation", "0")]

@@ -68,8 +68,8 @@ def test_pressed_look_while_held_and_the_key_at_release(calc, desktop, tools):
     k = c.keys["5"]
     # Held: the key's pixels moved one right and one down.
     expected = face.copy()
-    expected.paste(face.crop((k.l, k.t, k.r, k.b)), (k.l + 1, k.t + 1))
-    w, h = k.r - k.l + 5, k.b - k.t + 5
+    expected.paste(face.crop((k.l, k.t, k.r - 1, k.b - 1)), (k.l + 1, k.t + 1))
+    w, h = k.r - k.l + 4, k.b - k.t + 4
 
     def differing(image):
         return area_difference(desktop.screenshot(), g.x + k.l - 2, g.y + k.t - 2, image,

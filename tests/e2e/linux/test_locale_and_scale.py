@@ -19,7 +19,7 @@ def test_german_locale_types_and_shows_a_comma(calc, desktop, tools):
     g, k = c.geometry(), c.keys["."]
     comma_face = tools.art("face-full-comma.bmp")
     assert settle(lambda: area_difference(desktop.screenshot("german"), g.x + k.l, g.y + k.t,
-                                          comma_face, k.l, k.t, k.r - k.l + 1, k.b - k.t + 1),
+                                          comma_face, k.l, k.t, k.r - k.l, k.b - k.t),
                   0) == 0
 
 
@@ -86,7 +86,8 @@ def test_scale_factor_2_keys_at_their_scaled_centres_and_pressed_look(calc, desk
     # The pressed look: the key's image moves two device pixels right and down.
     g, k = c.geometry(), c.keys["5"]
     art = tools.art("face-full-dot@200.bmp")
-    w, h = k.r - k.l - 1, k.b - k.t - 1
+    shift = 2
+    w, h = k.r - k.l - shift, k.b - k.t - shift
     pressed = art.copy()
     pressed.paste(art.crop((k.l, k.t, k.l + w, k.t + h)), (k.l + 2, k.t + 2))
     desktop.press(*c.key_point("5"))

@@ -29,7 +29,7 @@ case_access_face_keys_and_lines_through_msaa() {
   [ "$(awk -F'|' 'NR > 1 && NR <= 29 && ($3 != 43 || $5 != "Press")' <<<"$tree")" = "" ] ||
     fail "keys that are no push buttons with a press: $tree" || return 1
   key_rect 1 7 || return 1
-  [ "$(tree_child "$tree" 7 | cut -d'|' -f4)" = "$((calc_x + key_l)) $((calc_y + key_t)) $((key_r - key_l + 1)) $((key_b - key_t + 1))" ] ||
+  [ "$(tree_child "$tree" 7 | cut -d'|' -f4)" = "$((calc_x + key_l)) $((calc_y + key_t)) $((key_r - key_l)) $((key_b - key_t))" ] ||
     fail "7 at $(tree_child "$tree" 7 | cut -d'|' -f4), drawn at $key_l $key_t $key_r $key_b of $calc_x $calc_y" || return 1
   # The lines: read-only text (42) named for what they show, whose value is the text shown; the
   # number line holds the focus.

@@ -168,7 +168,7 @@ case_key_edges_hit_the_key() {
   start_calc "$bin" 1
   wait_calc || return 1
   key_rect 1 7 || return 1
-  xdotool mousemove $((calc_x + key_r)) $((calc_y + key_b)) click 1  # bottom-right pixel
+  xdotool mousemove $((calc_x + key_r - 1)) $((calc_y + key_b - 1)) click 1  # bottom-right pixel
   # Far from the first click, so that the two are no double click.
   key_rect 1 = || return 1
   xdotool mousemove $((calc_x + key_l)) $((calc_y + key_t)) click 1  # top-left pixel
@@ -194,7 +194,7 @@ case_release_outside_still_presses_the_key() {
   xdotool mousemove "$key_x" "$key_y" mousedown 1 mousemove $((calc_x + calc_w + 150)) $((calc_y + 20)) mouseup 1
   expect_core_lines 3 || return 1
   # The key shows unpressed again.
-  local w=$((key_r - key_l + 1)) h=$((key_b - key_t + 1))
+  local w=$((key_r - key_l)) h=$((key_b - key_t))
   crop "$before" $((calc_x + key_l)) $((calc_y + key_t)) "$w" "$h" "$session/key-before.png"
   key_restored() {
     screenshot "$after" && crop "$after" $((calc_x + key_l)) $((calc_y + key_t)) "$w" "$h" "$session/key-after.png" &&
@@ -288,17 +288,20 @@ check_pressed_look() {
   local type=$1 key=$2 s=$face_scale artifact=$4
   local m=$(($3 * s))
   key_rect "$type" "$key" && key_centre "$type" "$key" || return 1
+  # The image that moves (the key less the shift, with the row above and the column left of it
+  # for i > 0) and the saved area (m - 1 columns and rows past the key), as the window copies them.
   local w=$((key_r - key_l)) h=$((key_b - key_t)) i=$((m - s))
+  local moved_w=$((w - s + i)) moved_h=$((h - s + i)) saved_w=$((w + m - 1)) saved_h=$((h + m - 1))
   local before="$session/press-before.png" held="$session/press-held.png" after="$session/press-after.png"
   screenshot "$before"
-  crop "$before" $((calc_x + key_l - i)) $((calc_y + key_t - i)) $((w + 1 - s + i)) $((h + 1 - s + i)) "$session/moved-from.png"
-  crop "$before" $((calc_x + key_l)) $((calc_y + key_t)) $((w + m)) $((h + m)) "$session/saved.png"
+  crop "$before" $((calc_x + key_l - i)) $((calc_y + key_t - i)) "$moved_w" "$moved_h" "$session/moved-from.png"
+  crop "$before" $((calc_x + key_l)) $((calc_y + key_t)) "$saved_w" "$saved_h" "$session/saved.png"
   xdotool mousemove "$key_x" "$key_y" mousedown 1
   shows_pressed() {
     screenshot "$held" &&
-      crop "$held" $((calc_x + key_l - i + s)) $((calc_y + key_t - i + s)) $((w + 1 - s + i)) $((h + 1 - s + i)) \
+      crop "$held" $((calc_x + key_l - i + s)) $((calc_y + key_t - i + s)) "$moved_w" "$moved_h" \
         "$session/moved-to.png" &&
-      crop "$held" $((calc_x + key_l)) $((calc_y + key_t)) $((w + m)) $((h + m)) "$session/held-area.png" &&
+      crop "$held" $((calc_x + key_l)) $((calc_y + key_t)) "$saved_w" "$saved_h" "$session/held-area.png" &&
       same_image "$session/moved-from.png" "$session/moved-to.png" &&
       ! same_image "$session/saved.png" "$session/held-area.png"
   }
@@ -311,7 +314,7 @@ check_pressed_look() {
   xdotool mouseup 1
   shows_unpressed() {
     screenshot "$after" &&
-      crop "$after" $((calc_x + key_l)) $((calc_y + key_t)) $((w + m)) $((h + m)) "$session/after-area.png" &&
+      crop "$after" $((calc_x + key_l)) $((calc_y + key_t)) "$saved_w" "$saved_h" "$session/after-area.png" &&
       same_image "$session/saved.png" "$session/after-area.png"
   }
   poll 10 shows_unpressed || fail "keypad $type: key $key is not restored after the release"

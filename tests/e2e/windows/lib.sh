@@ -154,21 +154,21 @@ expect_core_lines() {
 # The face's scale as a whole factor (2 on a 200 % screen); the 1x tables are multiplied by it.
 face_scale=1
 
-# key_rect TYPE NAME: sets key_l key_t key_r key_b (face pixels at face_scale, right and bottom
-# included). Left and top edges scale, and so do the edges just past the right and bottom.
+# key_rect TYPE NAME: sets key_l key_t key_r key_b (face pixels at face_scale; right and bottom
+# the first column and row outside the key). Every edge scales.
 key_rect() {
   local line f=$face_scale
   line=$("$keyrects" "$1" | awk -v k="$2" '$1 == k')
   [ -n "$line" ] || fail "keypad $1 has no key $2" || return 1
   read -r _ key_l key_t key_r key_b <<<"$line"
-  key_l=$((key_l * f)) key_t=$((key_t * f)) key_r=$(((key_r + 1) * f - 1)) key_b=$(((key_b + 1) * f - 1))
+  key_l=$((key_l * f)) key_t=$((key_t * f)) key_r=$((key_r * f)) key_b=$((key_b * f))
 }
 
-# key_centre TYPE NAME: sets key_x key_y, the key's centre on the screen.
+# key_centre TYPE NAME: sets key_x key_y, the key's middle pixel on the screen.
 key_centre() {
   key_rect "$1" "$2" || return 1
-  key_x=$((calc_x + (key_l + key_r) / 2))
-  key_y=$((calc_y + (key_t + key_b) / 2))
+  key_x=$((calc_x + key_l + (key_r - key_l - 1) / 2))
+  key_y=$((calc_y + key_t + (key_b - key_t - 1) / 2))
 }
 
 # click_keys TYPE NAME...: one click on each key, in order.

@@ -217,23 +217,30 @@ class Face : public testing::TestWithParam<FaceCase> {
 protected:
     void SetUp() override {
         geometry_ = ScaleFace(FaceGeometryFor(GetParam().calcType), GetParam().percent);
-        for (const KeyRow& row : KeypadRows(GetParam().calcType)) {
-            KeyRow scaled = row;
-            scaled.rect = ScaleKeyRect(row.rect, GetParam().percent);
-            keys_.push_back(scaled);
+        const auto rows = KeypadRows(GetParam().calcType);
+        const auto rects = KeyRectsFor(GetParam().calcType);
+        ASSERT_EQ(rows.size(), rects.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Rect key = ScaleBox(rects[i], GetParam().percent);
+            keys_.push_back({{key.left, key.top, key.right - 1, key.bottom - 1}, rows[i].action});
         }
         image_ = ReadBmp(FileAt(GetParam().name, GetParam().percent));
         ASSERT_EQ(image_.width, Geometry().window.width);
         ASSERT_EQ(image_.height, Geometry().window.height);
     }
     const FaceGeometry& Geometry() const { return geometry_; }
-    std::span<const KeyRow> Keys() const { return keys_; }
+    // A key by its first and last pixel columns and rows, as the image checks walk its edges.
+    struct KeyPixels {
+        Rect rect;
+        KeyAction action;
+    };
+    std::span<const KeyPixels> Keys() const { return keys_; }
     // A detail n pixels wide at 1x (a bevel, the keys' shadow) at the face's scale.
     int D(int n) const { return Detail(n, GetParam().percent); }
     double Unit() const { return GetParam().percent / 100.0; }
     bool InAnyKey(int x, int y) const {
-        for (const KeyRow& k : Keys()) {
-            if (k.rect.ContainsInclusive({x, y})) return true;
+        for (const KeyPixels& k : Keys()) {
+            if (x >= k.rect.left && x <= k.rect.right && y >= k.rect.top && y <= k.rect.bottom) return true;
         }
         return false;
     }
@@ -248,7 +255,7 @@ protected:
     }
 
     FaceGeometry geometry_{};
-    std::vector<KeyRow> keys_;
+    std::vector<KeyPixels> keys_;
     Image image_;
 };
 
@@ -324,7 +331,7 @@ TEST_P(Face, KeysAreLitFromTheTopLeft) {
 
 TEST_P(Face, EveryLegendIsCentredOnItsKey) {
     for (size_t i = 0; i < Keys().size(); ++i) {
-        const KeyRow& k = Keys()[i];
+        const KeyPixels& k = Keys()[i];
         const Rect r = k.rect;
         // The cap's face, inside its bevel; ink is what differs from the face's left edge.
         // Rows within the cap's corner radius of its top and bottom are left out: there the
@@ -462,16 +469,15 @@ TEST_P(FacePair, DotAndCommaFacesDifferOnlyOnTheDecimalKey) {
           std::tuple{"face-compact-dot", "face-compact-comma", KeypadType::Compact}}) {
         const Image a = ReadBmp(FileAt(dot, percent)), b = ReadBmp(FileAt(comma, percent));
         ASSERT_EQ(a.pixels.size(), b.pixels.size());
-        const Rect key = ScaleKeyRect(
-            KeypadRows(calcType)[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::DecimalPoint))].rect,
+        const Rect key = ScaleBox(
+            KeyRectsFor(calcType)[static_cast<size_t>(FindKeyIndex(calcType, KeyAction::DecimalPoint))],
             percent);
         int differing = 0;
         for (int y = 0; y < a.height; ++y) {
             for (int x = 0; x < a.width; ++x) {
                 if (a.At(x, y) == b.At(x, y)) continue;
                 ++differing;
-                EXPECT_TRUE(x >= key.left && x <= key.right && y >= key.top && y <= key.bottom)
-                    << dot << " (" << x << ", " << y << ")";
+                EXPECT_TRUE(key.Contains({x, y})) << dot << " (" << x << ", " << y << ")";
             }
         }
         EXPECT_GT(differing, 0) << dot;

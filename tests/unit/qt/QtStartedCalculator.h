@@ -41,8 +41,8 @@ protected:
     QPoint KeyCentre(const char* name) const {
         const int index = KeyIndexByName(app_->CalcType(), name);
         EXPECT_GE(index, 0) << name;
-        const Rect r = app_->Window().Engine().Keys()[index].rect;
-        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        const Point middle = app_->Window().KeyRect(index).Middle();
+        return {middle.x, middle.y};
     }
 
     test::FakeHost host_{false};  // opened by the start

@@ -179,7 +179,7 @@ TEST_P(PressedLook, ShowsTheKeyMovedOnePixelAndRestoresItAtTheRelease) {
     const QImage face = View().Surface();
     ASSERT_FALSE(face.isNull());
     const int index = KeyIndexByName(app_->CalcType(), GetParam().key);
-    const Rect r = app_->Window().Engine().Keys()[index].rect;
+    const Rect r = app_->Window().KeyRect(index);
     const int m = app_->Window().Face().keyImageMargin;
     QTest::mousePress(&View(), Qt::LeftButton, {}, KeyCentre(GetParam().key));
     // Every pixel of the key (and of the row above and column left of it when m is 2) shows
@@ -187,11 +187,11 @@ TEST_P(PressedLook, ShowsTheKeyMovedOnePixelAndRestoresItAtTheRelease) {
     const QImage pressed = View().Surface();
     const int x0 = r.left - (m - 1) + 1;
     const int y0 = r.top - (m - 1) + 1;
-    const int x1 = r.right - (m == 1 ? 1 : 0);
-    const int y1 = r.bottom - (m == 1 ? 1 : 0);
+    const int xEnd = r.right - (m == 1 ? 1 : 0);
+    const int yEnd = r.bottom - (m == 1 ? 1 : 0);
     for (int y = 0; y < face.height(); ++y) {
         for (int x = 0; x < face.width(); ++x) {
-            const bool moved = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+            const bool moved = x >= x0 && x < xEnd && y >= y0 && y < yEnd;
             const QRgb expected = moved ? face.pixel(x - 1, y - 1) : face.pixel(x, y);
             ASSERT_EQ(pressed.pixel(x, y), expected) << "pixel " << x << ", " << y;
         }
