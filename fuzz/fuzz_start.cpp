@@ -43,7 +43,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Input in(data, size);
-    test::FakeKeystrokeLibrary keystrokes;
+    test::FakeHost host{false};  // opened by the start
     test::FakeSettingsStore settings;
     test::FakeView view;
 
@@ -60,14 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool useCommandLine = in.Byte() & 1;
     const std::u16string commandLine = useCommandLine ? in.Text() : std::u16string();
     for (const char16_t* name : {u"Left", u"Top", u"Type"}) {
-        if (in.Byte() & 1) settings.values[test::FakeSettingsStore::Key(u"ZRLegacy", u"Calc", name)] = in.Text();
+        if (in.Byte() & 1)
+            settings.values[test::FakeSettingsStore::Key(u"ZRLegacy", u"Calc", name)] = in.Text();
     }
     // The machine-wide defaults: read where the user's values are absent or unreadable.
     for (const char16_t* name : {u"Left", u"Top", u"Type", u"Scale"}) {
         if (in.Byte() & 1) settings.SaveMachineDefault(name, in.Text());
     }
 
-    CalculatorApp app({keystrokes, settings, monitors, view, in.Int(), in.Byte() & 1 ? u',' : u'.'});
+    CalculatorApp app({host.relay, settings, monitors, view, in.Int(), in.Byte() & 1 ? u',' : u'.'});
     if (!app.Start(commandLine)) std::abort();  // the keystroke library is ready: the start must succeed
     if (KeypadNumber(app.CalcType()) != 1 && KeypadNumber(app.CalcType()) != 2) std::abort();
 
