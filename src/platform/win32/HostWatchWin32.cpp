@@ -107,6 +107,10 @@ WindowFacts HostWatch::Facts(WindowId id) {
     facts.typeListHasNormal = IsWindowEnabled(window) && window != GetShellWindow() &&
                               GetWindowTextLengthW(window) > 0 &&
                               (exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE)) == 0;
+    // A modal dialog disables the window that owns it while it is open (DialogBox, MessageBox
+    // and the common dialogs do).
+    const HWND owner = GetWindow(window, GW_OWNER);
+    facts.modal = owner != nullptr && !IsWindowEnabled(owner);
     return facts;
 }
 

@@ -131,3 +131,22 @@ case_typing_after_c_goes_into_the_host() {
     poll 30 ended "$pid" || fail "the $kind did not end" || return 1
   done
 }
+
+# A program asking something in a modal dialog, worked in last before the calculator: neither
+# the dialog (an Enter would answer it) nor its program's window, which the dialog disables,
+# gets the compact keypad's Enter, at the start or at C; the calculator's keys work as ever.
+dialog_got_keys() { grep -q . "$host_log" 2>/dev/null; }
+case_compact_clear_gives_a_modal_dialog_no_enter() {
+  local host_log host_pid host_wid
+  start_key_window host ZORVAdialog --dialog || return 1
+  start_calc "$bin" '2#1500#1500'
+  wait_calc || return 1
+  click_keys 2 1 + 2 C 4 || return 1
+  expect_core_lines --keypad 2 1 + 2 C 4 || return 1
+  # The relay gives up on a host that does not take the focus within a second.
+  ! poll 3 dialog_got_keys || fail "the dialog's program received: $(tr '\n' ' ' <"$host_log")" || return 1
+  close_calc || return 1
+  probe close ZORVAdialog >/dev/null
+  probe close ZORVAhost >/dev/null
+  poll 30 ended "$host_pid" || fail "the host did not end"
+}

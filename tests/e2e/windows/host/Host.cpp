@@ -2,9 +2,11 @@
 // key it receives to a file, one line each ("down 13", "up 13"). With "--board" it stands in
 // for a whiteboard program's board instead: "ZORVAboard", borderless, as large as the primary
 // monitor, in the topmost band, and bringing itself to the front at every click on it, as such
-// programs do at a page turn.
+// programs do at a page turn. With "--dialog" the host window opens a modal dialog at once, as a
+// program asking something does: "ZORVAdialog", owned by the host window, which it disables
+// until the dialog closes; the keys the dialog receives are written as "dialog down 13".
 //
-//   host [--board] LOGFILE
+//   host [--board | --dialog] LOGFILE
 #include <windows.h>
 
 #include <cstdio>
@@ -18,6 +20,20 @@ void Record(const char* what, WPARAM virtualKey) {
     if (keyLog == nullptr) return;
     std::fprintf(keyLog, "%s %u\n", what, static_cast<unsigned>(virtualKey));
     std::fflush(keyLog);
+}
+
+LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: Record("dialog down", wParam); return 0;
+        case WM_KEYUP:
+        case WM_SYSKEYUP: Record("dialog up", wParam); return 0;
+        case WM_CLOSE:
+            EnableWindow(GetWindow(window, GW_OWNER), TRUE);
+            DestroyWindow(window);
+            return 0;
+        default: return DefWindowProcW(window, message, wParam, lParam);
+    }
 }
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -41,8 +57,11 @@ LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     constexpr wchar_t kBoardOption[] = L"--board ";
+    constexpr wchar_t kDialogOption[] = L"--dialog ";
     const bool board = std::wcsncmp(commandLine, kBoardOption, std::wcslen(kBoardOption)) == 0;
     if (board) commandLine += std::wcslen(kBoardOption);
+    const bool dialog = std::wcsncmp(commandLine, kDialogOption, std::wcslen(kDialogOption)) == 0;
+    if (dialog) commandLine += std::wcslen(kDialogOption);
     keyLog = _wfopen(commandLine, L"w");
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = HostProc;
@@ -57,6 +76,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
                         : CreateWindowW(L"ZORVAhostWindow", L"ZORVAhost", WS_OVERLAPPEDWINDOW, 500, 300, 500,
                                         400, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
+    if (dialog) {
+        WNDCLASSW dialogClass = windowClass;
+        dialogClass.lpfnWndProc = DialogProc;
+        dialogClass.lpszClassName = L"ZORVAdialogWindow";
+        RegisterClassW(&dialogClass);
+        // What DialogBox does: the owner disabled while the dialog is open.
+        HWND question = CreateWindowExW(WS_EX_DLGMODALFRAME, L"ZORVAdialogWindow", L"ZORVAdialog",
+                                        WS_POPUP | WS_CAPTION | WS_SYSMENU, 600, 400, 300, 150, window,
+                                        nullptr, instance, nullptr);
+        EnableWindow(window, FALSE);
+        ShowWindow(question, SW_SHOW);
+    }
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
