@@ -16,18 +16,20 @@ namespace {
 
 std::FILE* keyLog = nullptr;
 
-void Record(const char* what, WPARAM virtualKey) {
-    if (keyLog == nullptr) return;
-    std::fprintf(keyLog, "%s %u\n", what, static_cast<unsigned>(virtualKey));
-    std::fflush(keyLog);
+// Writes a key message down ("PREFIXdown 13"); false for any other message.
+bool RecordKey(const char* prefix, UINT message, WPARAM virtualKey) {
+    const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+    if (!down && message != WM_KEYUP && message != WM_SYSKEYUP) return false;
+    if (keyLog != nullptr) {
+        std::fprintf(keyLog, "%s%s %u\n", prefix, down ? "down" : "up", static_cast<unsigned>(virtualKey));
+        std::fflush(keyLog);
+    }
+    return true;
 }
 
 LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (RecordKey("dialog ", message, wParam)) return 0;
     switch (message) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: Record("dialog down", wParam); return 0;
-        case WM_KEYUP:
-        case WM_SYSKEYUP: Record("dialog up", wParam); return 0;
         case WM_CLOSE:
             EnableWindow(GetWindow(window, GW_OWNER), TRUE);
             DestroyWindow(window);
@@ -37,11 +39,8 @@ LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (RecordKey("", message, wParam)) return 0;
     switch (message) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: Record("down", wParam); return 0;
-        case WM_KEYUP:
-        case WM_SYSKEYUP: Record("up", wParam); return 0;
         case WM_LBUTTONDOWN:
             if (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) {
                 static_cast<void>(SetForegroundWindow(window));
