@@ -46,21 +46,18 @@ HostWatch::HostWatch(HostRelay& relay) : relay_(relay), underWine_(RunsUnderWine
     theWatch = this;
     // Events of this program's own windows are left out: tapping the calculator changes nothing.
     constexpr DWORD kFlags = WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS;
-    foregroundHook_ =
-        SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, OnEvent, 0, 0, kFlags);
-    focusHook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnEvent, 0, 0, kFlags);
+    foregroundHook_.Reset(
+        SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, OnEvent, 0, 0, kFlags));
+    focusHook_.Reset(SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnEvent, 0, 0, kFlags));
     foregroundTimer_ = SetTimer(nullptr, 0, kForegroundCheckMilliseconds, OnForegroundCheck);
 }
 
+// The hooks and the hand-over window go with their owners.
 HostWatch::~HostWatch() {
-    for (HWINEVENTHOOK hook : {foregroundHook_, focusHook_}) {
-        if (hook != nullptr) static_cast<void>(UnhookWinEvent(hook));
-    }
     for (UINT_PTR timer : {foregroundTimer_, waitTimer_}) {
         if (timer != 0) static_cast<void>(KillTimer(nullptr, timer));
     }
     EndHandOver();
-    if (handOver_ != nullptr) static_cast<void>(DestroyWindow(handOver_));
     theWatch = nullptr;
 }
 
@@ -144,16 +141,16 @@ void HostWatch::Activate(WindowId id) {
 void HostWatch::HandXFocusTo(HWND host, HWND before) {
     EndHandOver();
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (handOver_ == nullptr) {
+    if (!handOver_) {
         WNDCLASSW windowClass{};
         windowClass.lpfnWndProc = HandOverProc;
         windowClass.hInstance = instance;
         windowClass.lpszClassName = kHandOverClass;
         static_cast<void>(RegisterClassW(&windowClass));
         // A pop-up with a system menu: a window the window manager manages, and so focuses.
-        handOver_ = CreateWindowExW(0, kHandOverClass, L"", WS_POPUP | WS_SYSMENU, 0, 0, 1, 1, nullptr,
-                                    nullptr, instance, nullptr);
-        if (handOver_ == nullptr) return;
+        handOver_.Reset(CreateWindowExW(0, kHandOverClass, L"", WS_POPUP | WS_SYSMENU, 0, 0, 1, 1, nullptr,
+                                        nullptr, instance, nullptr));
+        if (!handOver_) return;
     }
     const DWORD hostThread = GetWindowThreadProcessId(host, nullptr);
     if (hostThread == 0 || hostThread == GetCurrentThreadId() ||
@@ -165,15 +162,15 @@ void HostWatch::HandXFocusTo(HWND host, HWND before) {
     DWORD process = 0;
     if (before != nullptr) GetWindowThreadProcessId(before, &process);
     if (process == GetCurrentProcessId()) static_cast<void>(GetWindowRect(before, &place));
-    static_cast<void>(SetWindowPos(handOver_, HWND_BOTTOM, place.left + kHandOverInset,
+    static_cast<void>(SetWindowPos(handOver_.Get(), HWND_BOTTOM, place.left + kHandOverInset,
                                    place.top + kHandOverInset, 1, 1, SWP_NOACTIVATE | SWP_SHOWWINDOW));
-    static_cast<void>(SetTimer(handOver_, kHandOverTimer, kHandOverMilliseconds, nullptr));
+    static_cast<void>(SetTimer(handOver_.Get(), kHandOverTimer, kHandOverMilliseconds, nullptr));
 }
 
 void HostWatch::EndHandOver() {
-    if (handOver_ != nullptr) {
-        static_cast<void>(KillTimer(handOver_, kHandOverTimer));
-        static_cast<void>(ShowWindow(handOver_, SW_HIDE));
+    if (handOver_) {
+        static_cast<void>(KillTimer(handOver_.Get(), kHandOverTimer));
+        static_cast<void>(ShowWindow(handOver_.Get(), SW_HIDE));
     }
     if (sharedInputThread_ != 0)
         static_cast<void>(AttachThreadInput(GetCurrentThreadId(), sharedInputThread_, FALSE));

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "Handles.h"
 #include "window/HostRelay.h"
 
 namespace zorva::win32 {
@@ -39,12 +40,12 @@ private:
     void EndHandOver();
 
     HostRelay& relay_;
-    HWINEVENTHOOK foregroundHook_ = nullptr;
-    HWINEVENTHOOK focusHook_ = nullptr;
+    UniqueWinEventHook foregroundHook_;
+    UniqueWinEventHook focusHook_;
     UINT_PTR foregroundTimer_ = 0;
     UINT_PTR waitTimer_ = 0;
     bool underWine_ = false;
-    HWND handOver_ = nullptr;      // the one-pixel window the window manager focuses (Wine)
+    UniqueWindow handOver_;        // the one-pixel window the window manager focuses (Wine)
     DWORD sharedInputThread_ = 0;  // the host's thread whose input ours shares meanwhile
 };
 
