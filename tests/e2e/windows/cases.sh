@@ -110,8 +110,7 @@ case_saved_place_in_a_strip_no_monitor_shows_opens_on_a_monitor() {
 
 strip_place_opens_on_the_primary() {
   start_calc "$bin"
-  poll "$window_limit" calc_window_shown || fail "the calculator's window did not appear ($(calc_start_report))" ||
-    return 1
+  wait_calc || return 1
   poll 5 within 800 0 1440 360 || fail "window at ($calc_x, $calc_y) is not wholly on the primary" || return 1
   # Centred on it: 3502 and 1118 twips.
   [ "$calc_x" = $((800 + 233)) ] && [ "$calc_y" = 75 ] || fail "window at ($calc_x, $calc_y), not centred"

@@ -8,15 +8,22 @@ probe() { wine "$e2e/probe.exe" "$@" 2>/dev/null | tr -d '\r'; }
 
 # --- the calculator's process and window ---
 
-# start_calc FOLDER [ARGS...]: starts FOLDER/ZORVAcalc.exe from the current folder.
+# start_calc FOLDER [ARGS...]: starts FOLDER/ZORVAcalc.exe from the current folder. Unless a
+# calculator the case started still runs (a case that starts a second copy on purpose), it first
+# waits until no copy holds the one-copy mutex: a copy whose process has ended may hold it a
+# moment longer, until the Wine server has closed its handles, and the new copy would end at once.
 start_calc() {
   local folder=$1
   shift
+  [ -n "${calc_pid:-}" ] && running "$calc_pid" || poll 30 no_calc_holds_the_mutex
+  calc_log_start=$(stat -c %s "$session/programs.log" 2>/dev/null || echo 0)
   session_spawn wine "$folder/ZORVAcalc.exe" "$@"
   calc_pid=$spawned_pid
 }
 
 running() { kill -0 "$1" 2>/dev/null; }
+
+no_calc_holds_the_mutex() { [ "$(probe instance)" = none ]; }
 
 calc_window_shown() {
   calc_wid=$(window_named ZORVAcalculator)
@@ -30,21 +37,27 @@ window_limit=90
 
 # Waits for the calculator's window and reads its place: calc_x, calc_y, calc_w, calc_h.
 wait_calc() {
-  poll "$window_limit" calc_window_shown || fail "the calculator's window did not appear ($(calc_start_report))" ||
-    return 1
-  read_geometry
+  poll "$window_limit" calc_window_shown && { read_geometry; return 0; }
+  local process=runs
+  if ! running "$calc_pid"; then
+    wait "$calc_pid"
+    process="ended with status $?"
+  fi
+  fail "the calculator's window did not appear (its process $process; $(calc_start_report))"
+  # What Wine and the program wrote since the start.
+  tail -c +"$((calc_log_start + 1))" "$session/programs.log" 2>/dev/null | tail -n 20 | sed 's/^/      | /' >&2
+  return 1
 }
 
-# What stands in the way of a calculator window that does not show: whether its process runs,
-# the calculator windows Windows and X know of (with X's map state), and whether a calculator
-# holds the one-copy mutex (an earlier copy that has not ended makes a new one end at once).
+# What stands in the way of a calculator window that does not show: the calculator windows
+# Windows and X know of (with X's map state), and whether a calculator holds the one-copy mutex
+# (an earlier copy that has not ended makes a new one end at once with status 0).
 calc_start_report() {
-  local process=ended window states=""
-  running "$calc_pid" && process=runs
+  local window states=""
   for window in $(xdotool search --name '^ZORVAcalculator$' 2>/dev/null); do
     states+=" $(xwininfo -id "$window" 2>/dev/null | awk '/Map State/ {print $NF}')"
   done
-  echo "its process $process; Windows has $(probe count) calculator window(s); X has${states:- none};" \
+  echo "Windows has $(probe count) calculator window(s); X has${states:- none};" \
     "the one-copy mutex: $(probe instance)"
 }
 
@@ -112,6 +125,7 @@ stop_leftovers() {
     fi
   done
   session_pids=()
+  calc_pid=
 }
 
 # --- the display lines ---
