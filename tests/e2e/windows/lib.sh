@@ -17,7 +17,8 @@ start_calc() {
   shift
   [ -n "${calc_pid:-}" ] && running "$calc_pid" || poll 30 no_calc_holds_the_mutex
   calc_log_start=$(stat -c %s "$session/programs.log" 2>/dev/null || echo 0)
-  session_spawn wine "$folder/ZORVAcalc.exe" "$@"
+  # Wine's errors only (silent on a sound start), for the report of a start that shows no window.
+  WINEDEBUG=-all,err+all session_spawn wine "$folder/ZORVAcalc.exe" "$@"
   calc_pid=$spawned_pid
 }
 
