@@ -141,6 +141,13 @@ constexpr Names kMalay = {
     u"kosongkan masukan", u"padam ke belakang", u"tutup", u"nombor", u"pengiraan", u"pad kekunci",
     u"pad kekunci penuh", u"pad kekunci ringkas", u"saiz {}"};
 
+constexpr Names kKazakh = {
+    u"үтір", u"нүкте", u"қосу", u"азайту", u"көбейту", u"бөлу", u"тең", u"пайыз",
+    u"квадрат түбір", u"кері сан", u"таңбаны өзгерту", u"жадты тазарту", u"жадтан алу",
+    u"жадқа сақтау", u"жадқа қосу", u"тазарту", u"енгізуді тазарту", u"соңғы цифрды өшіру",
+    u"жабу", u"сан", u"есеп", u"пернетақта", u"толық пернетақта", u"шағын пернетақта",
+    u"өлшем {}"};
+
 constexpr Names kKorean = {
     u"쉼표", u"소수점", u"더하기", u"빼기", u"곱하기", u"나누기", u"등호", u"퍼센트", u"제곱근",
     u"역수", u"부호 바꾸기", u"메모리 지우기", u"메모리 불러오기", u"메모리에 저장",
@@ -208,6 +215,13 @@ constexpr Names kNorwegian = {
     u"lukk", u"tall", u"regnestykke", u"tastatur", u"fullt tastatur", u"lite tastatur",
     u"størrelse {}"};
 
+constexpr Names kMaltese = {
+    u"virgola", u"punt", u"plus", u"minus", u"darbiet", u"maqsum", u"ugwali", u"fil-mija",
+    u"għerq kwadru", u"reċiproku", u"biddel is-sinjal", u"ħassar il-memorja", u"ġib mill-memorja",
+    u"aħżen fil-memorja", u"żid mal-memorja", u"ħassar", u"ħassar dak li daħħalt",
+    u"ħassar l-aħħar ċifra", u"agħlaq", u"numru", u"kalkolu", u"tastiera", u"tastiera sħiħa",
+    u"tastiera żgħira", u"daqs {}"};
+
 constexpr Names kVietnamese = {
     u"dấu phẩy", u"dấu chấm", u"cộng", u"trừ", u"nhân", u"chia", u"bằng", u"phần trăm",
     u"căn bậc hai", u"nghịch đảo", u"đổi dấu", u"xóa bộ nhớ", u"gọi bộ nhớ", u"lưu vào bộ nhớ",
@@ -244,7 +258,7 @@ constexpr const Names* kNamesByLanguage[] = {
     &kDutch,               // 17 Dutch
     &kDanish,              // 18 Danish
     &kMalay,               // 19 Malay
-    nullptr,               // 20 Kazakh
+    &kKazakh,              // 20 Kazakh
     &kKorean,              // 21 Korean
     &kGreek,               // 22 Greek
     &kSlovenian,           // 23 Slovenian
@@ -255,7 +269,7 @@ constexpr const Names* kNamesByLanguage[] = {
     &kIndonesian,          // 28 Indonesian
     &kFinnish,             // 29 Finnish
     &kNorwegian,           // 30 Norwegian (Bokmal)
-    nullptr,               // 31 Maltese
+    &kMaltese,             // 31 Maltese
     &kVietnamese,          // 32 Vietnamese
     &kHebrew,              // 33 Hebrew
 };

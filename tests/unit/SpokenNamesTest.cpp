@@ -1,8 +1,8 @@
-// The spoken names in the face's language: every language names everything (or speaks English
-// by rule), and the names on one face tell its keys apart.
+// The spoken names in the face's language: every language names everything, and the names on
+// one face tell its keys apart.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,9 +21,6 @@ using test::FakeView;
 using test::KeypadWindow;
 using test::Utf8;
 
-// The languages that have no names of their own yet and speak English (listed in the README).
-constexpr int32_t kEnglishOnly[] = {20, 31};  // Kazakh, Maltese
-
 constexpr SpokenName AllNames(std::size_t i) {
     return static_cast<SpokenName>(i);
 }
@@ -34,20 +31,14 @@ LanguageState LanguageOf(int32_t lcid) {
     return language;
 }
 
-TEST(SpokenNames, EveryLanguageNamesEverythingOrSpeaksEnglish) {
-    const LanguageState english = LanguageOf(2057);
+TEST(SpokenNames, EveryLanguageNamesEverything) {
     for (const LanguageRow& row : LanguageTable()) {
         const LanguageState language = LanguageOf(row.canonicalLcid);
-        const bool englishOnly = std::ranges::find(kEnglishOnly, row.languageIndex) != std::end(kEnglishOnly);
-        EXPECT_EQ(HasOwnSpokenNames(row.languageIndex), !englishOnly) << row.name;
+        EXPECT_TRUE(HasOwnSpokenNames(row.languageIndex)) << row.name;
+        // Its row leaves no name out.
         for (std::size_t i = 0; i < kSpokenNameCount; ++i) {
-            const SpokenName name = AllNames(i);
-            // A row of its own leaves no name out.
-            if (!englishOnly)
-                EXPECT_FALSE(OwnSpokenName(row.languageIndex, name)->empty()) << row.name << " " << i;
-            else
-                EXPECT_EQ(SpokenNameOf(language, name), SpokenNameOf(english, name)) << row.name << " " << i;
-            EXPECT_FALSE(SpokenNameOf(language, name).empty()) << row.name << " " << i;
+            const std::optional<std::u16string_view> own = OwnSpokenName(row.languageIndex, AllNames(i));
+            EXPECT_TRUE(own && !own->empty()) << row.name << " " << i;
         }
         // The size's label goes into every language's pattern once.
         const std::string size = Utf8(SizeChoiceName(language, u"150%"));
@@ -110,7 +101,10 @@ TEST(SpokenNames, OnTheFaceInItsLanguage) {
         {2057, ".", "decimal point"},
         {1033, "=", "equals"},
         {3076, ".", "decimal point"},   // Hong Kong: English
-        {1087, "=", "equals"},          // Kazakh: English by rule
+        {1087, "=", "тең"},             // Kazakh
+        {1087, ".", "нүкте"},           // a "." face
+        {1082, ".", "virgola"},         // Maltese: a "," face
+        {1082, "sqrt", "għerq kwadru"},
         {1024, "sqrt", "square root"},  // an unlisted LCID: English
     };
     for (const SpokenCase& c : kCases)
