@@ -217,9 +217,6 @@ private:
     QtCalculatorWindow* face_;
 };
 
-// A display line: read-only text named "number" or "calculation" whose text is the line's, with
-// the text interface; it holds the focus as the model says, and its changes are announced (see
-// AnnounceLineChange).
 // A display line's text laid out as the label lays it out (its font, width, alignment and
 // wrapping), for the places of its characters on the screen: a screen reader's review reads the
 // text it finds inside the window there.
@@ -274,6 +271,9 @@ private:
     qreal top_ = 0;
 };
 
+// A display line: read-only text named "number" or "calculation" whose text is the line's, with
+// the text interface; it holds the focus as the model says, and its changes are announced (see
+// AnnounceLineChange).
 class LineAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     LineAccessible(QLabel* line, AccessibleChild::Kind kind)
