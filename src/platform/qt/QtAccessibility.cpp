@@ -328,8 +328,8 @@ private:
         auto* face = qobject_cast<QtCalculatorWindow*>(line_->window());
         if (face == nullptr) return {};
         const auto children = FaceChildren(face->Logic());
-        const std::size_t keys = face->Logic().Engine().Keys().size();
-        return children.at(kind_ == AccessibleChild::Kind::NumberLine ? keys : keys + 1);
+        const auto line = std::ranges::find(children, kind_, &AccessibleChild::kind);
+        return line != children.end() ? *line : AccessibleChild{};
     }
 
     QLabel* line_;

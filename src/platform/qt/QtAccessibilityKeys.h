@@ -39,7 +39,7 @@ public:
 
 private:
     struct Pending;
-    void Answered(uint64_t serial, bool delivered);
+    void Answered(uint64_t serial, bool handOn);
     void HandOnAnswered();
 
     uint32_t numLockMask_;

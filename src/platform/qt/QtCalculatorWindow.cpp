@@ -153,10 +153,11 @@ void QtCalculatorWindow::SetLines(const QString& number, const QString& expressi
     // Orca 43 presents no change of a text the user did not type into: the number is announced.
     const LinesPresentation shown = PresentLines(
         logic_, number != numberBefore, expression != expressionBefore, ReadersHear::AnnouncementsOnly);
-    const std::size_t numberChild = logic_.Engine().Keys().size();
     for (const std::size_t line : shown.changedLines) {
-        if (line == numberChild) AnnounceLineChange(numberLine_, numberBefore, number);
-        if (line == numberChild + 1) AnnounceLineChange(expressionLine_, expressionBefore, expression);
+        if (line == FaceChildOf(logic_, FocusItem::NumberLine()))
+            AnnounceLineChange(numberLine_, numberBefore, number);
+        if (line == FaceChildOf(logic_, FocusItem::ExpressionLine()))
+            AnnounceLineChange(expressionLine_, expressionBefore, expression);
     }
     if (shown.announceNumber) AnnounceNumber(this);
     if (linesObserver_) linesObserver_(numberLine_->text(), expressionLine_->text());
