@@ -39,10 +39,6 @@ constexpr PopupKeyRow kPopupKeys[] = {
     {VirtualKey::Escape, PopupKey::Dismiss},
 };
 
-Point Centre(const Rect& box) {
-    return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
-}
-
 int PictureItem(KeypadType calcType) {
     return calcType == KeypadType::Full ? 0 : 1;
 }
@@ -132,7 +128,7 @@ bool KeypadPopup::ItemInUse(int item) const {
 
 bool KeypadPopup::PickItem(int item) {
     if (item < 0 || item >= PopupItemCount()) return false;
-    return OnClick(Centre(ItemBox(item)));
+    return OnClick(ItemBox(item).Middle());
 }
 
 PopupOutcome KeypadPopup::OnKey(const KeyEvent& key) {
@@ -170,7 +166,7 @@ bool KeypadPopup::OnKey(PopupKey key) {
         case PopupKey::Up:
             if (!onPictures) FocusItem(lastPicture_);
             return false;
-        case PopupKey::Pick: return Click(Centre(ItemBox(focused_)));
+        case PopupKey::Pick: return Click(ItemBox(focused_).Middle());
         case PopupKey::Dismiss: return true;
     }
     return false;
